@@ -1,0 +1,38 @@
+#pragma once
+// The terminal front end as a function, so that tests run it in process.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Orvanti::cli {
+
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_failure = 1;
+inline constexpr int exit_usage = 2;
+inline constexpr int exit_number_format = 3;
+
+// Parsed command line: the subcommand, its positional values, and the options.
+struct Arguments {
+    std::string command;
+    std::vector<std::string> values;
+    bool json = false;
+    bool steps = false;
+    bool help = false;
+    std::string lang = "Italiano";
+};
+
+// Only --json, --lang L, --steps and --help are options; "--" ends them, and
+// any other text (also "-3", "-√5", "") is a value.
+bool parse_arguments(const std::vector<std::string>& argv, Arguments& out, std::string& error);
+
+// argv without the program name. Returns the process exit status.
+int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+
+// Subcommands (one file each).
+int run_term(const Arguments& args, std::ostream& out, std::ostream& err);
+
+// Writes the number-format error as the CLI reports it; returns exit_number_format.
+int report_number_format_error(const std::string& message, bool json, std::ostream& out,
+                               std::ostream& err);
+
+}  // namespace Orvanti::cli

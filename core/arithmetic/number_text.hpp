@@ -1,0 +1,19 @@
+#pragma once
+// Number text: how one double is written inside a term and read back.
+// Independent of the process locale: "." is the decimal point, "," a
+// digit-group mark that reading skips.
+#include <string>
+#include <string_view>
+
+namespace Orvanti::Operazioni {
+
+// 15 significant digits, a half rounding away from zero on the exact decimal
+// value; fixed notation for decimal exponents -5 < e < 15, else "1.5E-05" form;
+// "NaN", "Infinity", "-Infinity"; "0" for both zeros.
+std::string FormatNumber(double value);
+
+// The nearest double to the decimal value; NumberFormatError for any text
+// outside the grammar (the empty text included).
+double ParseNumber(std::string_view text);
+
+}  // namespace Orvanti::Operazioni

@@ -1,0 +1,63 @@
+#pragma once
+// Exact arithmetic on term strings: decomposition, reduction to lowest terms,
+// the four operations, powers and roots. Static operations over one
+// process-wide scratch record; not reentrant (single UI thread).
+#include <array>
+#include <string>
+
+#include "core/arithmetic/number_format_error.hpp"
+#include "core/arithmetic/number_text.hpp"
+
+namespace Orvanti::Operazioni {
+
+class Operazioni_matematiche {
+public:
+    Operazioni_matematiche() = delete;
+
+    static double Creo_decimale_da_stringa(const std::string& Valore);
+
+    static std::string Moltiplicazione(const std::string& Valore1, const std::string& Valore2);
+    static std::string Divisione(const std::string& Valore1, const std::string& Valore2);
+    static std::string Somma(const std::string& Valore1, const std::string& Valore2);
+    static std::string Sottrazione(const std::string& Valore1, const std::string& Valore2);
+
+    static std::string Radice_quadrata(const std::string& Valore);
+    static std::string Radice_cubica(const std::string& Valore);
+    static std::string Radice_quarta(const std::string& Valore);
+    static std::string Elevazione_al_quadrato(const std::string& Valore);
+    static std::string Elevazione_al_cubo(const std::string& Valore);
+    static double Radice_cubica_double_di(double Valore_cubo);
+
+    static std::string FormatNumber(double value) { return Operazioni::FormatNumber(value); }
+    static double ParseNumber(const std::string& text) { return Operazioni::ParseNumber(text); }
+
+    // Scratch record, overwritten by every decomposition.
+    static inline bool Radice = false;
+    static inline bool Radice1 = false;
+    static inline bool Radice2 = false;
+    static inline std::string Numeratore1;
+    static inline std::string Numeratore2;
+    static inline std::string Denominatore1;
+    static inline std::string Denominatore2;
+    static inline std::string Radice_interna1;
+    static inline std::string Radice_interna2;
+    static inline std::array<double, 2> Vettore{0.0, 0.0};
+    static inline double mcm = 0.0;
+
+private:
+    // Tests reach the private steps through this one door.
+    friend struct Operazioni_matematiche_accesso;
+
+    static void Sistema_valori(const std::string& Primo, const std::string& Secondo);
+    static void Sistema_bool();
+    static std::string RiduciMinimiTerminiFrazione(const std::string& Uno);
+    static void RiduciMinimiTermini_2_valori();
+    static void Trova_mcm();
+    // Shared body of the three root extractions (index 2, 3 or 4).
+    static std::string Radice_di_indice(const std::string& Valore, int indice);
+};
+
+// Test-only access to the private steps (defined in the tests).
+struct Operazioni_matematiche_accesso;
+
+}  // namespace Orvanti::Operazioni

@@ -1,0 +1,33 @@
+#pragma once
+// Presentation of term strings: the three-line split of a built-up fraction,
+// sign spacing, six-place rounding, and terms of a sum for explanations.
+// Works on characters only; the split keeps its result in shared scratch texts.
+#include <string>
+
+namespace Orvanti::Operazioni {
+
+class Operazioni_estetica {
+public:
+    Operazioni_estetica() = default;
+
+    static std::string Ottieni_numeratore(const std::string& termine);
+    static std::string Ottieni_centrale(const std::string& termine);
+    static std::string Ottieni_denominatore(const std::string& termine);
+    static std::string Sistema_il_segno(const std::string& termine);
+    static std::string Arrotonda(const std::string& termine);
+    static std::string Sistema_valore_passaggi(const std::string& valore, const std::string& grado,
+                                               bool primo_valore);
+
+    // Round a double to six decimals, ties to even; magnitudes of 1e16 or more
+    // unchanged. Shared by Arrotonda and the verifier.
+    static double round6(double v);
+
+private:
+    static void Divido_in_numeratore_centrale_denominatore(const std::string& Termine);
+
+    static inline std::string numeratore_riduci;
+    static inline std::string centrale_riduci;
+    static inline std::string denominatore_riduci;
+};
+
+}  // namespace Orvanti::Operazioni

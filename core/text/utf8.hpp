@@ -1,0 +1,24 @@
+#pragma once
+// Character counting and replacement on UTF-8 text. Every symbol the system
+// uses ("√", "─", "∙", "²") is one code point, so rules that count characters
+// count code points; invalid bytes each count as one character.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Orvanti::text {
+
+// Number of code points: every byte that is not a UTF-8 continuation byte.
+std::size_t code_point_count(std::string_view s);
+
+// Every occurrence of `from` replaced by `to`, scanning left to right.
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to);
+
+// `s` without any occurrence of `what`.
+std::string remove_all(std::string_view s, std::string_view what);
+
+inline bool contains(std::string_view s, std::string_view what) {
+    return s.find(what) != std::string_view::npos;
+}
+
+}  // namespace Orvanti::text

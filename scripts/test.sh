@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: formatting, the default preset,
+# and the same suite under AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+echo "== format check"
+git_files() { find core cli testing tests bench fuzz app -type f \( -name '*.cpp' -o -name '*.hpp' \) 2>/dev/null; }
+git_files | xargs clang-format --dry-run --Werror
+
+for preset in default asan; do
+    echo "== preset $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" -j "$(nproc)"
+done
+
+
+if [ -f fuzz/CMakeLists.txt ]; then
+    echo "== short fuzz runs"
+    bash scripts/fuzz.sh 30
+fi
