@@ -1,0 +1,11 @@
+#include "core/localisation/traduttore_français.hpp"
+
+#include "core/localisation/dizionario.hpp"
+
+namespace Orvanti::Traduttore::Lingue {
+
+std::string Traduttore_Français::Traduzione_Français(const std::string& label) {
+    return translate(label, &Voce_dizionario::french);
+}
+
+}  // namespace Orvanti::Traduttore::Lingue
