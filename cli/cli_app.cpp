@@ -77,8 +77,8 @@ int report_number_format_error(const std::string& message, bool json, std::ostre
                                std::ostream& err) {
     err << "NumberFormatError: " << message << "\n";
     if (json) {
-        out << json_object({{"error", json_string("NumberFormatError")},
-                            {"message", json_string(message)}})
+        out << json_object(
+                   {{"error", json_string("NumberFormatError")}, {"message", json_string(message)}})
             << "\n";
     }
     return exit_number_format;

@@ -26,6 +26,8 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
     return out;
 }
 
-std::string remove_all(std::string_view s, std::string_view what) { return replace_all(s, what, ""); }
+std::string remove_all(std::string_view s, std::string_view what) {
+    return replace_all(s, what, "");
+}
 
 }  // namespace Orvanti::text

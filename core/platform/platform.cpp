@@ -1,0 +1,90 @@
+#include "core/platform/platform.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace Orvanti::platform {
+
+namespace {
+Platform* installed = nullptr;
+}
+
+void set_platform(Platform* p) {
+    installed = p;
+}
+
+bool has_platform() {
+    return installed != nullptr;
+}
+
+Platform& current_platform() {
+    if (installed == nullptr) throw std::logic_error("no platform installed");
+    return *installed;
+}
+
+bool run_handler(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        if (has_platform()) current_platform().log_error(e.what());
+    } catch (...) {
+        if (has_platform()) current_platform().log_error("unknown error in a handler");
+    }
+    return false;
+}
+
+std::string FormatDuration(std::chrono::nanoseconds elapsed) {
+    using namespace std::chrono;
+    const bool negative = elapsed.count() < 0;
+    const auto ticks = (negative ? -elapsed.count() : elapsed.count()) / 100;  // 100 ns units
+    const long long total_seconds = ticks / 10'000'000;
+    const long long fraction = ticks % 10'000'000;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld:%02lld.%07lld", negative ? "-" : "",
+                  total_seconds / 3600, (total_seconds / 60) % 60, total_seconds % 60, fraction);
+    return buf;
+}
+
+}  // namespace Orvanti::platform
+
+namespace Orvanti {
+using platform::current_platform;
+void LoadScreen(std::string_view name) {
+    current_platform().load_screen(name);
+}
+std::string ActiveScreenName() {
+    return current_platform().active_screen_name();
+}
+platform::Element* FindElement(std::string_view name) {
+    return current_platform().find_element(name);
+}
+std::string PrefGet(const std::string& key) {
+    return current_platform().pref_get(key);
+}
+void PrefSet(const std::string& key, const std::string& value) {
+    current_platform().pref_set(key, value);
+}
+bool PrefHas(const std::string& key) {
+    return current_platform().pref_has(key);
+}
+void PrefSave() {
+    current_platform().pref_save();
+}
+platform::DeviceLanguage SystemLanguage() {
+    return current_platform().system_language();
+}
+void OpenUrl(const std::string& url) {
+    current_platform().open_url(url);
+}
+void LogInfo(const std::string& line) {
+    current_platform().log_info(line);
+}
+void LogWarning(const std::string& line) {
+    current_platform().log_warning(line);
+}
+void LogError(const std::string& line) {
+    current_platform().log_error(line);
+}
+}  // namespace Orvanti

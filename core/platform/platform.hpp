@@ -1,0 +1,74 @@
+#pragma once
+// The one door through which the logic reaches the world: screens, stored
+// preferences, device language, browser, developer log and stopwatch. A
+// front end installs its implementation at start-up; the free functions
+// below forward to it.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/platform/ui.hpp"
+
+namespace Orvanti::platform {
+
+enum class DeviceLanguage { English, Spanish, French, Italian, Other };
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Screens. A load takes effect after the running handler has returned.
+    virtual void load_screen(std::string_view name) = 0;
+    virtual std::string active_screen_name() const = 0;
+    // An element of the screen now shown, by its name in the layout; null if absent.
+    virtual Element* find_element(std::string_view name) = 0;
+
+    // Stored preferences.
+    virtual std::string pref_get(const std::string& key) const = 0;
+    virtual void pref_set(const std::string& key, const std::string& value) = 0;
+    virtual bool pref_has(const std::string& key) const = 0;
+    virtual void pref_save() = 0;
+
+    virtual DeviceLanguage system_language() const = 0;
+    virtual void open_url(const std::string& url) = 0;
+
+    // Developer log.
+    virtual void log_info(const std::string& line) = 0;
+    virtual void log_warning(const std::string& line) = 0;
+    virtual void log_error(const std::string& line) = 0;
+
+    // Monotonic clock for the stopwatch.
+    virtual std::chrono::nanoseconds now() const = 0;
+};
+
+// Installs the process-wide platform (not owned). Null uninstalls it.
+void set_platform(Platform* platform);
+Platform& current_platform();
+bool has_platform();
+
+// Runs one handler (an opening handler or a control operation): an exception
+// that leaves it is logged as an error and goes no further, so the app keeps
+// running. Returns false when the handler failed.
+bool run_handler(const std::function<void()>& handler);
+
+// Platform duration text: hours:minutes:seconds and seven fraction digits.
+std::string FormatDuration(std::chrono::nanoseconds elapsed);
+
+}  // namespace Orvanti::platform
+
+// The names the logic calls the platform by.
+namespace Orvanti {
+void LoadScreen(std::string_view name);
+std::string ActiveScreenName();
+platform::Element* FindElement(std::string_view name);
+std::string PrefGet(const std::string& key);
+void PrefSet(const std::string& key, const std::string& value);
+bool PrefHas(const std::string& key);
+void PrefSave();
+platform::DeviceLanguage SystemLanguage();
+void OpenUrl(const std::string& url);
+void LogInfo(const std::string& line);
+void LogWarning(const std::string& line);
+void LogError(const std::string& line);
+}  // namespace Orvanti

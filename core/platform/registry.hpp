@@ -1,0 +1,90 @@
+#pragma once
+// The component registry: for each kind of screen component, how to create
+// it, its reference fields by name, its operations by name and its opening
+// handler. Screen layouts, the front ends and the tests reach components only
+// through these names.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/platform/component.hpp"
+#include "core/platform/ui.hpp"
+
+namespace Orvanti::platform {
+
+struct ComponentKind {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::map<std::string, std::function<void(Component&, Label*)>, std::less<>> labels;
+    std::map<std::string, std::function<void(Component&, Image*)>, std::less<>> images;
+    std::map<std::string, std::function<void(Component&, Element*)>, std::less<>> elements;
+    std::map<std::string, std::function<void(Component&)>, std::less<>> operations;
+    std::function<void(Component&)> opening;  // empty: the kind has no opening handler
+};
+
+template <class T>
+class KindBuilder {
+  public:
+    explicit KindBuilder(ComponentKind& kind) : kind_(kind) {}
+
+    KindBuilder& label(const std::string& field, Label* T::*member) {
+        kind_.labels[field] = [member](Component& c, Label* l) { static_cast<T&>(c).*member = l; };
+        return *this;
+    }
+    KindBuilder& image(const std::string& field, Image* T::*member) {
+        kind_.images[field] = [member](Component& c, Image* i) { static_cast<T&>(c).*member = i; };
+        return *this;
+    }
+    KindBuilder& element(const std::string& field, Element* T::*member) {
+        kind_.elements[field] = [member](Component& c, Element* e) {
+            static_cast<T&>(c).*member = e;
+        };
+        return *this;
+    }
+    KindBuilder& operation(const std::string& name, void (T::*op)()) {
+        kind_.operations[name] = [op](Component& c) { (static_cast<T&>(c).*op)(); };
+        return *this;
+    }
+    KindBuilder& opening(void (T::*op)()) {
+        kind_.opening = [op](Component& c) { (static_cast<T&>(c).*op)(); };
+        return *this;
+    }
+
+  private:
+    ComponentKind& kind_;
+};
+
+class Registry {
+  public:
+    template <class T>
+    KindBuilder<T> add(const std::string& name) {
+        ComponentKind& kind = kinds_[name];
+        kind.name = name;
+        kind.create = [] { return std::make_unique<T>(); };
+        return KindBuilder<T>(kind);
+    }
+
+    const ComponentKind* find(std::string_view name) const;
+    std::vector<std::string> kind_names() const;
+
+    // The registry with every component of the system, built once.
+    static const Registry& components();
+
+  private:
+    std::map<std::string, ComponentKind, std::less<>> kinds_;
+};
+
+// Fills `registry` with every component kind of the system (component_catalog.cpp).
+void register_all_components(Registry& registry);
+
+// The component a platform element carries, as its concrete type.
+template <class T>
+T* component_of(Element* element, std::string_view kind) {
+    if (element == nullptr) return nullptr;
+    return dynamic_cast<T*>(element->find_component(kind));
+}
+
+}  // namespace Orvanti::platform

@@ -1,0 +1,72 @@
+#include "core/screens/layout_builder.hpp"
+
+namespace Orvanti::screens {
+
+LayoutBuilder& LayoutBuilder::label(const std::string& name, const std::string& text,
+                                    const std::string& parent) {
+    layout_.parts.push_back({name, PartKind::Label, text, true, parent});
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::translated(const std::string& name, const std::string& text,
+                                         const std::string& parent) {
+    label(name, text, parent);
+    return component("traduttore_" + std::to_string(++translators_), "Traduttore_text",
+                     {{"Label", name}});
+}
+
+LayoutBuilder& LayoutBuilder::image(const std::string& name, const std::string& parent) {
+    layout_.parts.push_back({name, PartKind::Image, "", true, parent});
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::element(const std::string& name, bool visible,
+                                      const std::string& parent) {
+    layout_.parts.push_back({name, PartKind::Element, "", visible, parent});
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::component(const std::string& id, const std::string& kind,
+                                        std::vector<std::pair<std::string, std::string>> refs,
+                                        const std::string& element) {
+    layout_.components.push_back({id, kind, element, std::move(refs)});
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::control(const std::string& name, const std::string& caption,
+                                      const std::string& component, const std::string& operation,
+                                      const std::string& parent, const std::string& image) {
+    layout_.controls.push_back({name, caption, image, component, operation, parent});
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::button(const std::string& name, const std::string& caption_text,
+                                     const std::string& component, const std::string& operation,
+                                     const std::string& parent) {
+    translated(name + "_testo", caption_text, parent);
+    return control(name, name + "_testo", component, operation, parent);
+}
+
+LayoutBuilder& LayoutBuilder::scene() {
+    return component("scene", "Scene");
+}
+
+const PartSpec* ScreenLayout::part(std::string_view part_name) const {
+    for (const auto& p : parts)
+        if (p.name == part_name) return &p;
+    return nullptr;
+}
+
+const ControlSpec* ScreenLayout::control(std::string_view control_name) const {
+    for (const auto& c : controls)
+        if (c.name == control_name) return &c;
+    return nullptr;
+}
+
+const ComponentSpec* ScreenLayout::component(std::string_view id) const {
+    for (const auto& c : components)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+}  // namespace Orvanti::screens

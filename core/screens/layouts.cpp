@@ -1,0 +1,366 @@
+#include <string>
+
+#include "core/navigation/screen_names.hpp"
+#include "core/screens/layout_builder.hpp"
+#include "core/screens/screen_layout.hpp"
+
+namespace Orvanti::screens {
+
+namespace {
+
+namespace names = navigation::screens;
+
+std::string str(std::string_view s) {
+    return std::string(s);
+}
+
+// Back control with a language-neutral arrow caption.
+void back(LayoutBuilder& b, const std::string& operation) {
+    b.label("indietro_testo", "←").control("indietro", "indietro_testo", "scene", operation);
+}
+
+void settings_button(LayoutBuilder& b) {
+    b.label("impostazioni_testo", "⚙")
+        .control("impostazioni", "impostazioni_testo", "scene", "Impostazioni");
+}
+
+// The four slots of a : b = c : d and their taps; `with_x_controls` adds
+// the place-x button and its group of four controls (classic board).
+void board(LayoutBuilder& b, bool with_x_controls) {
+    b.label("Valore_Esterno_sx", "a")
+        .label("separatore_1", ":")
+        .label("Valore_Interno_sx", "b")
+        .label("separatore_2", "=")
+        .label("Valore_Interno_dx", "c")
+        .label("separatore_3", ":")
+        .label("Valore_Esterno_dx", "d");
+    std::vector<std::pair<std::string, std::string>> valori_refs = {
+        {"Valore_Esterno_sx", "Valore_Esterno_sx"},
+        {"Valore_Esterno_dx", "Valore_Esterno_dx"},
+        {"Valore_Interno_sx", "Valore_Interno_sx"},
+        {"Valore_Interno_dx", "Valore_Interno_dx"}};
+    if (with_x_controls) {
+        b.element("Posiziona_x", true).element("Pulsanti_x", false);
+        valori_refs.emplace_back("Posiziona_x", "Posiziona_x");
+        valori_refs.emplace_back("Pulsanti_x", "Pulsanti_x");
+    }
+    b.component("valori", "Valori", valori_refs)
+        .component("pulsanti_valori", "Pulsanti_Valori",
+                   {{"Esterno_sx", "Valore_Esterno_sx"},
+                    {"Esterno_dx", "Valore_Esterno_dx"},
+                    {"Interno_sx", "Valore_Interno_sx"},
+                    {"Interno_dx", "Valore_Interno_dx"}})
+        .control("slot_a", "Valore_Esterno_sx", "pulsanti_valori", "Valore_Est_sx")
+        .control("slot_b", "Valore_Interno_sx", "pulsanti_valori", "Valore_Int_sx")
+        .control("slot_c", "Valore_Interno_dx", "pulsanti_valori", "Valore_Int_dx")
+        .control("slot_d", "Valore_Esterno_dx", "pulsanti_valori", "Valore_Est_dx");
+    if (with_x_controls) {
+        b.button("posiziona_x", "Posiziona la x", "valori", "Pulsante_posiziona_x", "Posiziona_x");
+        const char* const positions[][3] = {{"x_a", "Assegna_x_Esterno_sx", "a"},
+                                            {"x_b", "Assegna_x_Interno_sx", "b"},
+                                            {"x_c", "Assegna_x_Interno_dx", "c"},
+                                            {"x_d", "Assegna_x_Esterno_dx", "d"}};
+        for (const auto& p : positions) {
+            b.label(std::string(p[0]) + "_testo", std::string("x → ") + p[2], "Pulsanti_x")
+                .control(p[0], std::string(p[0]) + "_testo", "valori", p[1], "Pulsanti_x");
+        }
+    }
+}
+
+ScreenLayout menu_principale() {
+    LayoutBuilder b(str(names::Menu_Principale));
+    b.translated("titolo", "RISOLVI PROPORZIONI").scene();
+    b.button("risolutore", "Risolutore", "scene", "Menu_risolutore")
+        .button("verificatore", "Verificatore", "scene", "Verificatore_proporzioni")
+        .button("teoria", "Teoria", "scene", "Teoria");
+    settings_button(b);
+    b.component("lingua_e_consenso", "Lingua_e_consenso");
+    return b.build();
+}
+
+ScreenLayout menu_risolutore() {
+    LayoutBuilder b(str(names::Menu_risolutore));
+    b.translated("titolo", "Risolvi proporzioni")
+        .translated("sottotitolo", "Seleziona il tipo di proporzione")
+        .scene();
+    b.button("classica", "Proporzione classica", "scene", "Risolutore_proporzioni_classiche")
+        .button("continua", "Proporzione continua", "scene", "Risolutore_proporzioni_continue");
+    back(b, "Menu_Principale");
+    settings_button(b);
+    return b.build();
+}
+
+ScreenLayout risolutore_classiche() {
+    LayoutBuilder b(str(names::Risolutore_proporzioni_classiche));
+    b.translated("titolo", "Risolutore proporzioni classiche")
+        .translated("istruzioni", "Inserisci i dati e calcola")
+        .scene();
+    board(b, true);
+    b.element("risolutore")
+        .component("risolvi", "Risolvi_proporzioni", {}, "risolutore")
+        .button("calcola", "CALCOLA", "risolvi", "Risolvi_proporzione");
+    back(b, "Menu_risolutore");
+    settings_button(b);
+    return b.build();
+}
+
+ScreenLayout risolutore_continue() {
+    LayoutBuilder b(str(names::Risolutore_proporzioni_continue));
+    b.translated("titolo", "Risolutore proporzioni continue")
+        .translated("istruzioni", "Inserisci i dati e calcola")
+        .scene();
+    board(b, false);
+    b.button("inverti", "Inverti le x", "valori", "Pulsante_inverti_x")
+        .element("risolutore")
+        .component("risolvi", "Risolvi_proporzioni_continue", {}, "risolutore")
+        .button("calcola", "CALCOLA", "risolvi", "Risolvi_proporzione");
+    back(b, "Menu_risolutore");
+    settings_button(b);
+    return b.build();
+}
+
+ScreenLayout verificatore() {
+    LayoutBuilder b(str(names::Verificatore_proporzioni));
+    b.translated("titolo", "Verificatore")
+        .translated("istruzioni", "Inserisci i dati e verifica")
+        .scene();
+    board(b, false);
+    b.label("Risultato")
+        .element("verificatore")
+        .component("verifica", "Verifica_proporzioni",
+                   {{"Esterno_sx_text", "Valore_Esterno_sx"},
+                    {"Esterno_dx_text", "Valore_Esterno_dx"},
+                    {"Interno_sx_text", "Valore_Interno_sx"},
+                    {"Interno_dx_text", "Valore_Interno_dx"},
+                    {"Risultato", "Risultato"}},
+                   "verificatore")
+        .button("verifica", "VERIFICA", "verifica", "Verifica_proporzione");
+    back(b, "Menu_Principale");
+    settings_button(b);
+    return b.build();
+}
+
+ScreenLayout inserimento() {
+    LayoutBuilder b(str(names::Inserimento));
+    b.translated("titolo", "Inserimento").label("Valore_schermo", "");
+    const char* const keys[][2] = {
+        {"tasto_7", "7"},      {"tasto_8", "8"},        {"tasto_9", "9"},     {"tasto_4", "4"},
+        {"tasto_5", "5"},      {"tasto_6", "6"},        {"tasto_1", "1"},     {"tasto_2", "2"},
+        {"tasto_3", "3"},      {"tasto_segno", "+/-"},  {"tasto_0", "0"},     {"tasto_punto", "."},
+        {"tasto_radice", "√"}, {"tasto_frazione", "/"}, {"tasto_invio", "→"},
+    };
+    for (const auto& k : keys) {
+        b.label(k[0], k[1])
+            .component(k[0], "Inserimento", {{"Valore_schermo", "Valore_schermo"}, {"Label", k[0]}})
+            .control(k[0], k[0], k[0], "onTapped");
+    }
+    b.component("tastiera", "Inserimento", {{"Valore_schermo", "Valore_schermo"}})
+        .label("cancella_testo", "C")
+        .control("cancella", "cancella_testo", "tastiera", "Cancella_Inserimento")
+        .label("indietro_testo", "←")
+        .control("indietro", "indietro_testo", "tastiera", "Indietro_da_inserimento");
+    return b.build();
+}
+
+ScreenLayout risultato() {
+    LayoutBuilder b(str(names::Risultato));
+    b.translated("titolo", "Risultato")
+        .label("Proporzione")
+        .label("x1_numeratore")
+        .label("x1_centrale")
+        .label("x1_denominatore")
+        .element("Pulsanti_risultati")
+        .image("Immagine_risultati_interi", "Pulsanti_risultati")
+        .image("Immagine_risultati_decimali", "Pulsanti_risultati")
+        .scene()
+        .component("risultato", "Risultato",
+                   {{"Pulsanti_risultati", "Pulsanti_risultati"},
+                    {"Immagine_risultati_interi", "Immagine_risultati_interi"},
+                    {"Immagine_risultati_decimali", "Immagine_risultati_decimali"},
+                    {"Proporzione", "Proporzione"},
+                    {"x1_numeratore", "x1_numeratore"},
+                    {"x1_centrale", "x1_centrale"},
+                    {"x1_denominatore", "x1_denominatore"}})
+        .translated("interi_testo", "Intero", "Pulsanti_risultati")
+        .control("risultati_interi", "interi_testo", "risultato", "Risultati_interi",
+                 "Pulsanti_risultati", "Immagine_risultati_interi")
+        .translated("decimali_testo", "Decimale", "Pulsanti_risultati")
+        .control("risultati_decimali", "decimali_testo", "risultato", "Risultati_decimali",
+                 "Pulsanti_risultati", "Immagine_risultati_decimali")
+        .button("passaggi", "Passaggi", "scene", "Passaggi");
+    back(b, "Indietro_da_risultato");
+    return b.build();
+}
+
+ScreenLayout passaggi() {
+    LayoutBuilder b(str(names::Passaggi));
+    b.translated("titolo", "Passaggi");
+    const char* const lines[] = {"Proporzione",  "Commento_1",     "Numeratore_1",
+                                 "Centrale_1",   "Denominatore_1", "Commento_2",
+                                 "Numeratore_2", "Centrale_2",     "Denominatore_2"};
+    std::vector<std::pair<std::string, std::string>> refs;
+    for (const char* l : lines) {
+        b.label(l);
+        refs.emplace_back(l, l);
+    }
+    b.scene()
+        .component("passaggi", "Start_Passaggi", refs)
+        .button("risultato", "Risultato", "scene", "Risultato");
+    back(b, "Indietro_da_risultato");
+    return b.build();
+}
+
+ScreenLayout message(std::string_view name, const std::string& text) {
+    LayoutBuilder b(str(name));
+    b.translated("messaggio", text).scene();
+    back(b, "Indietro_da_risultato");
+    return b.build();
+}
+
+ScreenLayout teoria() {
+    LayoutBuilder b(str(names::Teoria));
+    b.translated("titolo", "Teoria").scene();
+    b.button("classica", "Proporzione classica", "scene", "Teoria_proporzione_classica")
+        .button("continua", "Proporzione continua", "scene", "Teoria_proporzione_continua");
+    back(b, "Menu_Principale");
+    settings_button(b);
+    return b.build();
+}
+
+// Theory pages: headings are dictionary texts, the formulas are language-neutral.
+ScreenLayout teoria_classica() {
+    LayoutBuilder b(str(names::Teoria_proporzione_classica));
+    b.translated("titolo", "Proporzione classica")
+        .translated("passo_1", "Scrivi la proporzione")
+        .label("formula_1", "a   :   b   =   c   :   d")
+        .translated("passo_2", "Se la x è uno dei due valori esterni")
+        .label("formula_2", "x   =   (b  ∙  c) / d        x   =   (b  ∙  c) / a")
+        .translated("passo_3", "Se la x è uno dei due valori interni")
+        .label("formula_3", "x   =   (a  ∙  d) / c        x   =   (a  ∙  d) / b")
+        .scene();
+    back(b, "Teoria");
+    return b.build();
+}
+
+ScreenLayout teoria_continua() {
+    LayoutBuilder b(str(names::Teoria_proporzione_continua));
+    b.translated("titolo", "Proporzione continua")
+        .translated("passo_1", "Scrivi la proporzione")
+        .label("formula_1", "a   :   x   =   x   :   d")
+        .translated("passo_2", "Se la x è entrambi i valori interni")
+        .label("formula_2", "x   =   √( a  ∙  d )")
+        .translated("passo_3", "Se la x è entrambi i valori esterni")
+        .label("formula_3", "x   =   √( b  ∙  c )")
+        .scene();
+    back(b, "Teoria");
+    return b.build();
+}
+
+ScreenLayout impostazioni() {
+    LayoutBuilder b(str(names::Impostazioni));
+    b.translated("titolo", "Impostazioni")
+        .scene()
+        .label("Annunci_personalizzati")
+        .component("impostazioni", "Impostazioni",
+                   {{"Annunci_personalizzati", "Annunci_personalizzati"}})
+        .control("consenso", "Annunci_personalizzati", "scene", "Consenso_annunci_personalizzati")
+        .button("lingua", "Lingua / Language", "scene", "Lingua")
+        .button("report", "Invia una segnalazione / feedback", "scene", "Report")
+        .button("le_nostre_app", "Le nostre app\n(collegamento)", "impostazioni", "Le_nostre_app")
+        .button("privacy", "Privacy policy\n(collegamento)", "impostazioni", "Privacy_Policy")
+        .button("contatti", "Contatti\n(collegamento)", "impostazioni", "Contatti");
+    back(b, "Indietro_da_impostazioni");
+    return b.build();
+}
+
+ScreenLayout lingua(std::string_view name, const std::string& done_operation) {
+    LayoutBuilder b(str(name));
+    b.label("Titolo", "Lingua / Language")
+        .label("Seleziona_la_lingua", "Lingua selezionata: Italiano")
+        .label("Fatto", "Fatto")
+        .scene()
+        .component("lingua_e_consenso", "Lingua_e_consenso",
+                   {{"Titolo", "Titolo"},
+                    {"Seleziona_la_lingua", "Seleziona_la_lingua"},
+                    {"Fatto", "Fatto"}});
+    // Language names are written in their own language and never translated.
+    const char* const languages[][2] = {{"italiano", "Italiano"},
+                                        {"english", "English"},
+                                        {"espanol", "Español"},
+                                        {"francais", "Français"}};
+    for (const auto& l : languages) {
+        b.label(std::string(l[0]) + "_testo", l[1])
+            .control(l[0], std::string(l[0]) + "_testo", "lingua_e_consenso", l[1]);
+    }
+    b.control("fatto", "Fatto", "scene", done_operation);
+    return b.build();
+}
+
+ScreenLayout consenso() {
+    LayoutBuilder b(str(names::Consenso_annunci_personalizzati));
+    b.translated("titolo", "Acconsenti o nega l'utilizzo dei tuoi dati personali per:")
+        .translated("finalita",
+                    "- Annunci e contenuti personalizzati, valutazione degli annunci e del "
+                    "contenuto, osservazioni del pubblico e sviluppo di prodotti\n\n- Archiviare "
+                    "e/o accedere a informazioni su un dispositivo")
+        .translated("spiegazione",
+                    "I tuoi dati personali verranno elaborati e le informazioni raccolte dal tuo "
+                    "dispositivo (come cookie, identificatori univoci e altri dati del "
+                    "dispositivo) possono essere accessibili, archiviati e condivisi con "
+                    "fornitori terzi.\n\nPuoi ritirare il tuo consenso in qualsiasi momento "
+                    "cliccando sull'icona delle impostazioni all'interno dell'applicazione")
+        .component("lingua_e_consenso", "Lingua_e_consenso")
+        .button("nega", "Nega", "lingua_e_consenso", "Nega")
+        .button("acconsenti", "Acconsenti", "lingua_e_consenso", "Acconsenti");
+    return b.build();
+}
+
+ScreenLayout report() {
+    LayoutBuilder b(str(names::Report));
+    b.translated("titolo", "Crea segnalazione")
+        .translated("descrizione_titolo", "Descrizione")
+        .label("descrizione", "")
+        .label("stato", "")
+        .scene()
+        .button("annulla", "Annulla", "scene", "Indietro_impostazioni_interno");
+    return b.build();
+}
+
+std::vector<ScreenLayout> make_layouts() {
+    std::vector<ScreenLayout> v;
+    v.push_back(menu_principale());
+    v.push_back(menu_risolutore());
+    v.push_back(risolutore_classiche());
+    v.push_back(risolutore_continue());
+    v.push_back(verificatore());
+    v.push_back(inserimento());
+    v.push_back(risultato());
+    v.push_back(passaggi());
+    v.push_back(message(names::Non_posizionata_x, "Non hai posizionato la x"));
+    v.push_back(message(names::Proporzione_impossibile, "La proporzione è impossibile"));
+    v.push_back(teoria());
+    v.push_back(teoria_classica());
+    v.push_back(teoria_continua());
+    v.push_back(impostazioni());
+    v.push_back(lingua(names::Lingua, "Indietro_impostazioni_interno"));
+    v.push_back(lingua(names::Seleziona_lingua, "Menu_Principale"));
+    v.push_back(consenso());
+    v.push_back(report());
+    v.push_back(developer_panel_layout());
+    return v;
+}
+
+}  // namespace
+
+const std::vector<ScreenLayout>& all_layouts() {
+    static const std::vector<ScreenLayout> layouts = make_layouts();
+    return layouts;
+}
+
+const ScreenLayout* find_layout(std::string_view name) {
+    for (const auto& l : all_layouts())
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
+}  // namespace Orvanti::screens

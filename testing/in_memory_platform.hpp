@@ -1,0 +1,153 @@
+#pragma once
+// The platform without a display: screens as plain objects built from the
+// same layouts and registry as the phone app, preferences in a map, a
+// recorded log, and device language, clock and opened URLs under the test's
+// control. Used by the tests and by the command line front end.
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/platform/platform.hpp"
+#include "core/screens/screen_instance.hpp"
+
+namespace Orvanti::testing {
+
+class MemoryLabel : public platform::Label {
+  public:
+    explicit MemoryLabel(std::string text) : text_(std::move(text)) {}
+    std::string text() const override { return text_; }
+    void set_text(const std::string& text) override { text_ = text; }
+
+  private:
+    std::string text_;
+};
+
+class MemoryImage : public platform::Image {
+  public:
+    void set_color(platform::Rgba color) override { color_ = color; }
+    platform::Rgba color() const override { return color_; }
+
+  private:
+    platform::Rgba color_;
+};
+
+class MemoryElement : public platform::Element {
+  public:
+    explicit MemoryElement(bool visible) : visible_(visible) {}
+    void show() override { visible_ = true; }
+    void hide() override { visible_ = false; }
+    bool visible() const override { return visible_; }
+    platform::Component* find_component(std::string_view kind) override;
+    void keep_across_loads() override { kept_ = true; }
+    bool kept() const { return kept_; }
+    void carry(std::string_view kind, platform::Component* c) { carried_.emplace_back(kind, c); }
+
+  private:
+    bool visible_;
+    bool kept_ = false;
+    std::vector<std::pair<std::string, platform::Component*>> carried_;
+};
+
+// One screen (or the developer panel) with its parts and components.
+class MemoryScreen : public screens::PartProvider {
+  public:
+    explicit MemoryScreen(const screens::ScreenLayout& layout);
+
+    const std::string& name() const { return layout_->name; }
+    platform::Label* label(std::string_view name) override;
+    platform::Image* image(std::string_view name) override;
+    platform::Element* element(std::string_view name) override;
+    void carry(std::string_view element, std::string_view kind,
+               platform::Component* component) override;
+
+    screens::ScreenInstance& instance() { return *instance_; }
+    // False when a control, or a group it sits in, is hidden.
+    bool control_visible(const screens::ControlSpec& control) const;
+    // Text of every label, by name (for dumps and language checks).
+    std::map<std::string, std::string> label_texts() const;
+
+  private:
+    bool part_visible(const std::string& parent) const;
+
+    const screens::ScreenLayout* layout_;
+    std::map<std::string, std::unique_ptr<MemoryLabel>, std::less<>> labels_;
+    std::map<std::string, std::unique_ptr<MemoryImage>, std::less<>> images_;
+    std::map<std::string, std::unique_ptr<MemoryElement>, std::less<>> elements_;
+    std::unique_ptr<screens::ScreenInstance> instance_;
+};
+
+struct LogLine {
+    enum class Level { Info, Warning, Error } level;
+    std::string text;
+    friend bool operator==(const LogLine&, const LogLine&) = default;
+};
+
+class InMemoryPlatform : public platform::Platform {
+  public:
+    // Installs itself as the process-wide platform; the destructor uninstalls it.
+    InMemoryPlatform();
+    ~InMemoryPlatform() override;
+    InMemoryPlatform(const InMemoryPlatform&) = delete;
+    InMemoryPlatform& operator=(const InMemoryPlatform&) = delete;
+
+    // Opens the first screen, as the app does at start.
+    void start(std::string_view screen = "Menu_Principale");
+    // Mounts the developer panel, which outlives every screen load.
+    void mount_developer_panel();
+
+    // Taps a control of the shown screen (or of the panel) by name: runs its
+    // operation inside the handler boundary, then performs the requested load.
+    // False when there is no such visible control or the handler failed.
+    bool tap(std::string_view control);
+    bool tap_panel(std::string_view control);
+    // Runs an operation of a component of the shown screen by component id.
+    bool run(std::string_view component_id, std::string_view operation);
+
+    MemoryScreen& screen();
+    MemoryScreen* panel() { return panel_.get(); }
+    std::string label_text(std::string_view name);
+    template <class T>
+    T* component(std::string_view id) {
+        return dynamic_cast<T*>(screen().instance().component(id));
+    }
+
+    // platform::Platform
+    void load_screen(std::string_view name) override;
+    std::string active_screen_name() const override;
+    platform::Element* find_element(std::string_view name) override;
+    std::string pref_get(const std::string& key) const override;
+    void pref_set(const std::string& key, const std::string& value) override;
+    bool pref_has(const std::string& key) const override;
+    void pref_save() override { ++saves; }
+    platform::DeviceLanguage system_language() const override { return device_language; }
+    void open_url(const std::string& url) override { opened_urls.push_back(url); }
+    void log_info(const std::string& line) override;
+    void log_warning(const std::string& line) override;
+    void log_error(const std::string& line) override;
+    std::chrono::nanoseconds now() const override { return clock; }
+
+    // Under the test's control.
+    std::map<std::string, std::string> prefs;
+    int saves = 0;
+    platform::DeviceLanguage device_language = platform::DeviceLanguage::Italian;
+    std::vector<std::string> opened_urls;
+    std::vector<LogLine> log;
+    std::vector<std::string> loads;  // every screen opened, in order
+    std::chrono::nanoseconds clock{0};
+    // Echo log lines to stderr as they arrive (the command line uses this).
+    bool echo_log = false;
+
+  private:
+    void settle();
+    void open(const std::string& name);
+
+    std::unique_ptr<MemoryScreen> screen_;
+    std::unique_ptr<MemoryScreen> panel_;
+    std::optional<std::string> pending_;
+};
+
+}  // namespace Orvanti::testing

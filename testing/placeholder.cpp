@@ -1,2 +1,0 @@
-// In-memory platform: see in_memory_platform.hpp.
-namespace Orvanti::testing_placeholder {}
