@@ -53,6 +53,12 @@ private:
     static std::string RiduciMinimiTerminiFrazione(const std::string& Uno);
     static void RiduciMinimiTermini_2_valori();
     static void Trova_mcm();
+    // Coefficient written before a root part: "- " for -1, empty for 1, else
+    // the reduced fraction, in parentheses when it has a bar.
+    static std::string Coefficiente(double numeratore, double denominatore);
+    // Shared body of Somma (segno +1) and Sottrazione (segno -1).
+    static std::string Somma_algebrica(const std::string& Valore1, const std::string& Valore2,
+                                       int segno);
     // Shared body of the three root extractions (index 2, 3 or 4).
     static std::string Radice_di_indice(const std::string& Valore, int indice);
 };

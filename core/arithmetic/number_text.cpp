@@ -1,0 +1,197 @@
+#include "core/arithmetic/number_text.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include "core/arithmetic/number_format_error.hpp"
+
+namespace Orvanti::Operazioni {
+
+namespace {
+
+constexpr int kSignificant = 15;
+
+// A double's exact decimal expansion has at most 767 significant digits, so
+// this precision never rounds: the tie decision below sees the true digits.
+constexpr int kExactPrecision = 766;
+
+struct Decimal {
+    std::string digits;  // significant digits, no trailing zeros, never empty
+    int exponent = 0;    // value = d.ddd x 10^exponent
+};
+
+// Rounds |value| (finite, non-zero) to 15 significant digits, a half away
+// from zero.
+Decimal round_to_significant(double magnitude) {
+    std::array<char, kExactPrecision + 32> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                             std::chars_format::scientific, kExactPrecision);
+    std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    std::size_t e_pos = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), exponent);
+    if (text[e_pos + 1] == '-') exponent = -exponent;
+
+    std::string digits;
+    digits.reserve(kSignificant + 1);
+    digits += text[0];
+    digits.append(text.substr(2, kSignificant - 1));
+    // Everything past the 15th digit is at least half a unit exactly when the
+    // 16th digit is 5 or more.
+    if (text[kSignificant + 1] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return {digits, exponent};
+}
+
+std::string fixed_notation(const Decimal& d) {
+    const int n = static_cast<int>(d.digits.size());
+    if (d.exponent < 0) {
+        return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    }
+    const int integer_digits = d.exponent + 1;
+    if (n <= integer_digits) {
+        return d.digits + std::string(static_cast<std::size_t>(integer_digits - n), '0');
+    }
+    return d.digits.substr(0, static_cast<std::size_t>(integer_digits)) + "." +
+           d.digits.substr(static_cast<std::size_t>(integer_digits));
+}
+
+std::string exponent_notation(const Decimal& d) {
+    std::string out(1, d.digits[0]);
+    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    out += d.exponent < 0 ? "E-" : "E+";
+    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
+}
+
+bool is_white(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trim_white(std::string_view s) {
+    while (!s.empty() && is_white(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_white(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+[[noreturn]] void fail(std::string_view text) {
+    throw NumberFormatError("not a number: \"" + std::string(text) + "\"");
+}
+
+// The number split into its parts, as read; digits only, grouping removed.
+struct Scanned {
+    bool negative = false;
+    std::string integer;
+    std::string fraction;
+    bool exponent_negative = false;
+    std::string exponent;  // empty when there is no exponent
+};
+
+// Reads the grammar; returns false on any other text.
+bool scan(std::string_view s, Scanned& out) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) out.negative = s[i++] == '-';
+    for (; i < s.size(); ++i) {
+        if (is_digit(s[i])) {
+            out.integer += s[i];
+        } else if (s[i] != ',' || i == 0 || !is_digit(s[i - 1])) {
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && is_digit(s[i]); ++i) out.fraction += s[i];
+    }
+    if (out.integer.empty() && out.fraction.empty()) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) out.exponent_negative = s[i++] == '-';
+        for (; i < s.size() && is_digit(s[i]); ++i) out.exponent += s[i];
+        if (out.exponent.empty()) return false;
+    }
+    return i == s.size();
+}
+
+std::int64_t written_exponent(const Scanned& n) {
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    std::int64_t exponent = 0;
+    for (char c : n.exponent) {
+        exponent = exponent * 10 + (c - '0');
+        if (exponent > kCap) return n.exponent_negative ? -kCap : kCap;
+    }
+    return n.exponent_negative ? -exponent : exponent;
+}
+
+// Beyond these decimal exponents every double is an infinity or a zero.
+constexpr std::int64_t kOverflowExponent = 400;
+constexpr std::int64_t kUnderflowExponent = -400;
+
+// The significant digits are handed on as d.ddd with a small exponent of our
+// own, so that neither thousands of leading zeros nor an exponent of many
+// digits can push the conversion outside the range it computes exactly.
+double to_double(const Scanned& n) {
+    const double inf = std::numeric_limits<double>::infinity();
+    std::string digits = n.integer + n.fraction;
+    std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return n.negative ? -0.0 : 0.0;
+    std::size_t last = digits.find_last_not_of('0');
+    const std::int64_t lead =
+        static_cast<std::int64_t>(n.integer.size()) - static_cast<std::int64_t>(first) - 1;
+    const std::int64_t exponent = lead + written_exponent(n);
+    double magnitude = 0.0;
+    if (exponent > kOverflowExponent) {
+        magnitude = inf;
+    } else if (exponent >= kUnderflowExponent) {
+        std::string clean(1, digits[first]);
+        if (last > first) clean += "." + digits.substr(first + 1, last - first);
+        clean += "e" + std::to_string(exponent);
+        auto res = std::from_chars(clean.data(), clean.data() + clean.size(), magnitude,
+                                   std::chars_format::general);
+        // Out of range leaves the value untouched: the nearest double is then
+        // an infinity or a zero.
+        if (res.ec == std::errc::result_out_of_range) magnitude = exponent > 0 ? inf : 0.0;
+    }
+    return n.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0.0) return "0";
+    Decimal d = round_to_significant(std::fabs(value));
+    std::string body =
+        (d.exponent > -5 && d.exponent < 15) ? fixed_notation(d) : exponent_notation(d);
+    return value < 0 ? "-" + body : body;
+}
+
+double ParseNumber(std::string_view text) {
+    std::string_view body = trim_white(text);
+    if (body == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (body == "Infinity") return std::numeric_limits<double>::infinity();
+    if (body == "-Infinity") return -std::numeric_limits<double>::infinity();
+    Scanned n;
+    if (!scan(body, n)) fail(text);
+    return to_double(n);
+}
+
+}  // namespace Orvanti::Operazioni
