@@ -1,5 +1,7 @@
 #include "testing/process_state.hpp"
 
+#include "core/entry/inserimento.hpp"
+#include "core/entry/pulsanti_valori.hpp"
 #include "core/navigation/scene.hpp"
 
 namespace Orvanti::testing {
@@ -7,6 +9,13 @@ namespace Orvanti::testing {
 void reset_process_state() {
     navigation::Scene::Scena_indietro_da_impostazioni.clear();
     navigation::Scene::Scena_indietro_da_risultato.clear();
+    entry::Inserimento::Esterno_sx_str.clear();
+    entry::Inserimento::Esterno_dx_str.clear();
+    entry::Inserimento::Interno_sx_str.clear();
+    entry::Inserimento::Interno_dx_str.clear();
+    entry::KeypadState::reset();
+    entry::Pulsanti_Valori::Tipo_valore.clear();
+    entry::Pulsanti_Valori::Scena_attuale.clear();
 }
 
 }  // namespace Orvanti::testing

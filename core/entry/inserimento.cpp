@@ -1,0 +1,149 @@
+#include "core/entry/inserimento.hpp"
+
+#include <string_view>
+
+#include "core/entry/pulsanti_valori.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/platform/platform.hpp"
+#include "core/platform/registry.hpp"
+#include "core/text/utf8.hpp"
+
+namespace Orvanti::entry {
+
+namespace {
+
+constexpr std::string_view root = "√";
+constexpr std::size_t length_limit = 14;
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Texts in which no part has started yet: a "." here needs a leading "0".
+bool no_digits_yet(const std::string& d) {
+    return d.empty() || d == "-" || d == root || d == "-√";
+}
+
+bool has_fraction(const std::string& d) {
+    return text::contains(d, "/");
+}
+
+// From the first "/" to the end; empty when there is no "/".
+std::string_view tail(const std::string& d) {
+    const std::size_t slash = d.find('/');
+    return slash == std::string::npos ? std::string_view() : std::string_view(d).substr(slash);
+}
+
+// The part being typed is a single "0".
+bool lone_zero(const std::string& d) {
+    if (d == "0" || d == "-0" || d == "√0" || d == "-√0") return true;
+    return has_fraction(d) && tail(d) == "/0";
+}
+
+bool ends_with_slash(const std::string& d) {
+    return !d.empty() && d.back() == '/';
+}
+
+std::string* entry_slot(const std::string& code) {
+    if (code == "Est_sx") return &Inserimento::Esterno_sx_str;
+    if (code == "Est_dx") return &Inserimento::Esterno_dx_str;
+    if (code == "Int_sx") return &Inserimento::Interno_sx_str;
+    if (code == "Int_dx") return &Inserimento::Interno_dx_str;
+    return nullptr;
+}
+
+void load_return_screen() {
+    const std::string& back = Pulsanti_Valori::Scena_attuale;
+    if (back.empty()) {
+        LoadScreen(navigation::screens::Menu_Principale);
+    } else {
+        LoadScreen(back);
+    }
+}
+
+}  // namespace
+
+void Inserimento::onTapped() {
+    if (platform::present(Label) && platform::present(Valore_schermo)) ButtonTapped(Label->text());
+}
+
+void Inserimento::ButtonTapped(const std::string& caption) {
+    if (!platform::present(Valore_schermo)) return;
+    if (caption == "." || (!caption.empty() && is_digit(caption.front()))) {
+        character_key(caption);
+    } else if (caption == root) {
+        root_key();
+    } else if (caption == "/") {
+        fraction_key();
+    } else if (caption == "+/-") {
+        sign_key();
+    } else if (caption == "→") {
+        enter_key();
+    }
+}
+
+void Inserimento::character_key(const std::string& caption) {
+    std::string d = Valore_schermo->text();
+    if (text::code_point_count(d) > length_limit) return;
+    const bool point = caption == ".";
+    if (point && (no_digits_yet(d) || ends_with_slash(d))) {
+        // A part never begins with ".": the "0" stays even if the "." is refused below.
+        d += "0";
+        set_display(d);
+    }
+    if (point && decimale) return;
+    if (caption == "0" && !decimale && lone_zero(d)) return;
+    if (!point && !decimale && lone_zero(d)) {
+        // The digit replaces the lone zero instead of following it.
+        d.erase(d.rfind('0'));
+    }
+    d += caption;
+    set_display(d);
+    if (point) decimale = true;
+}
+
+void Inserimento::root_key() {
+    const std::string d = Valore_schermo->text();
+    if (d.empty() || d == "-") set_display(d + std::string(root));
+}
+
+void Inserimento::fraction_key() {
+    const std::string d = Valore_schermo->text();
+    if (no_digits_yet(d) || d == "0" || d == "-0" || has_fraction(d)) return;
+    decimale = false;
+    set_display(d + "/");
+}
+
+void Inserimento::sign_key() {
+    const std::string d = Valore_schermo->text();
+    set_display(text::contains(d, "-") ? text::remove_all(d, "-") : "-" + d);
+}
+
+void Inserimento::enter_key() {
+    const std::string d = Valore_schermo->text();
+    if (no_digits_yet(d) || ends_with_slash(d) || tail(d) == "/0") return;
+    if (std::string* slot = entry_slot(Pulsanti_Valori::Tipo_valore)) *slot = d;
+    Cancella_Inserimento();
+    load_return_screen();
+}
+
+void Inserimento::Cancella_Inserimento() {
+    decimale = false;
+    if (platform::present(Valore_schermo)) set_display("");
+}
+
+void Inserimento::Indietro_da_inserimento() {
+    Cancella_Inserimento();
+    load_return_screen();
+}
+
+void Inserimento::registra(platform::Registry& registry) {
+    registry.add<Inserimento>("Inserimento")
+        .label("Valore_schermo", &Inserimento::Valore_schermo)
+        .label("Label", &Inserimento::Label)
+        .operation("onTapped", &Inserimento::onTapped)
+        .operation("Cancella_Inserimento", &Inserimento::Cancella_Inserimento)
+        .operation("Indietro_da_inserimento", &Inserimento::Indietro_da_inserimento);
+}
+
+}  // namespace Orvanti::entry

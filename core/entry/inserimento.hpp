@@ -1,0 +1,57 @@
+#pragma once
+// The keypad: builds one value as text in its display, one key at a time,
+// refusing keys that would make the value malformed, and stores the finished
+// value in the entry slot that the slot selection names.
+#include <string>
+
+#include "core/platform/component.hpp"
+#include "core/platform/ui.hpp"
+
+namespace Orvanti::platform {
+class Registry;
+}
+
+namespace Orvanti::entry {
+
+struct KeypadState;
+
+class Inserimento : public platform::Component {
+  public:
+    // Entry slots, one term string per position; "" is not entered, "x" the unknown.
+    static inline std::string Esterno_sx_str;
+    static inline std::string Esterno_dx_str;
+    static inline std::string Interno_sx_str;
+    static inline std::string Interno_dx_str;
+
+    platform::Label* Valore_schermo = nullptr;
+    platform::Label* Label = nullptr;
+
+    void onTapped();
+    void ButtonTapped(const std::string& caption);
+    void Cancella_Inserimento();
+    void Indietro_da_inserimento();
+
+    static void registra(platform::Registry& registry);
+
+  private:
+    friend struct KeypadState;
+
+    void character_key(const std::string& caption);
+    void root_key();
+    void fraction_key();
+    void sign_key();
+    void enter_key();
+    void set_display(const std::string& text) { Valore_schermo->set_text(text); }
+
+    // True while the part being typed (numerator, or denominator after "/") holds a ".".
+    static inline bool decimale = false;
+};
+
+// Reads and resets the keypad's private flag, for the process-wide reset
+// between test cases and for front ends that report it.
+struct KeypadState {
+    static bool decimale() { return Inserimento::decimale; }
+    static void reset() { Inserimento::decimale = false; }
+};
+
+}  // namespace Orvanti::entry

@@ -1,0 +1,42 @@
+#include "core/entry/pulsanti_valori.hpp"
+
+#include "core/navigation/screen_names.hpp"
+#include "core/platform/platform.hpp"
+#include "core/platform/registry.hpp"
+
+namespace Orvanti::entry {
+
+void Pulsanti_Valori::open_keypad(const platform::Label* slot, const char* code) {
+    // The unknown is placed by the x controls, never typed.
+    if (platform::present(slot) && slot->text() == "x") return;
+    Tipo_valore = code;
+    Scena_attuale = ActiveScreenName();
+    LoadScreen(navigation::screens::Inserimento);
+}
+
+void Pulsanti_Valori::Valore_Est_sx() {
+    open_keypad(Esterno_sx, "Est_sx");
+}
+void Pulsanti_Valori::Valore_Est_dx() {
+    open_keypad(Esterno_dx, "Est_dx");
+}
+void Pulsanti_Valori::Valore_Int_sx() {
+    open_keypad(Interno_sx, "Int_sx");
+}
+void Pulsanti_Valori::Valore_Int_dx() {
+    open_keypad(Interno_dx, "Int_dx");
+}
+
+void Pulsanti_Valori::registra(platform::Registry& registry) {
+    registry.add<Pulsanti_Valori>("Pulsanti_Valori")
+        .label("Esterno_sx", &Pulsanti_Valori::Esterno_sx)
+        .label("Esterno_dx", &Pulsanti_Valori::Esterno_dx)
+        .label("Interno_sx", &Pulsanti_Valori::Interno_sx)
+        .label("Interno_dx", &Pulsanti_Valori::Interno_dx)
+        .operation("Valore_Est_sx", &Pulsanti_Valori::Valore_Est_sx)
+        .operation("Valore_Est_dx", &Pulsanti_Valori::Valore_Est_dx)
+        .operation("Valore_Int_sx", &Pulsanti_Valori::Valore_Int_sx)
+        .operation("Valore_Int_dx", &Pulsanti_Valori::Valore_Int_dx);
+}
+
+}  // namespace Orvanti::entry
