@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/arithmetic/number_format_error.hpp"
+#include "core/presentation/operazioni_estetica.hpp"
+
+namespace {
+
+using Orvanti::Operazioni::NumberFormatError;
+using Orvanti::Operazioni::Operazioni_estetica;
+
+struct Case {
+    std::string input;
+    std::string expected;
+};
+
+TEST(PresentationSign, OneSpaceBehindEachSign) {
+    const Case cases[] = {
+        {"-3", "- 3"},
+        {"- 3", "- 3"},
+        {"+5", "+ 5"},
+        {"+ 5", "+ 5"},
+        {"4", "4"},
+        {"", ""},
+        {"2.5", "2.5"},
+        {"-3/-4", "- 3/- 4"},
+        {"--3", "- - 3"},
+        {"-  3", "-  3"},
+        // With a minus present the plus signs are left alone.
+        {"-1  +  2 √3|2", "- 1  +  2 √3|2"},
+        {"+-3", "+- 3"},
+        {"(- 3/4)√5", "(- 3/4)√5"},
+        {"-√5", "- √5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Operazioni_estetica::Sistema_il_segno(c.input), c.expected)
+            << "input \"" << c.input << "\"";
+    }
+}
+
+TEST(PresentationRounding, SixDecimals) {
+    const Case cases[] = {
+        {"0.333333333333333", "0.333333"},
+        {"4.2", "4.2"},
+        {"2.99525961769862", "2.99526"},
+        {"-2.99525961769862", "-2.99526"},
+        {"-0.0000001", "0"},
+        {"-0.0000004", "0"},
+        {"0.00001", "1E-05"},
+        {"1E-05", "1E-05"},
+        {"1E-07", "0"},
+        {"0.0000005", "0"},  // a tie goes to the even neighbour
+        {"0.0000015", "2E-06"},
+        {"12", "12"},
+        {"123456789.1234567", "123456789.123457"},
+        {"1E+16", "1E+16"},
+        {"1.23456789012346E+16", "1.23456789012346E+16"},
+        {"NaN", "NaN"},
+        {"Infinity", "Infinity"},
+        {"-Infinity", "-Infinity"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Operazioni_estetica::Arrotonda(c.input), c.expected)
+            << "input \"" << c.input << "\"";
+    }
+}
+
+TEST(PresentationRounding, MarkersPassThrough) {
+    for (const std::string& t : {std::string(), std::string("Error"), std::string("∄"),
+                                 std::string("x ∄ 3"), std::string("Ɐ x")}) {
+        EXPECT_EQ(Operazioni_estetica::Arrotonda(t), t) << "input \"" << t << "\"";
+    }
+}
+
+TEST(PresentationRounding, UnreadableTextFails) {
+    for (const std::string& t :
+         {std::string("x"), std::string("error"), std::string("3/4"), std::string("- 3"),
+          std::string("\xE2\x88"), std::string(5000, '1') + "x"}) {
+        EXPECT_THROW(Operazioni_estetica::Arrotonda(t), NumberFormatError)
+            << "input \"" << t << "\"";
+    }
+}
+
+TEST(PresentationRounding, Round6) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Operazioni_estetica::round6(1.0 / 3.0), 0.333333);
+    EXPECT_EQ(Operazioni_estetica::round6(2.5e-6), 2e-6);
+    EXPECT_EQ(Operazioni_estetica::round6(3.5e-6), 4e-6);
+    EXPECT_EQ(Operazioni_estetica::round6(-2.5e-6), -2e-6);
+    EXPECT_EQ(Operazioni_estetica::round6(0.5e-6), 0.0);
+    EXPECT_EQ(Operazioni_estetica::round6(1e16 + 2), 1e16 + 2);
+    EXPECT_EQ(Operazioni_estetica::round6(inf), inf);
+    EXPECT_EQ(Operazioni_estetica::round6(-inf), -inf);
+    EXPECT_TRUE(std::isnan(Operazioni_estetica::round6(std::nan(""))));
+}
+
+}  // namespace
