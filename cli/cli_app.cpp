@@ -50,7 +50,7 @@ bool parse_arguments(const std::vector<std::string>& argv, Arguments& out, std::
                 out.steps = true;
                 continue;
             }
-            if (a == "--help" || a == "-h") {
+            if (a == "--help") {
                 out.help = true;
                 continue;
             }
