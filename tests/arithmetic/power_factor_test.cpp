@@ -1,0 +1,302 @@
+#include "core/arithmetic/power_factor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Orvanti::Operazioni::extract_power_factor;
+using Orvanti::Operazioni::PowerFactor;
+
+using u64 = std::uint64_t;
+using Factorization = std::map<u64, int>;
+
+constexpr int kIndices[] = {2, 3, 4};
+
+// The candidate loop as the root operations describe it, on doubles: below
+// 10^15 the round trip through number text is exact, so it is left out. It
+// stops once i^k passes the value, which changes no outcome.
+PowerFactor literal_loop(double value, int index) {
+    double coefficient = 1;
+    for (double i = 2; value >= i;) {
+        double power = i;
+        for (int k = 1; k < index; ++k) power *= i;
+        if (power > value) break;
+        if (std::fmod(value, power) == 0) {
+            value /= power;
+            coefficient *= i;
+        } else {
+            ++i;
+        }
+    }
+    return {coefficient, value};
+}
+
+u64 mul_mod(u64 a, u64 b, u64 m) {
+    return static_cast<u64>(static_cast<unsigned __int128>(a) * b % m);
+}
+
+u64 pow_mod(u64 base, u64 exponent, u64 m) {
+    u64 result = 1;
+    for (base %= m; exponent > 0; exponent >>= 1, base = mul_mod(base, base, m)) {
+        if (exponent & 1) result = mul_mod(result, base, m);
+    }
+    return result;
+}
+
+// Deterministic Miller-Rabin for 64-bit values: an independent check that the
+// primes the cases are built from are primes.
+bool is_prime(u64 n) {
+    if (n < 2) return false;
+    for (u64 p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+        if (n % p == 0) return n == p;
+    }
+    u64 d = n - 1;
+    int s = 0;
+    for (; d % 2 == 0; d /= 2) ++s;
+    for (u64 a : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+        u64 x = pow_mod(a, d, n);
+        if (x == 1 || x == n - 1) continue;
+        bool composite = true;
+        for (int r = 1; r < s && composite; ++r) {
+            x = mul_mod(x, x, n);
+            composite = x != n - 1;
+        }
+        if (composite) return false;
+    }
+    return true;
+}
+
+u64 prime_below(u64 n) {
+    while (!is_prime(--n)) {
+    }
+    return n;
+}
+
+u64 prime_above(u64 n) {
+    while (!is_prime(++n)) {
+    }
+    return n;
+}
+
+Factorization trial_factorize(u64 n) {
+    Factorization f;
+    for (u64 d = 2; d * d <= n; d += (d == 2 ? 1 : 2)) {
+        for (; n % d == 0; n /= d) ++f[d];
+    }
+    if (n > 1) ++f[n];
+    return f;
+}
+
+u64 ipow(u64 base, int exponent) {
+    u64 r = 1;
+    while (exponent-- > 0) r *= base;
+    return r;
+}
+
+PowerFactor expected_from(const Factorization& f, int index) {
+    u64 coefficient = 1, remaining = 1;
+    for (auto [p, e] : f) {
+        coefficient *= ipow(p, e / index);
+        remaining *= ipow(p, e % index);
+    }
+    return {static_cast<double>(coefficient), static_cast<double>(remaining)};
+}
+
+u64 value_of(const Factorization& f) {
+    u64 n = 1;
+    for (auto [p, e] : f) n *= ipow(p, e);
+    return n;
+}
+
+void expect_split(double value, int index, PowerFactor expected) {
+    const PowerFactor got = extract_power_factor(value, index);
+    EXPECT_TRUE(got.coefficient == expected.coefficient && got.remaining == expected.remaining)
+        << std::fixed << "value " << value << " index " << index << ": got {" << got.coefficient
+        << ", " << got.remaining << "}, expected {" << expected.coefficient << ", "
+        << expected.remaining << "}";
+}
+
+void expect_factorization(const Factorization& f) {
+    for (int index : kIndices) {
+        expect_split(static_cast<double>(value_of(f)), index, expected_from(f, index));
+    }
+}
+
+TEST(PowerFactor, MatchesTheCandidateLoopOnEveryValueUpTo200000) {
+    for (int index : kIndices) {
+        for (int n = 0; n <= 200'000; ++n) {
+            const PowerFactor want = literal_loop(n, index);
+            const PowerFactor got = extract_power_factor(n, index);
+            if (got.coefficient != want.coefficient || got.remaining != want.remaining) {
+                ADD_FAILURE() << "n " << n << " index " << index << ": got {" << got.coefficient
+                              << ", " << got.remaining << "}, loop {" << want.coefficient << ", "
+                              << want.remaining << "}";
+                return;
+            }
+        }
+    }
+}
+
+TEST(PowerFactor, LargePrimesAndTheirPowersUpTo1e15) {
+    std::vector<Factorization> cases;
+    // 15-digit primes at both ends of the range.
+    for (u64 p = 1'000'000'000'000'000; cases.size() < 10;)
+        cases.push_back({{p = prime_below(p), 1}});
+    for (u64 p = 100'000'000'000'000; cases.size() < 20;)
+        cases.push_back({{p = prime_above(p), 1}});
+    // Squares of primes near 10^7, alone and beside a small prime or another square.
+    for (u64 p : {prime_below(10'000'000), prime_above(10'000'000)}) {
+        cases.push_back({{p, 2}});
+        cases.push_back({{p, 2}, {7, 1}});
+        cases.push_back({{p, 1}, {prime_above(p), 1}});
+    }
+    cases.push_back({{prime_below(31'622'776), 2}});
+    cases.push_back({{3, 2}, {prime_below(10'000'000), 2}});
+    // Cubes near 10^5 and fourth powers near the fourth root of 10^15.
+    for (u64 p : {prime_below(100'000), prime_above(100'000 - 500)}) {
+        cases.push_back({{p, 3}});
+        cases.push_back({{p, 2}, {2, 1}});
+    }
+    cases.push_back({{prime_below(5623), 4}});
+    cases.push_back({{prime_below(4700), 4}, {2, 1}});
+    cases.push_back({{131, 7}});
+    // A square whose prime lies just above the cube root of the whole value,
+    // beside a cofactor just below it: the boundary of the trial division.
+    cases.push_back({{100'003, 2}, {99'991, 1}});
+    cases.push_back({{prime_above(46'415), 2}, {prime_below(46'415), 1}, {3, 1}});
+    for (const Factorization& f : cases) {
+        for (auto [p, e] : f) ASSERT_TRUE(is_prime(p)) << p;
+        ASSERT_LE(value_of(f), 1'000'000'000'000'000U);
+        expect_factorization(f);
+    }
+}
+
+TEST(PowerFactor, RandomProductsOfKnownPrimes) {
+    std::mt19937_64 random(20240601);
+    std::vector<u64> pool = {2, 3, 5, 7, 11, 13, 97, 101, 65537};
+    for (u64 seed : {1'000U, 50'000U, 99'000U, 1'000'000U, 9'999'000U, 40'000'000U}) {
+        pool.push_back(prime_above(seed));
+    }
+    for (int sample = 0; sample < 3000; ++sample) {
+        Factorization f;
+        u64 n = 1;
+        for (int tries = 0; tries < 8; ++tries) {
+            const u64 p = pool[random() % pool.size()];
+            const int e = 1 + static_cast<int>(random() % 6);
+            const u64 power = ipow(p, e);
+            if (power / p != ipow(p, e - 1) || n > 1'000'000'000'000'000U / power) continue;
+            n *= power;
+            f[p] += e;
+        }
+        expect_factorization(f);
+    }
+}
+
+TEST(PowerFactor, RandomValuesUpTo1e15AgainstTrialDivision) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<u64> draw(1, 1'000'000'000'000'000U);
+    for (int sample = 0; sample < 200; ++sample) {
+        const u64 n = draw(random);
+        const Factorization f = trial_factorize(n);
+        for (int index : kIndices)
+            expect_split(static_cast<double>(n), index, expected_from(f, index));
+    }
+}
+
+TEST(PowerFactor, NothingIsTakenOutOfValuesThatAreNotWholeNumbers) {
+    const double values[] = {-4.0,
+                             -8.0,
+                             -0.0,
+                             0.0,
+                             1.0,
+                             1.5,
+                             2.25,
+                             8.5,
+                             0.25,
+                             1e-300,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (double v : values) {
+        for (int index : kIndices) {
+            const PowerFactor got = extract_power_factor(v, index);
+            EXPECT_EQ(got.coefficient, 1.0) << v;
+            EXPECT_TRUE(got.remaining == v || (std::isnan(v) && std::isnan(got.remaining))) << v;
+            EXPECT_EQ(std::signbit(got.remaining), std::signbit(v)) << v;
+        }
+    }
+}
+
+// value = odd * 2^twos with odd odd: the exact integer a double stands for.
+struct Binary {
+    u64 odd;
+    int twos;
+};
+
+Binary binary_of(double value) {
+    int exponent = 0;
+    u64 m = static_cast<u64>(std::ldexp(std::frexp(value, &exponent), 53));
+    const int zeros = std::countr_zero(m);
+    return {m >> zeros, exponent - 53 + zeros};
+}
+
+TEST(PowerFactor, ValuesAbove1e15AreSplitExactlyAndCompletely) {
+    struct Case {
+        double value;
+        Factorization odd_part;  // of the double, known in advance
+    };
+    const u64 p = prime_below(10'000'000);
+    // An odd part near 2^53 whose square factor is found only after trial
+    // division by a prime close to 2 * 10^5.
+    const u64 q = prime_below(200'000);
+    const u64 r = prime_below(static_cast<u64>(std::sqrt(9007199254740991.0 / q)));
+    const Case cases[] = {
+        {static_cast<double>(q * r * r), {{q, 1}, {r, 2}}},
+        {std::ldexp(static_cast<double>(p * p * 3), 101), {{p, 2}, {3, 1}}},
+        {9007199254740991.0, {{6361, 1}, {69431, 1}, {20394401, 1}}},  // 2^53 - 1
+        {DBL_MAX, {{6361, 1}, {69431, 1}, {20394401, 1}}},             // (2^53 - 1) 2^971
+        {std::ldexp(1.0, 1023), {}},
+        {std::ldexp(static_cast<double>(ipow(4999, 4)), 600), {{4999, 4}}},
+    };
+    for (const Case& c : cases) {
+        const Binary b = binary_of(c.value);
+        ASSERT_EQ(b.odd, value_of(c.odd_part)) << c.value;
+        for (int index : kIndices) {
+            const PowerFactor odd = expected_from(c.odd_part, index);
+            expect_split(c.value, index,
+                         {std::ldexp(odd.coefficient, b.twos / index),
+                          std::ldexp(odd.remaining, b.twos % index)});
+        }
+    }
+}
+
+TEST(PowerFactor, ProductsNear1e30AndLimitRecombineExactly) {
+    // Products of two 15-digit keypad values, and the largest number text.
+    const double values[] = {999999999999999.0 * 999999999999999.0,
+                             123456789012345.0 * 987654321098765.0,
+                             1.21932631112635e17,
+                             1e30,
+                             1e308,
+                             std::ldexp(1.0, 53) + 2.0};
+    for (double v : values) {
+        const Binary b = binary_of(v);
+        const Factorization odd = trial_factorize(b.odd);
+        for (int index : kIndices) {
+            const PowerFactor want = expected_from(odd, index);
+            expect_split(v, index,
+                         {std::ldexp(want.coefficient, b.twos / index),
+                          std::ldexp(want.remaining, b.twos % index)});
+        }
+    }
+}
+
+}  // namespace
