@@ -5,6 +5,15 @@
 #include "core/localisation/traduttore_text.hpp"
 #include "core/navigation/scene.hpp"
 #include "core/platform/registry.hpp"
+#include "core/results/risultato.hpp"
+#include "core/results/start_passaggi.hpp"
+#include "core/selfcheck/test.hpp"
+#include "core/selfcheck/test_proporzioni_classiche.hpp"
+#include "core/selfcheck/test_proporzioni_continue.hpp"
+#include "core/selfcheck/test_verifica_proporzioni.hpp"
+#include "core/solving/risolvi_proporzioni.hpp"
+#include "core/solving/risolvi_proporzioni_continue.hpp"
+#include "core/solving/verifica_proporzioni.hpp"
 
 namespace Orvanti::platform {
 
@@ -14,6 +23,15 @@ void register_all_components(Registry& registry) {
     entry::Valori::registra(registry);
     entry::Pulsanti_Valori::registra(registry);
     Traduttore::Traduttore_text::registra(registry);
+    solving::Risolvi_proporzioni::registra(registry);
+    solving::Risolvi_proporzioni_continue::registra(registry);
+    solving::Verifica_proporzioni::registra(registry);
+    results::Risultato::registra(registry);
+    results::Start_Passaggi::registra(registry);
+    selfcheck::Test::registra(registry);
+    selfcheck::Test_proporzioni_classiche::registra(registry);
+    selfcheck::Test_proporzioni_continue::registra(registry);
+    selfcheck::Test_verifica_proporzioni::registra(registry);
 }
 
 }  // namespace Orvanti::platform

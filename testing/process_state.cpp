@@ -3,12 +3,18 @@
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/navigation/scene.hpp"
+#include "core/solving/risolvi_proporzioni.hpp"
+#include "core/solving/risolvi_proporzioni_continue.hpp"
+#include "core/solving/verifica_proporzioni.hpp"
 
 namespace Orvanti::testing {
 
 void reset_process_state() {
     navigation::Scene::Scena_indietro_da_impostazioni.clear();
     navigation::Scene::Scena_indietro_da_risultato.clear();
+    solving::Risolvi_proporzioni::record = {};
+    solving::Risolvi_proporzioni_continue::record = {};
+    solving::Verifica_proporzioni::record = {};
     entry::Inserimento::Esterno_sx_str.clear();
     entry::Inserimento::Esterno_dx_str.clear();
     entry::Inserimento::Interno_sx_str.clear();

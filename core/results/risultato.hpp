@@ -1,0 +1,41 @@
+#pragma once
+// Result screen: shows the written proportion and x, as the exact result or
+// as the rounded decimal, with the two controls that switch between them.
+#include <string>
+
+#include "core/platform/component.hpp"
+#include "core/platform/ui.hpp"
+
+namespace Orvanti::platform {
+class Registry;
+}
+
+namespace Orvanti::results {
+
+class Risultato : public platform::Component {
+  public:
+    platform::Element* Pulsanti_risultati = nullptr;
+    platform::Image* Immagine_risultati_interi = nullptr;
+    platform::Image* Immagine_risultati_decimali = nullptr;
+    platform::Label* Proporzione = nullptr;
+    platform::Label* x1_numeratore = nullptr;
+    platform::Label* x1_centrale = nullptr;
+    platform::Label* x1_denominatore = nullptr;
+
+    // The control of the view on display is drawn more opaque than the other.
+    static constexpr platform::Rgba colore_attivo{255, 255, 255, 240};
+    static constexpr platform::Rgba colore_inattivo{255, 255, 255, 175};
+
+    void Apertura();
+    void Risultati_interi();
+    void Risultati_decimali();
+
+    static void registra(platform::Registry& registry);
+
+  private:
+    void show_lines(const std::string& numeratore, const std::string& centrale,
+                    const std::string& denominatore);
+    void colour_controls(platform::Rgba interi, platform::Rgba decimali);
+};
+
+}  // namespace Orvanti::results

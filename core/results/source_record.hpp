@@ -1,0 +1,12 @@
+#pragma once
+// The result record that the result and steps screens show: the classic one
+// after a solve on the classic screen, the continued one after anything else.
+#include "core/solving/result_record.hpp"
+
+namespace Orvanti::results {
+
+// True after a solve on the classic screen.
+bool source_is_classic();
+const solving::ResultRecord& source_record();
+
+}  // namespace Orvanti::results

@@ -1,0 +1,37 @@
+#pragma once
+// What the three testers share: driving the entry slots, finding the
+// component under test, and logging each case's outcome.
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/platform/registry.hpp"
+#include "core/selfcheck/self_test_cases.hpp"
+#include "core/solving/result_record.hpp"
+
+namespace Orvanti::selfcheck {
+
+// Sets the entry slots a, b, c and d, in this order.
+void set_entry_slots(const EntryValues& values);
+
+// "Corretto" as information, "Errato" as an error.
+void log_outcome(bool correct);
+
+// Logs the heading, then runs every case through `solve` and compares the
+// solver's record with the case's expected texts.
+void run_solver_cases(const char* heading, std::span<const SolverCase> cases,
+                      const std::function<void()>& solve, const solving::ResultRecord& record);
+
+// The component of the given kind that an element carries. A panel that lacks
+// it is a layout fault; the handler boundary reports it.
+template <class T>
+T& carried(platform::Element* element, std::string_view kind) {
+    T* component = platform::component_of<T>(element, kind);
+    if (component == nullptr)
+        throw std::logic_error("self-test: no element carrying " + std::string(kind));
+    return *component;
+}
+
+}  // namespace Orvanti::selfcheck

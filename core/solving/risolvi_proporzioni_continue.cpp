@@ -1,0 +1,83 @@
+#include "core/solving/risolvi_proporzioni_continue.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/arithmetic/operazioni_matematiche.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/platform/registry.hpp"
+#include "core/solving/solve_steps.hpp"
+
+namespace Orvanti::solving {
+
+namespace {
+
+namespace names = navigation::screens;
+using Operazioni::Operazioni_matematiche;
+
+// The x pair contributes 0 · 0 to its own product, so the product test in
+// effect refuses a negative product of the two given values.
+bool refused(const CopiedValues& v) {
+    return v.Interno_sx_str == "0" || v.Esterno_dx_str == "0" || v.Interno_sx * v.Interno_dx < 0 ||
+           v.Esterno_sx * v.Esterno_dx < 0;
+}
+
+std::string_view outcome_of(const CopiedValues& v) {
+    if (holds_no_x(v)) return names::Non_posizionata_x;
+    if (refused(v)) return names::Proporzione_impossibile;
+    return names::Risultato;
+}
+
+void root_of_product(ResultRecord& r, const std::string& f1, const std::string& f2, double v1,
+                     double v2) {
+    if (!r.decimale_totale) {
+        r.x1_centrale = Operazioni_matematiche::Radice_quadrata(
+            Operazioni_matematiche::Moltiplicazione(f1, f2));
+    }
+    r.Risultato_x1_decimale = Operazioni_matematiche::FormatNumber(std::sqrt(v1 * v2));
+}
+
+// A single x, or any placement that is not a pair, is neither refused nor
+// computed: the result lines carry only their heads.
+void compute(ResultRecord& r) {
+    if (r.Esterno_sx_str == "x" && r.Esterno_dx_str == "x") {
+        root_of_product(r, r.Interno_sx_str, r.Interno_dx_str, r.Interno_sx, r.Interno_dx);
+    } else if (r.Interno_sx_str == "x" && r.Interno_dx_str == "x") {
+        root_of_product(r, r.Esterno_sx_str, r.Esterno_dx_str, r.Esterno_sx, r.Esterno_dx);
+    }
+}
+
+}  // namespace
+
+void Risolvi_proporzioni_continue::Risolvi_proporzione() {
+    clear_result_texts(record);
+    Scrivi_valori();
+    Verifica_bool();
+    Proporzione = written_proportion(record);
+    const std::string_view outcome = outcome_of(record);
+    if (outcome == names::Risultato) {
+        compute(record);
+        lay_out_result(record);
+    }
+    finish_solve(outcome);
+}
+
+void Risolvi_proporzioni_continue::Cancella() {
+    clear_entry_slots();
+}
+
+void Risolvi_proporzioni_continue::Scrivi_valori() {
+    copy_entry_slots(record);
+}
+
+void Risolvi_proporzioni_continue::Verifica_bool() {
+    decimale_totale = entry_slots_hold_decimal();
+}
+
+void Risolvi_proporzioni_continue::registra(platform::Registry& registry) {
+    registry.add<Risolvi_proporzioni_continue>("Risolvi_proporzioni_continue")
+        .operation("Risolvi_proporzione", &Risolvi_proporzioni_continue::Risolvi_proporzione)
+        .operation("Cancella", &Risolvi_proporzioni_continue::Cancella);
+}
+
+}  // namespace Orvanti::solving

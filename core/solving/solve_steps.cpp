@@ -1,0 +1,99 @@
+#include "core/solving/solve_steps.hpp"
+
+#include "core/arithmetic/operazioni_matematiche.hpp"
+#include "core/entry/inserimento.hpp"
+#include "core/navigation/scene.hpp"
+#include "core/platform/platform.hpp"
+#include "core/presentation/operazioni_estetica.hpp"
+#include "core/text/utf8.hpp"
+
+namespace Orvanti::solving {
+
+namespace {
+
+using entry::Inserimento;
+using Operazioni::Operazioni_estetica;
+
+std::string copy_of(const std::string& slot) {
+    return slot.empty() ? std::string("0") : slot;
+}
+
+double decimal_of(const std::string& copy) {
+    return copy == "x" ? 0.0 : Operazioni::Operazioni_matematiche::Creo_decimale_da_stringa(copy);
+}
+
+bool holds_decimal(const std::string& slot) {
+    return text::contains(slot, ".") || text::contains(slot, ",") || text::contains(slot, "√");
+}
+
+}  // namespace
+
+void copy_entry_slots(CopiedValues& v) {
+    v.Esterno_sx_str = copy_of(Inserimento::Esterno_sx_str);
+    v.Esterno_dx_str = copy_of(Inserimento::Esterno_dx_str);
+    v.Interno_sx_str = copy_of(Inserimento::Interno_sx_str);
+    v.Interno_dx_str = copy_of(Inserimento::Interno_dx_str);
+    v.Esterno_sx = decimal_of(v.Esterno_sx_str);
+    v.Esterno_dx = decimal_of(v.Esterno_dx_str);
+    v.Interno_sx = decimal_of(v.Interno_sx_str);
+    v.Interno_dx = decimal_of(v.Interno_dx_str);
+}
+
+bool entry_slots_hold_decimal() {
+    return holds_decimal(Inserimento::Esterno_sx_str) ||
+           holds_decimal(Inserimento::Esterno_dx_str) ||
+           holds_decimal(Inserimento::Interno_sx_str) || holds_decimal(Inserimento::Interno_dx_str);
+}
+
+std::string written_proportion(const CopiedValues& v) {
+    return v.Esterno_sx_str + "   :   " + v.Interno_sx_str + "   =   " + v.Interno_dx_str +
+           "   :   " + v.Esterno_dx_str;
+}
+
+bool holds_no_x(const CopiedValues& v) {
+    return v.Esterno_sx_str != "x" && v.Esterno_dx_str != "x" && v.Interno_sx_str != "x" &&
+           v.Interno_dx_str != "x";
+}
+
+void clear_result_texts(ResultRecord& r) {
+    r.x1_numeratore.clear();
+    r.x1_centrale.clear();
+    r.x1_denominatore.clear();
+    r.Risultato_x1_decimale.clear();
+}
+
+void lay_out_result(ResultRecord& r) {
+    const std::string exact = r.x1_centrale;
+    if (!Operazioni_estetica::Ottieni_denominatore(exact).empty()) {
+        // The bar replaces the exact value only after both lines were taken from it.
+        r.x1_numeratore = Operazioni_estetica::Ottieni_numeratore(exact);
+        r.x1_denominatore = Operazioni_estetica::Ottieni_denominatore(exact);
+        r.x1_centrale = Operazioni_estetica::Ottieni_centrale(exact);
+    }
+    r.Risultato_x1_decimale = Operazioni_estetica::Arrotonda(r.Risultato_x1_decimale);
+    r.x1_centrale = Operazioni_estetica::Sistema_il_segno(r.x1_centrale);
+    r.Risultato_x1_decimale = Operazioni_estetica::Sistema_il_segno(r.Risultato_x1_decimale);
+    if (!r.decimale_totale) {
+        if (!r.x1_numeratore.empty() && !r.x1_denominatore.empty()) {
+            r.x1_numeratore.insert(0, result_indent);
+            r.x1_denominatore.insert(0, result_indent);
+        }
+        r.x1_centrale.insert(0, result_prefix);
+    }
+    r.Risultato_x1_decimale.insert(0, result_prefix);
+}
+
+void clear_entry_slots() {
+    Inserimento::Esterno_sx_str.clear();
+    Inserimento::Esterno_dx_str.clear();
+    Inserimento::Interno_sx_str.clear();
+    Inserimento::Interno_dx_str.clear();
+}
+
+void finish_solve(std::string_view outcome) {
+    clear_entry_slots();
+    navigation::Scene::Scena_indietro_da_risultato = ActiveScreenName();
+    LoadScreen(outcome);
+}
+
+}  // namespace Orvanti::solving

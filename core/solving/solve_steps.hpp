@@ -1,0 +1,38 @@
+#pragma once
+// The steps that the classic and the continued solver, and partly the
+// verifier, share: copying the entry slots, writing the proportion, laying
+// the result out for display and finishing with the outcome screen.
+#include <string>
+#include <string_view>
+
+#include "core/solving/result_record.hpp"
+
+namespace Orvanti::solving {
+
+// Copies the four entry slots, an empty one as "0", and converts every copy
+// that is not "x" to its decimal value (0 for "x").
+void copy_entry_slots(CopiedValues& values);
+
+// True when an entry slot itself (before "0" stands in for an empty one)
+// holds ".", "," or "√": then only the decimal result exists.
+bool entry_slots_hold_decimal();
+
+// a   :   b   =   c   :   d, from the copies.
+std::string written_proportion(const CopiedValues& values);
+
+bool holds_no_x(const CopiedValues& values);
+
+// Empties the four result texts, as every solve does first.
+void clear_result_texts(ResultRecord& record);
+
+// Splits a fractional exact value over three lines, rounds the decimal
+// value, spaces the signs and puts the line heads in front.
+void lay_out_result(ResultRecord& record);
+
+void clear_entry_slots();
+
+// Empties the entry slots, remembers the solver screen for the way back and
+// opens the outcome screen.
+void finish_solve(std::string_view outcome);
+
+}  // namespace Orvanti::solving
