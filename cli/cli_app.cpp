@@ -18,6 +18,8 @@ const char* const usage_text =
     "  verify A B C D [--lang L] [--json]             verifier\n"
     "  term OPERATION ARG [ARG] [--json]              one operation of the term library\n"
     "  keys KEY... [--json]                           type captions on the keypad\n"
+    "                                                 (of slot a; a key after an accepted →\n"
+    "                                                 reopens slot a)\n"
     "  translate LANG TEXT                            dictionary lookup\n"
     "  selftest                                       the self-test's log lines\n";
 
@@ -26,6 +28,12 @@ using Command = std::function<int(const Arguments&, std::ostream&, std::ostream&
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"term", run_term},
+        {"solve", run_solve},
+        {"solve-continued", run_solve_continued},
+        {"verify", run_verify},
+        {"translate", run_translate},
+        {"selftest", run_selftest},
+        {"keys", run_keys},
     };
     return table;
 }

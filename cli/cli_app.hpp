@@ -30,6 +30,12 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
 
 // Subcommands (one file each).
 int run_term(const Arguments& args, std::ostream& out, std::ostream& err);
+int run_solve(const Arguments& args, std::ostream& out, std::ostream& err);
+int run_solve_continued(const Arguments& args, std::ostream& out, std::ostream& err);
+int run_verify(const Arguments& args, std::ostream& out, std::ostream& err);
+int run_translate(const Arguments& args, std::ostream& out, std::ostream& err);
+int run_selftest(const Arguments& args, std::ostream& out, std::ostream& err);
+int run_keys(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // Writes the number-format error as the CLI reports it; returns exit_number_format.
 int report_number_format_error(const std::string& message, bool json, std::ostream& out,

@@ -1,0 +1,100 @@
+// `keys`: types captions on the keypad of slot a, as a user would, and
+// reports the display, the point flag and the value stored by the last enter.
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.hpp"
+#include "cli/json.hpp"
+#include "core/entry/inserimento.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "testing/in_memory_platform.hpp"
+#include "testing/process_state.hpp"
+
+namespace Orvanti::cli {
+
+namespace {
+
+namespace names = navigation::screens;
+
+const std::array<std::string, 15> key_captions = {"0", "1", "2", "3", "4", "5",   "6", "7",
+                                                  "8", "9", ".", "√", "/", "+/-", "→"};
+
+const char* const keys_usage =
+    "usage: proporzioni-cli keys KEY... [--json]\n"
+    "  KEY is one of 0 1 2 3 4 5 6 7 8 9 . √ / +/- →, typed on the keypad of slot a.\n"
+    "  An accepted → returns to the board; a key after it reopens slot a.\n";
+
+struct KeysOutcome {
+    std::string display;
+    bool decimale = false;
+    std::optional<std::string> stored;
+};
+
+// Taps the control of the shown screen whose caption label reads `caption`.
+bool press(testing::InMemoryPlatform& platform, const std::string& caption) {
+    testing::MemoryScreen& screen = platform.screen();
+    for (const screens::ControlSpec& control : screen.instance().layout().controls) {
+        const platform::Label* label = screen.label(control.caption);
+        if (label != nullptr && label->text() == caption) return platform.tap(control.name);
+    }
+    return false;
+}
+
+bool on_keypad(const testing::InMemoryPlatform& platform) {
+    return platform.active_screen_name() == names::Inserimento;
+}
+
+KeysOutcome type_keys(const std::vector<std::string>& keys) {
+    testing::reset_process_state();  // the records as a fresh process has them
+    testing::InMemoryPlatform platform;
+    platform.start(names::Risolutore_proporzioni_classiche);
+    KeysOutcome outcome;
+    for (const std::string& key : keys) {
+        if (!on_keypad(platform) && !platform.tap("slot_a"))
+            throw std::runtime_error("slot a does not open the keypad");
+        if (!press(platform, key)) throw std::runtime_error("no keypad key " + key);
+        if (!on_keypad(platform)) outcome.stored = entry::Inserimento::Esterno_sx_str;
+    }
+    outcome.display = on_keypad(platform) ? platform.label_text("Valore_schermo") : "";
+    outcome.decimale = entry::KeypadState::decimale();
+    return outcome;
+}
+
+}  // namespace
+
+int run_keys(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.values.empty()) {
+        err << "keys: no key given\n" << keys_usage;
+        return exit_usage;
+    }
+    for (const std::string& key : args.values) {
+        if (std::find(key_captions.begin(), key_captions.end(), key) == key_captions.end()) {
+            err << "keys: unknown key \"" << key << "\"\n" << keys_usage;
+            return exit_usage;
+        }
+    }
+    KeysOutcome outcome;
+    try {
+        outcome = type_keys(args.values);
+    } catch (const std::exception& e) {
+        err << "keys: " << e.what() << "\n";
+        return exit_failure;
+    }
+    if (args.json) {
+        out << json_object({{"display", json_string(outcome.display)},
+                            {"decimale", outcome.decimale ? "true" : "false"},
+                            {"stored", outcome.stored ? json_string(*outcome.stored) : "null"}})
+            << "\n";
+    } else {
+        out << outcome.display << "\n";
+    }
+    return exit_ok;
+}
+
+}  // namespace Orvanti::cli
