@@ -1,0 +1,49 @@
+// `selftest`: the developer panel's self-test control, tapped once, and the
+// lines it wrote to the developer log.
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "cli/cli_app.hpp"
+#include "cli/json.hpp"
+#include "core/selfcheck/self_test_cases.hpp"
+#include "testing/in_memory_platform.hpp"
+
+namespace Orvanti::cli {
+
+namespace {
+
+std::size_t case_count() {
+    return selfcheck::classic_cases().size() + selfcheck::continued_cases().size() +
+           selfcheck::verifier_cases().size();
+}
+
+}  // namespace
+
+int run_selftest(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (!args.values.empty()) {
+        err << "selftest takes no values\n";
+        return exit_usage;
+    }
+    testing::InMemoryPlatform platform;
+    platform.prefs["lingua"] = args.lang;
+    platform.mount_developer_panel();
+    platform.tap_panel("testa");
+    std::size_t correct = 0;
+    std::string lines = "[";
+    for (const testing::LogLine& line : platform.log) {
+        if (line.level == testing::LogLine::Level::Info && line.text == "Corretto") ++correct;
+        if (args.json) {
+            lines += (lines.size() > 1 ? ", " : "") + json_string(line.text);
+        } else {
+            out << line.text << "\n";
+        }
+    }
+    const bool passed = correct == case_count();
+    if (args.json) {
+        out << json_object({{"log", lines + "]"}, {"passed", passed ? "true" : "false"}}) << "\n";
+    }
+    return passed ? exit_ok : exit_failure;
+}
+
+}  // namespace Orvanti::cli

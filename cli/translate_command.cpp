@@ -1,0 +1,27 @@
+// `translate LANG TEXT`: the dictionary lookup with LANG as stored language.
+#include <ostream>
+
+#include "cli/cli_app.hpp"
+#include "cli/json.hpp"
+#include "core/localisation/traduttore_script.hpp"
+#include "testing/in_memory_platform.hpp"
+
+namespace Orvanti::cli {
+
+int run_translate(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.values.size() != 2) {
+        err << "translate: give LANG and TEXT\n";
+        return exit_usage;
+    }
+    testing::InMemoryPlatform platform;
+    platform.prefs["lingua"] = args.values[0];
+    const std::string text = Traduttore::Traduttore_script::Traduzione(args.values[1]);
+    if (args.json) {
+        out << json_object({{"result", json_string(text)}}) << "\n";
+    } else {
+        out << text << "\n";
+    }
+    return exit_ok;
+}
+
+}  // namespace Orvanti::cli

@@ -1,0 +1,50 @@
+// `verify`: one verification on the verifier screen, as a tap on its verify
+// control runs it, and the result label's text.
+#include <ostream>
+#include <string>
+
+#include "cli/board_session.hpp"
+#include "cli/cli_app.hpp"
+#include "cli/json.hpp"
+#include "core/localisation/traduttore_script.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/solving/verifica_proporzioni.hpp"
+
+namespace Orvanti::cli {
+
+namespace {
+
+// The verdict is the translated text that closes the result label.
+const char* verdict_of(const std::string& text) {
+    using solving::Verifica_proporzioni;
+    const auto ends_with = [&text](const char* verdict) {
+        return text.ends_with(Traduttore::Traduttore_script::Traduzione(verdict));
+    };
+    if (ends_with(Verifica_proporzioni::corretta)) return "correct";
+    if (ends_with(Verifica_proporzioni::errata)) return "wrong";
+    return "impossible";
+}
+
+}  // namespace
+
+int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
+    const auto values = read_proportion(args.values, false);
+    if (!values) {
+        err << "verify: give four values A B C D\n";
+        return exit_usage;
+    }
+    BoardSession session(args.lang, navigation::screens::Verificatore_proporzioni);
+    if (const auto error = session.tap_with(*values, "verifica"))
+        return report_number_format_error(*error, args.json, out, err);
+    const std::string text = session.platform.label_text("Risultato");
+    if (args.json) {
+        out << json_object(
+                   {{"Risultato", json_string(text)}, {"verdict", json_string(verdict_of(text))}})
+            << "\n";
+    } else {
+        out << text << "\n";
+    }
+    return exit_ok;
+}
+
+}  // namespace Orvanti::cli
