@@ -167,6 +167,18 @@ TEST_F(KeypadTest, EnterStoresInTheSelectedSlotAndReturns) {
         EXPECT_EQ(*slot, "");
 }
 
+// Only a denominator of exactly "0" is refused; one written with a point
+// ("0.", "0.00") goes through to the solvers as it is.
+TEST_F(KeypadTest, EnterLetsAZeroDenominatorWithAPointThrough) {
+    for (const Keys& keys : {Keys{"3", "/", "0", ".", "→"}, Keys{"3", "/", ".", "0", "0", "→"}}) {
+        SCOPED_TRACE(spelled(keys));
+        open_keypad();
+        type(keys);
+        EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
+    }
+    EXPECT_EQ(Inserimento::Esterno_sx_str, "3/0.00");
+}
+
 TEST_F(KeypadTest, EnterWithoutSelectionStoresNothingAndEmptyReturnMeansMainMenu) {
     platform.start(names::Inserimento);  // slot selection still empty
     type({"+/-", "0"});
