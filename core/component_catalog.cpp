@@ -1,8 +1,11 @@
 // Every screen component kind of the system, registered once by name.
+#include "core/ads/annunci.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
+#include "core/localisation/lingua_e_consenso.hpp"
 #include "core/localisation/traduttore_text.hpp"
+#include "core/navigation/impostazioni.hpp"
 #include "core/navigation/scene.hpp"
 #include "core/platform/registry.hpp"
 #include "core/results/risultato.hpp"
@@ -14,6 +17,7 @@
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/risolvi_proporzioni_continue.hpp"
 #include "core/solving/verifica_proporzioni.hpp"
+#include "core/store_screenshots/cattura_screenshots_per_store.hpp"
 
 namespace Orvanti::platform {
 
@@ -23,6 +27,10 @@ void register_all_components(Registry& registry) {
     entry::Valori::registra(registry);
     entry::Pulsanti_Valori::registra(registry);
     Traduttore::Traduttore_text::registra(registry);
+    localisation::Lingua_e_consenso::registra(registry);
+    navigation::Impostazioni::registra(registry);
+    ads::Annunci::registra(registry);
+    store_screenshots::Cattura_screenshots_per_store::registra(registry);
     solving::Risolvi_proporzioni::registra(registry);
     solving::Risolvi_proporzioni_continue::registra(registry);
     solving::Verifica_proporzioni::registra(registry);

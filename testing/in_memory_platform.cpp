@@ -114,27 +114,50 @@ void InMemoryPlatform::settle() {
     if (pending_) throw std::logic_error("screen loads do not settle");
 }
 
-bool InMemoryPlatform::tap(std::string_view control) {
-    const screens::ControlSpec* spec = screen().instance().layout().control(control);
-    if (spec == nullptr || !screen().control_visible(*spec)) return false;
-    const bool ok = screen().instance().run(spec->component, spec->operation);
+bool InMemoryPlatform::tap_on(MemoryScreen& on, std::string_view control) {
+    const screens::ControlSpec* spec = on.instance().layout().control(control);
+    if (spec == nullptr || !on.control_visible(*spec)) return false;
+    bool ok = on.instance().run(spec->component, spec->operation);
+    for (const auto& [component, operation] : spec->also)
+        ok = on.instance().run(component, operation) && ok;
     settle();
     return ok;
 }
 
+bool InMemoryPlatform::tap(std::string_view control) {
+    return tap_on(screen(), control);
+}
+
 bool InMemoryPlatform::tap_panel(std::string_view control) {
-    if (!panel_) return false;
-    const screens::ControlSpec* spec = panel_->instance().layout().control(control);
-    if (spec == nullptr || !panel_->control_visible(*spec)) return false;
-    const bool ok = panel_->instance().run(spec->component, spec->operation);
-    settle();
-    return ok;
+    return panel_ ? tap_on(*panel_, control) : false;
 }
 
 bool InMemoryPlatform::run(std::string_view component_id, std::string_view operation) {
     const bool ok = screen().instance().run(component_id, operation);
     settle();
     return ok;
+}
+
+void InMemoryPlatform::advance_frame() {
+    ++frame;
+    frames_.run_frame([this] { settle(); });
+}
+
+int InMemoryPlatform::advance_frames_until_idle(int limit) {
+    int passed = 0;
+    for (; passed < limit && !frames_.idle(); ++passed) advance_frame();
+    return passed;
+}
+
+void InMemoryPlatform::capture_screen(const std::filesystem::path& png) {
+    Capture c{png, active_screen_name(), {}};
+    if (screen_) c.labels = screen_->label_texts();
+    captures.push_back(std::move(c));
+}
+
+void InMemoryPlatform::create_folder(const std::filesystem::path& folder) {
+    folder_requests.push_back(folder);
+    folders.insert(folder);
 }
 
 MemoryScreen& InMemoryPlatform::screen() {

@@ -1,18 +1,22 @@
 #pragma once
 // The platform without a display: screens as plain objects built from the
 // same layouts and registry as the phone app, preferences in a map, a
-// recorded log, and device language, clock and opened URLs under the test's
-// control. Used by the tests and by the command line front end.
+// recorded log, and device language, clock, opened URLs, ads, captures and
+// frames under the test's control. Used by the tests and by the command line
+// front end.
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_instance.hpp"
+#include "testing/memory_ad_sdk.hpp"
 
 namespace Orvanti::testing {
 
@@ -80,6 +84,13 @@ class MemoryScreen : public screens::PartProvider {
     std::unique_ptr<screens::ScreenInstance> instance_;
 };
 
+// One screen capture: where it went and what the screen showed.
+struct Capture {
+    std::filesystem::path path;
+    std::string screen;
+    std::map<std::string, std::string> labels;
+};
+
 struct LogLine {
     enum class Level { Info, Warning, Error } level;
     std::string text;
@@ -107,6 +118,12 @@ class InMemoryPlatform : public platform::Platform {
     // Runs an operation of a component of the shown screen by component id.
     bool run(std::string_view component_id, std::string_view operation);
 
+    // One frame passes: deferred tasks waiting for it resume, each followed
+    // by the screen load it requested.
+    void advance_frame();
+    // Advances frames until no task waits (at most `limit`); returns how many passed.
+    int advance_frames_until_idle(int limit = 10'000);
+
     MemoryScreen& screen();
     MemoryScreen* panel() { return panel_.get(); }
     std::string label_text(std::string_view name);
@@ -129,6 +146,10 @@ class InMemoryPlatform : public platform::Platform {
     void log_warning(const std::string& line) override;
     void log_error(const std::string& line) override;
     std::chrono::nanoseconds now() const override { return clock; }
+    platform::AdSdk& ads() override { return ad_sdk; }
+    void capture_screen(const std::filesystem::path& png) override;
+    void create_folder(const std::filesystem::path& folder) override;
+    platform::FrameScheduler& frames() override { return frames_; }
 
     // Under the test's control.
     std::map<std::string, std::string> prefs;
@@ -138,13 +159,20 @@ class InMemoryPlatform : public platform::Platform {
     std::vector<LogLine> log;
     std::vector<std::string> loads;  // every screen opened, in order
     std::chrono::nanoseconds clock{0};
+    MemoryAdSdk ad_sdk;
+    std::vector<Capture> captures;
+    std::set<std::filesystem::path> folders;             // folders that exist
+    std::vector<std::filesystem::path> folder_requests;  // every create_folder, in order
+    int frame = 0;                                       // frames passed
     // Echo log lines to stderr as they arrive (the command line uses this).
     bool echo_log = false;
 
   private:
     void settle();
     void open(const std::string& name);
+    bool tap_on(MemoryScreen& on, std::string_view control);
 
+    platform::FrameScheduler frames_;
     std::unique_ptr<MemoryScreen> screen_;
     std::unique_ptr<MemoryScreen> panel_;
     std::optional<std::string> pending_;

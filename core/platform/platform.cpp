@@ -87,4 +87,13 @@ void LogWarning(const std::string& line) {
 void LogError(const std::string& line) {
     current_platform().log_error(line);
 }
+platform::AdSdk& Ads() {
+    return current_platform().ads();
+}
+void CaptureScreen(const std::filesystem::path& png) {
+    current_platform().capture_screen(png);
+}
+void CreateFolder(const std::filesystem::path& folder) {
+    current_platform().create_folder(folder);
+}
 }  // namespace Orvanti

@@ -1,13 +1,17 @@
 #pragma once
 // The one door through which the logic reaches the world: screens, stored
-// preferences, device language, browser, developer log and stopwatch. A
-// front end installs its implementation at start-up; the free functions
-// below forward to it.
+// preferences, device language, browser, developer log, stopwatch, the
+// advertising SDK, screen capture and the frames that deferred tasks wait
+// for. A front end installs its implementation at start-up; the free
+// functions below forward to it.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/platform/ad_sdk.hpp"
+#include "core/platform/frame_scheduler.hpp"
 #include "core/platform/ui.hpp"
 
 namespace Orvanti::platform {
@@ -40,6 +44,16 @@ class Platform {
 
     // Monotonic clock for the stopwatch.
     virtual std::chrono::nanoseconds now() const = 0;
+
+    virtual AdSdk& ads() = 0;
+
+    // Writes the screen as shown into a PNG file.
+    virtual void capture_screen(const std::filesystem::path& png) = 0;
+    // Creates the folder and its parents; an existing folder is left as it is.
+    virtual void create_folder(const std::filesystem::path& folder) = 0;
+
+    // Where deferred tasks wait for the next frame.
+    virtual FrameScheduler& frames() = 0;
 };
 
 // Installs the process-wide platform (not owned). Null uninstalls it.
@@ -71,4 +85,7 @@ void OpenUrl(const std::string& url);
 void LogInfo(const std::string& line);
 void LogWarning(const std::string& line);
 void LogError(const std::string& line);
+platform::AdSdk& Ads();
+void CaptureScreen(const std::filesystem::path& png);
+void CreateFolder(const std::filesystem::path& folder);
 }  // namespace Orvanti

@@ -36,7 +36,12 @@ LayoutBuilder& LayoutBuilder::component(const std::string& id, const std::string
 LayoutBuilder& LayoutBuilder::control(const std::string& name, const std::string& caption,
                                       const std::string& component, const std::string& operation,
                                       const std::string& parent, const std::string& image) {
-    layout_.controls.push_back({name, caption, image, component, operation, parent});
+    layout_.controls.push_back({name, caption, image, component, operation, parent, {}});
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::also(const std::string& component, const std::string& operation) {
+    layout_.controls.back().also.emplace_back(component, operation);
     return *this;
 }
 

@@ -27,6 +27,8 @@ class LayoutBuilder {
     LayoutBuilder& control(const std::string& name, const std::string& caption,
                            const std::string& component, const std::string& operation,
                            const std::string& parent = "", const std::string& image = "");
+    // Makes the control added last run one more operation after its own.
+    LayoutBuilder& also(const std::string& component, const std::string& operation);
     // A button with a translated caption label of its own (named name + "_testo").
     LayoutBuilder& button(const std::string& name, const std::string& caption_text,
                           const std::string& component, const std::string& operation,

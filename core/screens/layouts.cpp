@@ -74,7 +74,7 @@ ScreenLayout menu_principale() {
         .button("verificatore", "Verificatore", "scene", "Verificatore_proporzioni")
         .button("teoria", "Teoria", "scene", "Teoria");
     settings_button(b);
-    b.component("lingua_e_consenso", "Lingua_e_consenso");
+    b.component("lingua_e_consenso", "Lingua_e_consenso").component("annunci", "Annunci");
     return b.build();
 }
 
@@ -87,6 +87,7 @@ ScreenLayout menu_risolutore() {
         .button("continua", "Proporzione continua", "scene", "Risolutore_proporzioni_continue");
     back(b, "Menu_Principale");
     settings_button(b);
+    b.component("annunci", "Annunci");
     return b.build();
 }
 
@@ -101,6 +102,7 @@ ScreenLayout risolutore_classiche() {
         .button("calcola", "CALCOLA", "risolvi", "Risolvi_proporzione");
     back(b, "Menu_risolutore");
     settings_button(b);
+    b.component("annunci", "Annunci");
     return b.build();
 }
 
@@ -116,6 +118,7 @@ ScreenLayout risolutore_continue() {
         .button("calcola", "CALCOLA", "risolvi", "Risolvi_proporzione");
     back(b, "Menu_risolutore");
     settings_button(b);
+    b.component("annunci", "Annunci");
     return b.build();
 }
 
@@ -137,6 +140,7 @@ ScreenLayout verificatore() {
         .button("verifica", "VERIFICA", "verifica", "Verifica_proporzione");
     back(b, "Menu_Principale");
     settings_button(b);
+    b.component("annunci", "Annunci");
     return b.build();
 }
 
@@ -187,8 +191,12 @@ ScreenLayout risultato() {
         .translated("decimali_testo", "Decimale", "Pulsanti_risultati")
         .control("risultati_decimali", "decimali_testo", "risultato", "Risultati_decimali",
                  "Pulsanti_risultati", "Immagine_risultati_decimali")
-        .button("passaggi", "Passaggi", "scene", "Passaggi");
+        .button("passaggi", "Passaggi", "scene", "Passaggi")
+        .component("annunci", "Annunci");
+    // Leaving a result is the natural pause for the interstitial, shown at
+    // most once per process; the return itself is unchanged.
     back(b, "Indietro_da_risultato");
+    b.also("annunci", "Mostra_Interstitial");
     return b.build();
 }
 
@@ -224,6 +232,7 @@ ScreenLayout teoria() {
         .button("continua", "Proporzione continua", "scene", "Teoria_proporzione_continua");
     back(b, "Menu_Principale");
     settings_button(b);
+    b.component("annunci", "Annunci");
     return b.build();
 }
 

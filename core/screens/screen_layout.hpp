@@ -35,6 +35,8 @@ struct ControlSpec {
     std::string component;  // id of the component whose operation it runs
     std::string operation;
     std::string parent;  // the element group the control sits in, or empty
+    // Further operations the same tap runs afterwards, as (component id, operation).
+    std::vector<std::pair<std::string, std::string>> also;
 };
 
 struct ScreenLayout {

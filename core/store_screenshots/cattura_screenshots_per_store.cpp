@@ -1,0 +1,148 @@
+#include "core/store_screenshots/cattura_screenshots_per_store.hpp"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "build_settings.hpp"
+#include "core/entry/inserimento.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/platform/platform.hpp"
+#include "core/platform/registry.hpp"
+#include "core/solving/risolvi_proporzioni.hpp"
+#include "core/solving/verifica_proporzioni.hpp"
+#include "core/store_screenshots/screenshot_paths.hpp"
+
+namespace Orvanti::store_screenshots {
+
+namespace {
+
+namespace names = navigation::screens;
+using entry::Inserimento;
+using platform::next_frame;
+
+struct RunLanguage {
+    const char* lingua;
+    const char* prefix;  // ends with the space that separates it from the size label
+};
+
+constexpr RunLanguage run_languages[] = {
+    {"English", "Eng "},
+    {"Español", "Esp "},
+    {"Français", "Fra "},
+    {"Italiano", "Ita "},
+};
+
+// Element names of the two components in the screen layouts.
+constexpr std::string_view solver_element = "risolutore";
+constexpr std::string_view verifier_element = "verificatore";
+
+template <class T>
+T& component_on_screen(std::string_view element, std::string_view kind) {
+    T* component = platform::component_of<T>(FindElement(element), kind);
+    if (component == nullptr) {
+        throw std::logic_error(ActiveScreenName() + ": no element " + std::string(element) +
+                               " carrying " + std::string(kind));
+    }
+    return *component;
+}
+
+void set_entry_slots(const char* a, const char* b, const char* c, const char* d) {
+    Inserimento::Esterno_sx_str = a;
+    Inserimento::Interno_sx_str = b;
+    Inserimento::Interno_dx_str = c;
+    Inserimento::Esterno_dx_str = d;
+}
+
+// 2 : 5 = x : 10, solved to x = 4 on the result screen.
+void solve_sample() {
+    set_entry_slots("2", "5", "x", "10");
+    component_on_screen<solving::Risolvi_proporzioni>(solver_element, "Risolvi_proporzioni")
+        .Risolvi_proporzione();
+}
+
+// 100 : 10 = 50 : 5, judged correct.
+void verify_sample() {
+    set_entry_slots("100", "10", "50", "5");
+    component_on_screen<solving::Verifica_proporzioni>(verifier_element, "Verifica_proporzioni")
+        .Verifica_proporzione();
+}
+
+}  // namespace
+
+void Cattura_screenshots_per_store::Cellulare_5_punto_5() {
+    start_run("Cell 5.5");
+}
+void Cattura_screenshots_per_store::Cellulare_6_punto_5() {
+    start_run("Cell 6.5");
+}
+void Cattura_screenshots_per_store::Cellulare_720_x_1280() {
+    start_run("Cell 720x1280");
+}
+void Cattura_screenshots_per_store::Tablet_12_punto_9() {
+    start_run("Tablet 12.9");
+}
+
+// A tap during a run is ignored: two interleaved runs would fight over the
+// language and the screen and spoil each other's images.
+void Cattura_screenshots_per_store::start_run(const char* risoluzione) {
+    if (run_.started() && !run_.done()) return;
+    run_ = Creo_screenshots(risoluzione);
+    run_.start();
+}
+
+platform::DeferredTask Cattura_screenshots_per_store::Creo_screenshots(std::string risoluzione) {
+    if (Oggetto_cattura_screenshots != nullptr) Oggetto_cattura_screenshots->keep_across_loads();
+    co_await next_frame();
+    for (const RunLanguage& language : run_languages) {
+        PrefSet("lingua", language.lingua);
+        platform::DeferredTask capture = Catturo_gli_screenshots(language.prefix + risoluzione);
+        co_await capture;
+    }
+    co_await next_frame();
+}
+
+// Each capture comes one frame after the load or the operation that produced
+// its screen, when the new screen is in place and its opening handlers have run.
+platform::DeferredTask Cattura_screenshots_per_store::Catturo_gli_screenshots(
+    std::string nome_cartella) {
+    const std::filesystem::path folder =
+        ScreenshotPaths::folder(build_settings::screenshot_base_folder, nome_cartella);
+    co_await next_frame();
+    CreateFolder(folder);
+    co_await next_frame();
+    LoadScreen(names::Risolutore_proporzioni_classiche);
+    co_await next_frame();
+    CaptureScreen(ScreenshotPaths::image(folder, 1));
+    co_await next_frame();
+    solve_sample();
+    co_await next_frame();
+    CaptureScreen(ScreenshotPaths::image(folder, 2));
+    co_await next_frame();
+    LoadScreen(names::Passaggi);
+    co_await next_frame();
+    CaptureScreen(ScreenshotPaths::image(folder, 3));
+    co_await next_frame();
+    LoadScreen(names::Verificatore_proporzioni);
+    co_await next_frame();
+    verify_sample();
+    co_await next_frame();
+    CaptureScreen(ScreenshotPaths::image(folder, 4));
+    co_await next_frame();
+    LoadScreen(names::Teoria_proporzione_classica);
+    co_await next_frame();
+    CaptureScreen(ScreenshotPaths::image(folder, 5));
+    co_await next_frame();
+}
+
+void Cattura_screenshots_per_store::registra(platform::Registry& registry) {
+    registry.add<Cattura_screenshots_per_store>("Cattura_screenshots_per_store")
+        .element("Oggetto_cattura_screenshots",
+                 &Cattura_screenshots_per_store::Oggetto_cattura_screenshots)
+        .operation("Cellulare_5_punto_5", &Cattura_screenshots_per_store::Cellulare_5_punto_5)
+        .operation("Cellulare_6_punto_5", &Cattura_screenshots_per_store::Cellulare_6_punto_5)
+        .operation("Cellulare_720_x_1280", &Cattura_screenshots_per_store::Cellulare_720_x_1280)
+        .operation("Tablet_12_punto_9", &Cattura_screenshots_per_store::Tablet_12_punto_9);
+}
+
+}  // namespace Orvanti::store_screenshots
