@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/navigation/screen_names.hpp"
+#include "core/solving/verifica_proporzioni.hpp"
+#include "tests/solving/solve_fixture.hpp"
+
+namespace {
+
+namespace names = Orvanti::navigation::screens;
+using Orvanti::testing::Slots;
+
+const std::string holds = "La proporzione è corretta  ✓";
+const std::string fails = "La proporzione è errata  X";
+const std::string impossible = "La proporzione è impossibile";
+
+class VerifierTest : public Orvanti::testing::SolveTest {
+  protected:
+    std::string verify(const Slots& s) {
+        EXPECT_TRUE(enter_and_tap(names::Verificatore_proporzioni, s, "verifica"));
+        return platform.label_text("Risultato");
+    }
+    std::string slot_labels() {
+        return platform.label_text("Valore_Esterno_sx") + "|" +
+               platform.label_text("Valore_Interno_sx") + "|" +
+               platform.label_text("Valore_Interno_dx") + "|" +
+               platform.label_text("Valore_Esterno_dx");
+    }
+};
+
+struct Case {
+    Slots slots;
+    std::string verdict;
+};
+
+TEST_F(VerifierTest, WritesTheProportionAndItsVerdict) {
+    const Case cases[] = {
+        {{"3", "2", "21", "14"}, holds},
+        {{"30", "45", "2", "3"}, holds},
+        {{"18/5", "9", "12", "30"}, holds},
+        {{"15", "21", "3", "21/5"}, holds},
+        {{"1.2", "0.75", "2.4", "1.5"}, holds},
+        // Equal only to six decimals.
+        {{"√3", "2.99526", "5.78264", "10"}, holds},
+        {{"√2", "10", "0.707107", "5"}, holds},
+        {{"3", "2", "21", "15"}, fails},
+        {{"0", "2", "1", "5"}, fails},
+        {{"3", "0", "1", "2"}, impossible},
+        {{"3", "2", "1", "0"}, impossible},
+        {{"0", "2", "0", "5"}, impossible},
+        // Only the text "0" is refused; another zero reaches the division.
+        {{"3", "0.0", "1", "2"}, fails},
+        {{"0.0", "0.0", "1", "2"}, fails},
+        {{"0", "0.0", "0", "2"}, impossible},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = std::string(c.slots.a) + "   :   " + c.slots.b + "   =   " +
+                                     c.slots.c + "   :   " + c.slots.d + "\n\n" + c.verdict;
+        EXPECT_EQ(verify(c.slots), expected) << describe(c.slots);
+    }
+}
+
+TEST_F(VerifierTest, EmptySlotsReadAsZeroAndEverythingIsEmptiedAfterwards) {
+    EXPECT_EQ(verify({"", "", "", ""}), "0   :   0   =   0   :   0\n\n" + impossible);
+    EXPECT_EQ(verify({"8", "7", "40", "35"}), "8   :   7   =   40   :   35\n\n" + holds);
+    EXPECT_EQ(platform.active_screen_name(), names::Verificatore_proporzioni);
+    EXPECT_EQ(entry_slots(), "|||");
+    EXPECT_EQ(slot_labels(), "|||");
+    EXPECT_EQ(Orvanti::solving::Verifica_proporzioni::Interno_dx_str, "40");
+    EXPECT_EQ(Orvanti::solving::Verifica_proporzioni::Esterno_dx, 35.0);
+}
+
+TEST_F(VerifierTest, VerdictsFollowTheStoredLanguage) {
+    platform.prefs["lingua"] = "English";
+    EXPECT_EQ(verify({"3", "2", "21", "14"}),
+              "3   :   2   =   21   :   14\n\nThe proportion is correct  ✓");
+    EXPECT_EQ(verify({"3", "2", "21", "15"}),
+              "3   :   2   =   21   :   15\n\nThe proportion is wrong  X");
+    EXPECT_EQ(verify({"3", "0", "1", "2"}),
+              "3   :   0   =   1   :   2\n\nThe proportion is impossible");
+}
+
+}  // namespace
