@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/navigation/scene.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/results/risultato.hpp"
+#include "tests/solving/solve_fixture.hpp"
+
+namespace {
+
+namespace names = Orvanti::navigation::screens;
+using Orvanti::platform::Rgba;
+using Orvanti::results::Risultato;
+using Orvanti::testing::Slots;
+
+class ResultScreenTest : public Orvanti::testing::SolveTest {
+  protected:
+    void solve(std::string_view screen, const Slots& s) {
+        ASSERT_TRUE(enter_and_tap(screen, s, "calcola")) << describe(s);
+        ASSERT_EQ(platform.active_screen_name(), names::Risultato) << describe(s);
+    }
+    std::string lines() {
+        return "[" + platform.label_text("x1_numeratore") + "] [" +
+               platform.label_text("x1_centrale") + "] [" + platform.label_text("x1_denominatore") +
+               "]";
+    }
+    // Which control's image is drawn as the one on display.
+    std::string lit() {
+        const Rgba interi = platform.screen().image("Immagine_risultati_interi")->color();
+        const Rgba decimali = platform.screen().image("Immagine_risultati_decimali")->color();
+        if (interi == Risultato::colore_attivo && decimali == Risultato::colore_inattivo)
+            return "interi";
+        if (interi == Risultato::colore_inattivo && decimali == Risultato::colore_attivo)
+            return "decimali";
+        return "neither";
+    }
+    bool controls_shown() { return platform.screen().element("Pulsanti_risultati")->visible(); }
+};
+
+TEST_F(ResultScreenTest, FractionOpensExactAndTheControlsSwitchViews) {
+    solve(names::Risolutore_proporzioni_classiche, {"x", "9", "12", "30"});
+    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   9   =   12   :   30");
+    EXPECT_EQ(lines(), "[           18] [x   =   ───] [           5]");
+    EXPECT_EQ(lit(), "interi");
+    EXPECT_TRUE(controls_shown());
+
+    ASSERT_TRUE(platform.tap("risultati_decimali"));
+    EXPECT_EQ(lines(), "[] [x   =   3.6] []");
+    EXPECT_EQ(lit(), "decimali");
+
+    ASSERT_TRUE(platform.tap("risultati_interi"));
+    EXPECT_EQ(lines(), "[           18] [x   =   ───] [           5]");
+    EXPECT_EQ(lit(), "interi");
+}
+
+TEST_F(ResultScreenTest, NothingToChooseShowsTheDecimalViewWithoutControls) {
+    const struct {
+        Slots slots;
+        std::string lines;
+    } cases[] = {
+        // The exact result reads like the decimal one.
+        {{"x", "2", "21", "14"}, "[] [x   =   3] []"},
+        // Decimal-only input.
+        {{"x", "0.75", "2.4", "1.5"}, "[] [x   =   1.2] []"},
+        {{"√3", "x", "5.78264", "10"}, "[] [x   =   2.99526] []"},
+    };
+    for (const auto& c : cases) {
+        solve(names::Risolutore_proporzioni_classiche, c.slots);
+        EXPECT_EQ(lines(), c.lines) << describe(c.slots);
+        EXPECT_EQ(lit(), "decimali") << describe(c.slots);
+        EXPECT_FALSE(controls_shown()) << describe(c.slots);
+        EXPECT_FALSE(platform.tap("risultati_interi")) << describe(c.slots);
+    }
+}
+
+TEST_F(ResultScreenTest, ShowsTheRecordOfTheScreenTheSolveRanOn) {
+    solve(names::Risolutore_proporzioni_classiche, {"x", "9", "", "30"});
+    // The copied empty slot is shown as "0".
+    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   9   =   0   :   30");
+    solve(names::Risolutore_proporzioni_continue, {"x", "64", "121", "x"});
+    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   64   =   121   :   x");
+    EXPECT_EQ(lines(), "[] [x   =   88] []");
+
+    // Back on the classic record by the navigation memory alone.
+    Orvanti::navigation::Scene::Scena_indietro_da_risultato =
+        names::Risolutore_proporzioni_classiche;
+    platform.start(names::Risultato);
+    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   9   =   0   :   30");
+    EXPECT_EQ(lines(), "[] [x   =   0] []");
+}
+
+TEST_F(ResultScreenTest, WithoutAnySolveTheEmptyContinuedRecordIsShown) {
+    platform.start(names::Risultato);
+    EXPECT_EQ(platform.label_text("Proporzione"), "");
+    EXPECT_EQ(lines(), "[] [] []");
+    EXPECT_EQ(lit(), "decimali");
+    EXPECT_FALSE(controls_shown());
+}
+
+}  // namespace
