@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.hpp"
+#include "testing/process_state.hpp"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun cli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Orvanti::cli::run_cli(args, out, err);
+    Orvanti::testing::reset_process_state();
+    return {status, out.str(), err.str()};
+}
+
+TEST(SolveVerifyCommand, SolveJsonCarriesTheRecordAsTheResultScreenShowsIt) {
+    const CliRun run = cli({"solve", "x", "9", "12", "30", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"outcome\": \"Risultato\", \"Proporzione\": \"x   :   9   =   12   :   30\", "
+              "\"x1_numeratore\": \"           18\", \"x1_centrale\": \"x   =   ───\", "
+              "\"x1_denominatore\": \"           5\", \"Risultato_x1_decimale\": \"x   =   3.6\", "
+              "\"decimale_totale\": false}\n");
+}
+
+TEST(SolveVerifyCommand, OneWrittenProportionIsTheSameAsFourValues) {
+    const CliRun four = cli({"solve", "x", "9", "12", "30"});
+    const CliRun one = cli({"solve", "x : 9 = 12 : 30"});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, four.out);
+    EXPECT_EQ(four.out,
+              "Risultato\nx   :   9   =   12   :   30\n\n           18\nx   =   ───\n           "
+              "5\n\nx   =   3.6\n");
+}
+
+TEST(SolveVerifyCommand, StepsAddTheStepsScreensLabels) {
+    const CliRun human = cli({"solve-continued", "x", "64", "121", "x", "--steps"});
+    EXPECT_EQ(human.status, 0) << human.err;
+    EXPECT_EQ(human.out,
+              "Risultato\nx   :   64   =   121   :   x\n\n\nx   =   88\n\n\nx   =   88\n\n"
+              "Moltiplica i valori interni e ponili sotto radice\n\nx    =    √( 64  ∙  121 )\n\n\n"
+              "Ottieni la soluzione\n\nx   =   88\n\n");
+    const CliRun json = cli({"solve", "x", "9", "12", "30", "--steps", "--json"});
+    EXPECT_NE(
+        json.out.find("\"steps\": {\"Proporzione\": \"x   :   9   =   12   :   30\", "
+                      "\"Commento_1\": \"Moltiplica i valori interni e dividi per il valore "
+                      "esterno\", \"Numeratore_1\": \"            9  ∙  12\", \"Centrale_1\": "
+                      "\"x    =    ───────\""),
+        std::string::npos)
+        << json.out;
+    // A message outcome has no steps to show.
+    const CliRun refused = cli({"solve", "x", "0", "12", "30", "--steps", "--json"});
+    EXPECT_NE(refused.out.find("\"outcome\": \"Proporzione_impossibile\""), std::string::npos);
+    EXPECT_NE(refused.out.find("\"steps\": null"), std::string::npos) << refused.out;
+}
+
+TEST(SolveVerifyCommand, VerifyPrintsTheResultLabel) {
+    const CliRun human = cli({"verify", "3", "2", "21", "14", "--lang", "English"});
+    EXPECT_EQ(human.status, 0) << human.err;
+    EXPECT_EQ(human.out, "3   :   2   =   21   :   14\n\nThe proportion is correct  ✓\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string verdict;
+    } cases[] = {
+        {{"verify", "3", "2", "21", "14", "--json"}, "correct"},
+        {{"verify", "3", "2", "21", "15", "--json", "--lang", "Français"}, "wrong"},
+        {{"verify", "3", "0", "21", "15", "--json"}, "impossible"},
+        {{"verify", "", "", "", "", "--json"}, "impossible"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("\"verdict\": \"" + c.verdict + "\""), std::string::npos) << run.out;
+    }
+}
+
+TEST(SolveVerifyCommand, WrongValueCountIsAUsageError) {
+    const std::vector<std::string> wrong[] = {
+        {"solve", "x", "9", "12"},     {"solve", "x", "9", "12", "30", "7"},
+        {"solve", "x : 9 : 12 : 30"},  {"solve-continued"},
+        {"verify", "3 : 2 = 21 : 14"}, {"translate", "English"},
+        {"selftest", "now"},
+    };
+    for (const auto& args : wrong) EXPECT_EQ(cli(args).status, 2) << args.size();
+}
+
+TEST(SolveVerifyCommand, MinusZeroDivisorIsTheNumberFormatError) {
+    const CliRun human = cli({"solve", "x", "9", "12", "-0"});
+    EXPECT_EQ(human.status, 3);
+    EXPECT_EQ(human.out, "");
+    EXPECT_TRUE(human.err.starts_with("NumberFormatError: ")) << human.err;
+    const CliRun json = cli({"solve", "x : 9 = 12 : -0", "--json"});
+    EXPECT_EQ(json.status, 3);
+    EXPECT_TRUE(json.out.starts_with("{\"error\": \"NumberFormatError\", \"message\": "))
+        << json.out;
+}
+
+TEST(SolveVerifyCommand, TranslateAndSelftest) {
+    EXPECT_EQ(cli({"translate", "English", "Ottieni la soluzione"}).out, "Get the solution\n");
+    EXPECT_EQ(cli({"translate", "Italiano", "Ottieni la soluzione"}).out, "Ottieni la soluzione\n");
+    const CliRun selftest = cli({"selftest"});
+    EXPECT_EQ(selftest.status, 0);
+    EXPECT_TRUE(selftest.out.starts_with("Test proporzioni classiche\nCorretto\n")) << selftest.out;
+}
+
+}  // namespace
