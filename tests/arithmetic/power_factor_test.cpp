@@ -21,7 +21,7 @@ using Factorization = std::map<u64, int>;
 
 constexpr int kIndices[] = {2, 3, 4};
 
-// The candidate loop as the root operations describe it, on doubles: below
+// The candidate loop that defines the extraction, on doubles: below
 // 10^15 the round trip through number text is exact, so it is left out. It
 // stops once i^k passes the value, which changes no outcome.
 PowerFactor literal_loop(double value, int index) {
