@@ -1,0 +1,73 @@
+// The two solvers and the verifier on arbitrary slot texts, through the
+// handler boundary as a tap would run them: no crash, no hang, and a valid
+// solve afterwards still gives its right result.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/entry/inserimento.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/solving/risolvi_proporzioni.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "testing/in_memory_platform.hpp"
+#include "testing/process_state.hpp"
+
+namespace {
+
+namespace names = Orvanti::navigation::screens;
+using Orvanti::entry::Inserimento;
+
+struct Board {
+    std::string_view screen;
+    const char* component;
+    const char* operation;
+};
+
+constexpr Board boards[] = {
+    {names::Risolutore_proporzioni_classiche, "risolvi", "Risolvi_proporzione"},
+    {names::Risolutore_proporzioni_continue, "risolvi", "Risolvi_proporzione"},
+    {names::Verificatore_proporzioni, "verifica", "Verifica_proporzione"},
+};
+
+void fill(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    Inserimento::Esterno_sx_str = a;
+    Inserimento::Interno_sx_str = b;
+    Inserimento::Interno_dx_str = c;
+    Inserimento::Esterno_dx_str = d;
+}
+
+void check_a_valid_solve(Orvanti::testing::InMemoryPlatform& platform) {
+    platform.start(names::Risolutore_proporzioni_classiche);
+    fill("x", "9", "12", "30");
+    platform.run("risolvi", "Risolvi_proporzione");
+    using R = Orvanti::solving::Risolvi_proporzioni;
+    if (R::x1_numeratore != "           18" || R::x1_centrale != "x   =   ───" ||
+        R::x1_denominatore != "           5" || R::Risultato_x1_decimale != "x   =   3.6") {
+        std::fprintf(stderr, "a valid solve went wrong after the input\n");
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Orvanti::testing::InMemoryPlatform platform;
+    if (size == 0) return 0;
+    Orvanti::testing::reset_process_state();
+    platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
+    platform.log.clear();
+    platform.loads.clear();
+
+    const Board& board = boards[data[0] % 3];
+    auto slots = Orvanti::fuzz::split_operands(data + 1, size - 1, 4);
+    slots.resize(4);
+    platform.start(board.screen);
+    Orvanti::fuzz::within_time_limit("solve", [&] {
+        fill(slots[0], slots[1], slots[2], slots[3]);
+        platform.run(board.component, board.operation);
+    });
+    check_a_valid_solve(platform);
+    return 0;
+}
