@@ -1,0 +1,145 @@
+#include "core/localisation/lingua_e_consenso.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/navigation/screen_names.hpp"
+#include "testing/platform_fixture.hpp"
+
+namespace {
+
+namespace names = Orvanti::navigation::screens;
+using Orvanti::platform::DeviceLanguage;
+using Loads = std::vector<std::string>;
+
+class LinguaEConsensoTest : public Orvanti::testing::PlatformTest {
+  protected:
+    void expect_language_texts(const char* title, const char* selected, const char* done) {
+        EXPECT_EQ(platform.label_text("Titolo"), title);
+        EXPECT_EQ(platform.label_text("Seleziona_la_lingua"), selected);
+        EXPECT_EQ(platform.label_text("Fatto"), done);
+    }
+};
+
+TEST_F(LinguaEConsensoTest, FirstStartStoresTheDeviceLanguageAndAsksForALanguage) {
+    struct Case {
+        DeviceLanguage device;
+        const char* stored;
+        const char* title;
+        const char* selected;
+        const char* done;
+    };
+    const Case cases[] = {
+        {DeviceLanguage::Other, "English", "Language", "Selected language: English", "Done"},
+        {DeviceLanguage::English, "English", "Language", "Selected language: English", "Done"},
+        {DeviceLanguage::Spanish, "Español", "Idioma / Language", "Idioma seleccionado: Español",
+         "Hecho"},
+        {DeviceLanguage::French, "Français", "Langue / Language", "Langue sélectionnée: Français",
+         "Terminé"},
+        {DeviceLanguage::Italian, "Italiano", "Lingua / Language", "Lingua selezionata: Italiano",
+         "Fatto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        platform.prefs.clear();
+        platform.saves = 0;
+        platform.device_language = c.device;
+        platform.start();
+        EXPECT_EQ(platform.active_screen_name(), names::Seleziona_lingua);
+        EXPECT_EQ(platform.prefs["lingua"], c.stored);
+        EXPECT_EQ(platform.saves, 1);
+        EXPECT_FALSE(platform.pref_has("consenso"));
+        expect_language_texts(c.title, c.selected, c.done);
+    }
+}
+
+// On a fresh install the consent screen comes only after the language screen
+// was left and the main menu opened again: one redirection per opening.
+TEST_F(LinguaEConsensoTest, FreshInstallWalksLanguageThenConsentThenStaysHome) {
+    platform.device_language = DeviceLanguage::Other;
+    platform.start();
+    ASSERT_TRUE(platform.tap("fatto"));
+    EXPECT_EQ(platform.active_screen_name(), names::Consenso_annunci_personalizzati);
+    ASSERT_TRUE(platform.tap("nega"));
+    EXPECT_EQ(platform.active_screen_name(), names::Menu_Principale);
+    EXPECT_EQ(platform.loads, Loads({"Menu_Principale", "Seleziona_lingua", "Menu_Principale",
+                                     "Consenso_annunci_personalizzati", "Menu_Principale"}));
+    EXPECT_EQ(platform.prefs["consenso"], "Nega");
+    EXPECT_EQ(platform.saves, 2);
+
+    platform.loads.clear();
+    platform.start();  // a later process
+    EXPECT_EQ(platform.loads, Loads({"Menu_Principale"}));
+}
+
+TEST_F(LinguaEConsensoTest, MainMenuWithALanguageAsksUntilTheConsentIsValid) {
+    struct Case {
+        std::optional<std::string> consenso;
+        bool asks;
+    };
+    const Case cases[] = {
+        {std::nullopt, true},  {"", true},      {"acconsenti", true}, {"Sì", true},
+        {"Acconsenti", false}, {"Nega", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.consenso.value_or("(absent)"));
+        platform.prefs = {{"lingua", "Italiano"}};
+        if (c.consenso) platform.prefs["consenso"] = *c.consenso;
+        platform.saves = 0;
+        platform.start();
+        EXPECT_EQ(platform.active_screen_name(),
+                  c.asks ? names::Consenso_annunci_personalizzati : names::Menu_Principale);
+        EXPECT_EQ(platform.saves, 0);
+    }
+}
+
+TEST_F(LinguaEConsensoTest, EmptyStoredLanguageCountsAsNoneAndTheConsentWaits) {
+    platform.prefs = {{"lingua", ""}};
+    platform.device_language = DeviceLanguage::Spanish;
+    platform.start();
+    EXPECT_EQ(platform.loads, Loads({"Menu_Principale", "Seleziona_lingua"}));
+    EXPECT_EQ(platform.prefs["lingua"], "Español");
+}
+
+TEST_F(LinguaEConsensoTest, LanguageButtonsStoreSaveAndRetranslateAtOnce) {
+    struct Case {
+        const char* control;
+        const char* stored;
+        const char* title;
+        const char* selected;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"francais", "Français", "Langue / Language", "Langue sélectionnée: Français", "Terminé"},
+        {"espanol", "Español", "Idioma / Language", "Idioma seleccionado: Español", "Hecho"},
+        {"english", "English", "Language", "Selected language: English", "Done"},
+        {"italiano", "Italiano", "Lingua / Language", "Lingua selezionata: Italiano", "Fatto"},
+    };
+    platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
+    platform.start(names::Lingua);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const int saves = platform.saves;
+        ASSERT_TRUE(platform.tap(c.control));
+        EXPECT_EQ(platform.active_screen_name(), names::Lingua);
+        EXPECT_EQ(platform.prefs["lingua"], c.stored);
+        EXPECT_EQ(platform.saves, saves + 1);
+        expect_language_texts(c.title, c.selected, c.done);
+    }
+}
+
+TEST_F(LinguaEConsensoTest, ConsentScreenDoesNothingOnOpeningAndItsButtonsLeadHome) {
+    platform.prefs = {{"lingua", "English"}};
+    platform.start(names::Consenso_annunci_personalizzati);
+    EXPECT_EQ(platform.loads, Loads({"Consenso_annunci_personalizzati"}));
+    EXPECT_EQ(platform.saves, 0);
+    ASSERT_TRUE(platform.tap("acconsenti"));
+    EXPECT_EQ(platform.active_screen_name(), names::Menu_Principale);
+    EXPECT_EQ(platform.prefs["consenso"], "Acconsenti");
+    EXPECT_EQ(platform.saves, 1);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "core/platform/deferred_task.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testing/platform_fixture.hpp"
+
+namespace {
+
+using Orvanti::platform::DeferredTask;
+using Orvanti::platform::next_frame;
+using Orvanti::testing::InMemoryPlatform;
+using Trace = std::vector<std::string>;
+
+DeferredTask three_steps(Trace* trace) {
+    trace->push_back("1");
+    co_await next_frame();
+    trace->push_back("2");
+    co_await next_frame();
+    trace->push_back("3");
+}
+
+DeferredTask inner(Trace* trace) {
+    trace->push_back("inner 1");
+    co_await next_frame();
+    trace->push_back("inner 2");
+}
+
+DeferredTask outer(Trace* trace) {
+    trace->push_back("outer 1");
+    DeferredTask task = inner(trace);
+    co_await task;
+    trace->push_back("outer 2");
+    co_await next_frame();
+    trace->push_back("outer 3");
+}
+
+DeferredTask failing_after_a_frame() {
+    co_await next_frame();
+    throw std::runtime_error("step failed");
+}
+
+DeferredTask catching(Trace* trace) {
+    try {
+        DeferredTask task = failing_after_a_frame();
+        co_await task;
+    } catch (const std::runtime_error& e) {
+        trace->push_back(e.what());
+    }
+}
+
+// Flags its destruction, to show that a destroyed task's frame was released.
+struct Sentinel {
+    bool* destroyed;
+    ~Sentinel() { *destroyed = true; }
+};
+
+DeferredTask waiting_inner(bool* destroyed, Trace* trace) {
+    Sentinel sentinel{destroyed};
+    co_await next_frame();
+    trace->push_back("inner resumed");
+}
+
+DeferredTask waiting_outer(bool* inner_destroyed, Trace* trace) {
+    DeferredTask task = waiting_inner(inner_destroyed, trace);
+    co_await task;
+    trace->push_back("outer resumed");
+}
+
+class DeferredTaskTest : public Orvanti::testing::PlatformTest {};
+
+TEST_F(DeferredTaskTest, StepsRunOneFrameApartAndOnlyOnceStarted) {
+    Trace trace;
+    DeferredTask task = three_steps(&trace);
+    platform.advance_frame();
+    EXPECT_TRUE(trace.empty()) << "a task runs nothing before it is started";
+
+    task.start();
+    EXPECT_EQ(trace, Trace({"1"}));
+    platform.advance_frame();
+    EXPECT_EQ(trace, Trace({"1", "2"}));
+    EXPECT_FALSE(task.done());
+    platform.advance_frame();
+    EXPECT_EQ(trace, Trace({"1", "2", "3"}));
+    EXPECT_TRUE(task.done());
+    EXPECT_TRUE(platform.frames().idle());
+}
+
+TEST_F(DeferredTaskTest, AwaitingTaskResumesWhenTheOtherEnds) {
+    Trace trace;
+    DeferredTask task = outer(&trace);
+    task.start();
+    EXPECT_EQ(trace, Trace({"outer 1", "inner 1"}));
+    platform.advance_frame();
+    EXPECT_EQ(trace, Trace({"outer 1", "inner 1", "inner 2", "outer 2"}));
+    EXPECT_EQ(platform.advance_frames_until_idle(), 1);
+    EXPECT_EQ(trace.back(), "outer 3");
+    EXPECT_TRUE(task.done());
+}
+
+TEST_F(DeferredTaskTest, FailuresReachTheAwaitingTaskOrTheLog) {
+    Trace trace;
+    DeferredTask awaited = catching(&trace);
+    awaited.start();
+    platform.advance_frame();
+    EXPECT_EQ(trace, Trace({"step failed"}));
+    EXPECT_TRUE(platform.log.empty());
+
+    DeferredTask alone = failing_after_a_frame();
+    alone.start();
+    platform.advance_frame();
+    EXPECT_TRUE(alone.done());
+    ASSERT_EQ(platform.log.size(), 1u);
+    EXPECT_EQ(platform.log[0].level, Orvanti::testing::LogLine::Level::Error);
+    EXPECT_EQ(platform.log[0].text, "step failed");
+}
+
+TEST_F(DeferredTaskTest, DestroyingAWaitingTaskReleasesItsFramesAndItsWait) {
+    Trace trace;
+    bool inner_destroyed = false;
+    auto task = std::make_unique<DeferredTask>(waiting_outer(&inner_destroyed, &trace));
+    task->start();
+    EXPECT_FALSE(platform.frames().idle());
+    task.reset();
+    EXPECT_TRUE(inner_destroyed);
+    EXPECT_TRUE(platform.frames().idle());
+    platform.advance_frame();
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST(DeferredTaskPlatform, PlatformMayGoFirstWhileATaskWaits) {
+    Trace trace;
+    bool inner_destroyed = false;
+    DeferredTask task = waiting_outer(&inner_destroyed, &trace);
+    {
+        InMemoryPlatform platform;
+        task.start();
+    }
+    EXPECT_FALSE(inner_destroyed);
+    task = DeferredTask();
+    EXPECT_TRUE(inner_destroyed);
+    EXPECT_TRUE(trace.empty());
+}
+
+}  // namespace
