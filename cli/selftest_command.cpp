@@ -26,6 +26,7 @@ int run_selftest(const Arguments& args, std::ostream& out, std::ostream& err) {
         return exit_usage;
     }
     testing::InMemoryPlatform platform;
+    platform.real_clock = true;
     platform.prefs["lingua"] = args.lang;
     platform.mount_developer_panel();
     platform.tap_panel("testa");

@@ -214,4 +214,10 @@ void InMemoryPlatform::log_error(const std::string& line) {
     if (echo_log) std::cerr << line << "\n";
 }
 
+std::chrono::nanoseconds InMemoryPlatform::now() const {
+    if (!real_clock) return clock;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 }  // namespace Orvanti::testing

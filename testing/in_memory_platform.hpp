@@ -145,7 +145,7 @@ class InMemoryPlatform : public platform::Platform {
     void log_info(const std::string& line) override;
     void log_warning(const std::string& line) override;
     void log_error(const std::string& line) override;
-    std::chrono::nanoseconds now() const override { return clock; }
+    std::chrono::nanoseconds now() const override;
     platform::AdSdk& ads() override { return ad_sdk; }
     void capture_screen(const std::filesystem::path& png) override;
     void create_folder(const std::filesystem::path& folder) override;
@@ -159,6 +159,8 @@ class InMemoryPlatform : public platform::Platform {
     std::vector<LogLine> log;
     std::vector<std::string> loads;  // every screen opened, in order
     std::chrono::nanoseconds clock{0};
+    // The command line times real work: then now() reads the steady clock.
+    bool real_clock = false;
     MemoryAdSdk ad_sdk;
     std::vector<Capture> captures;
     std::set<std::filesystem::path> folders;             // folders that exist
