@@ -20,8 +20,8 @@ const char* verdict_of(const std::string& text) {
     const auto ends_with = [&text](const char* verdict) {
         return text.ends_with(Traduttore::Traduttore_script::Traduzione(verdict));
     };
-    if (ends_with(Verifica_proporzioni::corretta)) return "correct";
-    if (ends_with(Verifica_proporzioni::errata)) return "wrong";
+    if (ends_with(Verifica_proporzioni::verdict_holds)) return "correct";
+    if (ends_with(Verifica_proporzioni::verdict_fails)) return "wrong";
     return "impossible";
 }
 

@@ -26,13 +26,13 @@ void Risultato::Apertura() {
 }
 
 void Risultato::Risultati_interi() {
-    colour_controls(colore_attivo, colore_inattivo);
+    colour_controls(shown_colour, other_colour);
     const solving::ResultRecord& record = source_record();
     show_lines(record.x1_numeratore, record.x1_centrale, record.x1_denominatore);
 }
 
 void Risultato::Risultati_decimali() {
-    colour_controls(colore_inattivo, colore_attivo);
+    colour_controls(other_colour, shown_colour);
     show_lines("", source_record().Risultato_x1_decimale, "");
 }
 

@@ -23,8 +23,8 @@ class Risultato : public platform::Component {
     platform::Label* x1_denominatore = nullptr;
 
     // The control of the view on display is drawn more opaque than the other.
-    static constexpr platform::Rgba colore_attivo{255, 255, 255, 240};
-    static constexpr platform::Rgba colore_inattivo{255, 255, 255, 175};
+    static constexpr platform::Rgba shown_colour{255, 255, 255, 240};
+    static constexpr platform::Rgba other_colour{255, 255, 255, 175};
 
     void Apertura();
     void Risultati_interi();

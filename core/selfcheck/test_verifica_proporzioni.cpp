@@ -21,7 +21,7 @@ void Test_verifica_proporzioni::Testa_verifica_proporzioni() {
         // Built from the verifier's own copies, so the check is of the verdict.
         const std::string expected =
             solving::written_proportion(Verifica_proporzioni::record) + "\n\n" +
-            Traduttore::Traduttore_script::Traduzione(Verifica_proporzioni::corretta);
+            Traduttore::Traduttore_script::Traduzione(Verifica_proporzioni::verdict_holds);
         log_outcome(platform::present(Risultato) && Risultato->text() == expected);
     }
 }

@@ -22,12 +22,12 @@ std::string text_of(const platform::Label* label) {
 const char* verdict_of(const CopiedValues& v) {
     const bool impossible = v.Interno_sx_str == "0" || v.Esterno_dx_str == "0" ||
                             (v.Esterno_sx_str == "0" && v.Interno_dx_str == "0");
-    if (impossible) return Verifica_proporzioni::impossibile;
+    if (impossible) return Verifica_proporzioni::verdict_impossible;
     using Operazioni::Operazioni_estetica;
     const double r1 = Operazioni_estetica::round6(v.Esterno_sx / v.Interno_sx);
     const double r2 = Operazioni_estetica::round6(v.Interno_dx / v.Esterno_dx);
     // A not-a-number ratio compares unequal, so it never holds.
-    return r1 == r2 ? Verifica_proporzioni::corretta : Verifica_proporzioni::errata;
+    return r1 == r2 ? Verifica_proporzioni::verdict_holds : Verifica_proporzioni::verdict_fails;
 }
 
 }  // namespace

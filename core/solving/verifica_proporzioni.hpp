@@ -34,9 +34,9 @@ class Verifica_proporzioni : public platform::Component {
     static inline double& Interno_dx = record.Interno_dx;
 
     // Verdicts, as dictionary keys.
-    static constexpr const char* impossibile = "La proporzione è impossibile";
-    static constexpr const char* corretta = "La proporzione è corretta  ✓";
-    static constexpr const char* errata = "La proporzione è errata  X";
+    static constexpr const char* verdict_impossible = "La proporzione è impossibile";
+    static constexpr const char* verdict_holds = "La proporzione è corretta  ✓";
+    static constexpr const char* verdict_fails = "La proporzione è errata  X";
 
     void Verifica_proporzione();
     void Cancella();

@@ -29,9 +29,9 @@ class ResultScreenTest : public Orvanti::testing::SolveTest {
     std::string lit() {
         const Rgba interi = platform.screen().image("Immagine_risultati_interi")->color();
         const Rgba decimali = platform.screen().image("Immagine_risultati_decimali")->color();
-        if (interi == Risultato::colore_attivo && decimali == Risultato::colore_inattivo)
+        if (interi == Risultato::shown_colour && decimali == Risultato::other_colour)
             return "interi";
-        if (interi == Risultato::colore_inattivo && decimali == Risultato::colore_attivo)
+        if (interi == Risultato::other_colour && decimali == Risultato::shown_colour)
             return "decimali";
         return "neither";
     }
