@@ -1,5 +1,7 @@
 #include "core/screens/layout_builder.hpp"
 
+#include <stdexcept>
+
 namespace Orvanti::screens {
 
 LayoutBuilder& LayoutBuilder::label(const std::string& name, const std::string& text,
@@ -41,6 +43,8 @@ LayoutBuilder& LayoutBuilder::control(const std::string& name, const std::string
 }
 
 LayoutBuilder& LayoutBuilder::also(const std::string& component, const std::string& operation) {
+    if (layout_.controls.empty())
+        throw std::logic_error(layout_.name + ": also() before a control");
     layout_.controls.back().also.emplace_back(component, operation);
     return *this;
 }
