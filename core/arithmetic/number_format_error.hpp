@@ -7,7 +7,7 @@
 namespace Orvanti::Operazioni {
 
 class NumberFormatError : public std::runtime_error {
-public:
+  public:
     explicit NumberFormatError(const std::string& what) : std::runtime_error(what) {}
 };
 

@@ -11,7 +11,7 @@
 namespace Orvanti::Operazioni {
 
 class Operazioni_matematiche {
-public:
+  public:
     Operazioni_matematiche() = delete;
 
     static double Creo_decimale_da_stringa(const std::string& Valore);
@@ -44,7 +44,7 @@ public:
     static inline std::array<double, 2> Vettore{0.0, 0.0};
     static inline double mcm = 0.0;
 
-private:
+  private:
     // Tests reach the private steps through this one door.
     friend struct Operazioni_matematiche_accesso;
 

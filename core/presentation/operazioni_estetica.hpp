@@ -7,7 +7,7 @@
 namespace Orvanti::Operazioni {
 
 class Operazioni_estetica {
-public:
+  public:
     Operazioni_estetica() = default;
 
     static std::string Ottieni_numeratore(const std::string& termine);
@@ -22,7 +22,7 @@ public:
     // unchanged. Shared by Arrotonda and the verifier.
     static double round6(double v);
 
-private:
+  private:
     static void Divido_in_numeratore_centrale_denominatore(const std::string& Termine);
 
     static inline std::string numeratore_riduci;
