@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 echo "== format check"
-git_files() { find core cli testing tests bench fuzz app -type f \( -name '*.cpp' -o -name '*.hpp' \) 2>/dev/null; }
-git_files | xargs clang-format --dry-run --Werror
+dirs=()
+for d in core cli testing tests bench fuzz app; do [ -d "$d" ] && dirs+=("$d"); done
+find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 for preset in default asan; do
     echo "== preset $preset"
