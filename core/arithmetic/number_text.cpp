@@ -1,5 +1,6 @@
 #include "core/arithmetic/number_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -13,35 +14,57 @@ namespace Orvanti::Operazioni {
 
 namespace {
 
+// ---- Writing ---------------------------------------------------------------
+
 constexpr int kSignificant = 15;
 
+// A few digits past the 16th, to tell a possible half from the rest.
+constexpr int kShortPrecision = 20;
+
 // A double's exact decimal expansion has at most 767 significant digits, so
-// this precision never rounds: the tie decision below sees the true digits.
+// this precision never rounds.
 constexpr int kExactPrecision = 766;
+
+using Buffer = std::array<char, kExactPrecision + 32>;
+
+// "d.ddd...e+xx" with `precision` digits after the point, correctly rounded.
+std::string_view scientific(double magnitude, int precision, Buffer& buf) {
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                             std::chars_format::scientific, precision);
+    return {buf.data(), static_cast<std::size_t>(res.ptr - buf.data())};
+}
+
+// Digits 1 to 16 of the short form are the exact ones unless its own rounding
+// carried into digit 16, which leaves only zeros behind it. That changes the
+// outcome only for a 5 there (a possible half), so only then are all the
+// exact digits needed.
+std::string_view digits_for_rounding(double magnitude, Buffer& buf) {
+    std::string_view text = scientific(magnitude, kShortPrecision, buf);
+    const std::string_view tail = text.substr(kSignificant + 2, kShortPrecision - kSignificant);
+    if (text[kSignificant + 1] == '5' && tail.find_first_not_of('0') == std::string_view::npos) {
+        text = scientific(magnitude, kExactPrecision, buf);
+    }
+    return text;
+}
 
 struct Decimal {
     std::string digits;  // significant digits, no trailing zeros, never empty
     int exponent = 0;    // value = d.ddd x 10^exponent
 };
 
-// Rounds |value| (finite, non-zero) to 15 significant digits, a half away
+// Rounds a finite, positive magnitude to 15 significant digits, a half away
 // from zero.
 Decimal round_to_significant(double magnitude) {
-    std::array<char, kExactPrecision + 32> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                             std::chars_format::scientific, kExactPrecision);
-    std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-    std::size_t e_pos = text.find('e');
+    Buffer buf;
+    const std::string_view text = digits_for_rounding(magnitude, buf);
+    const std::size_t e_pos = text.find('e');
     int exponent = 0;
     std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), exponent);
     if (text[e_pos + 1] == '-') exponent = -exponent;
 
-    std::string digits;
-    digits.reserve(kSignificant + 1);
-    digits += text[0];
+    std::string digits(1, text[0]);
     digits.append(text.substr(2, kSignificant - 1));
-    // Everything past the 15th digit is at least half a unit exactly when the
-    // 16th digit is 5 or more.
+    // The rest is at least half a unit exactly when the 16th digit is 5 or more.
     if (text[kSignificant + 1] >= '5') {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
@@ -80,6 +103,8 @@ std::string exponent_notation(const Decimal& d) {
     return out;
 }
 
+// ---- Reading ---------------------------------------------------------------
+
 bool is_white(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -97,34 +122,43 @@ std::string_view trim_white(std::string_view s) {
     throw NumberFormatError("not a number: \"" + std::string(text) + "\"");
 }
 
-// The number split into its parts, as read; digits only, grouping removed.
+// The number split into its parts as they stand in the text.
 struct Scanned {
     bool negative = false;
-    std::string integer;
-    std::string fraction;
+    std::string_view integer;  // digits and the grouping commas among them
+    std::string_view fraction;
     bool exponent_negative = false;
-    std::string exponent;  // empty when there is no exponent
+    std::string_view exponent;  // empty when there is no exponent
 };
 
-// Reads the grammar; returns false on any other text.
+std::size_t skip_digits(std::string_view s, std::size_t i) {
+    while (i < s.size() && is_digit(s[i])) ++i;
+    return i;
+}
+
+// Reads the grammar; false on any other text.
 bool scan(std::string_view s, Scanned& out) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) out.negative = s[i++] == '-';
-    for (; i < s.size(); ++i) {
-        if (is_digit(s[i])) {
-            out.integer += s[i];
-        } else if (s[i] != ',' || i == 0 || !is_digit(s[i - 1])) {
-            break;
-        }
+    const std::size_t integer_start = i;
+    i = skip_digits(s, i);
+    // A comma is a group mark only straight after a digit.
+    while (i > integer_start && i < s.size() && s[i] == ',' && is_digit(s[i - 1])) {
+        i = skip_digits(s, i + 1);
     }
+    out.integer = s.substr(integer_start, i - integer_start);
     if (i < s.size() && s[i] == '.') {
-        for (++i; i < s.size() && is_digit(s[i]); ++i) out.fraction += s[i];
+        const std::size_t fraction_start = ++i;
+        i = skip_digits(s, i);
+        out.fraction = s.substr(fraction_start, i - fraction_start);
     }
     if (out.integer.empty() && out.fraction.empty()) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '-' || s[i] == '+')) out.exponent_negative = s[i++] == '-';
-        for (; i < s.size() && is_digit(s[i]); ++i) out.exponent += s[i];
+        const std::size_t exponent_start = i;
+        i = skip_digits(s, i);
+        out.exponent = s.substr(exponent_start, i - exponent_start);
         if (out.exponent.empty()) return false;
     }
     return i == s.size();
@@ -140,29 +174,43 @@ std::int64_t written_exponent(const Scanned& n) {
     return n.exponent_negative ? -exponent : exponent;
 }
 
+std::string digits_without_commas(std::string_view integer) {
+    std::string digits;
+    digits.reserve(integer.size());
+    while (!integer.empty()) {
+        const std::size_t comma = std::min(integer.find(','), integer.size());
+        digits.append(integer.substr(0, comma));
+        integer.remove_prefix(std::min(comma + 1, integer.size()));
+    }
+    return digits;
+}
+
 // Beyond these decimal exponents every double is an infinity or a zero.
 constexpr std::int64_t kOverflowExponent = 400;
 constexpr std::int64_t kUnderflowExponent = -400;
 
-// The significant digits are handed on as d.ddd with a small exponent of our
-// own, so that neither thousands of leading zeros nor an exponent of many
-// digits can push the conversion outside the range it computes exactly.
+// The significant digits are handed on as d.ddd with an exponent of our own,
+// so that neither thousands of leading zeros nor an exponent of many digits
+// can push the conversion outside the range it computes exactly.
 double to_double(const Scanned& n) {
     const double inf = std::numeric_limits<double>::infinity();
-    std::string digits = n.integer + n.fraction;
-    std::size_t first = digits.find_first_not_of('0');
+    std::string digits = digits_without_commas(n.integer);
+    const auto integer_digits = static_cast<std::int64_t>(digits.size());
+    digits.append(n.fraction);
+    const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos) return n.negative ? -0.0 : 0.0;
-    std::size_t last = digits.find_last_not_of('0');
-    const std::int64_t lead =
-        static_cast<std::int64_t>(n.integer.size()) - static_cast<std::int64_t>(first) - 1;
-    const std::int64_t exponent = lead + written_exponent(n);
+    const std::size_t last = digits.find_last_not_of('0');
+    const std::int64_t exponent =
+        integer_digits - static_cast<std::int64_t>(first) - 1 + written_exponent(n);
     double magnitude = 0.0;
     if (exponent > kOverflowExponent) {
         magnitude = inf;
     } else if (exponent >= kUnderflowExponent) {
-        std::string clean(1, digits[first]);
-        if (last > first) clean += "." + digits.substr(first + 1, last - first);
-        clean += "e" + std::to_string(exponent);
+        std::string clean;
+        clean.reserve(last - first + 16);
+        clean += digits[first];
+        if (last > first) clean.append(".").append(digits, first + 1, last - first);
+        clean.append("e").append(std::to_string(exponent));
         auto res = std::from_chars(clean.data(), clean.data() + clean.size(), magnitude,
                                    std::chars_format::general);
         // Out of range leaves the value untouched: the nearest double is then
@@ -178,14 +226,14 @@ std::string FormatNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.0) return "0";
-    Decimal d = round_to_significant(std::fabs(value));
+    const Decimal d = round_to_significant(std::fabs(value));
     std::string body =
         (d.exponent > -5 && d.exponent < 15) ? fixed_notation(d) : exponent_notation(d);
     return value < 0 ? "-" + body : body;
 }
 
 double ParseNumber(std::string_view text) {
-    std::string_view body = trim_white(text);
+    const std::string_view body = trim_white(text);
     if (body == "NaN") return std::numeric_limits<double>::quiet_NaN();
     if (body == "Infinity") return std::numeric_limits<double>::infinity();
     if (body == "-Infinity") return -std::numeric_limits<double>::infinity();
