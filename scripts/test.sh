@@ -16,6 +16,11 @@ for preset in default asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
+    if [ "$preset" = default ]; then
+        echo "== clang-tidy"
+        run-clang-tidy -p build/default -j "$(nproc)" -quiet 'core/|cli/|testing/' >build/tidy.log 2>&1 ||
+            { grep -E "error:|warning:" build/tidy.log; exit 1; }
+    fi
 done
 
 

@@ -150,7 +150,7 @@ std::string Operazioni_matematiche::RiduciMinimiTerminiFrazione(const std::strin
     }
     RiduciMinimiTermini_2_valori();
     const std::string numerator = FormatNumber(Vettore[0]);
-    const std::string a = text::replace_all(numerator, "-", "- ");
+    std::string a = text::replace_all(numerator, "-", "- ");
     if (numerator == "0") return a;
     const std::string denominator = FormatNumber(Vettore[1]);
     return denominator == "1" ? a : a + "/" + denominator;

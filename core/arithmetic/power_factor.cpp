@@ -48,7 +48,7 @@ PrimeTable build_prime_table() {
         table.divisors.push_back(
             {inverse_mod_2_64(n), std::numeric_limits<std::uint64_t>::max() / n});
         for (std::uint64_t multiple = std::uint64_t{n} * n; multiple <= kLargestTrialPrime;
-             multiple += 2 * n) {
+             multiple += std::uint64_t{2} * n) {
             composite[multiple] = true;
         }
     }
