@@ -243,12 +243,14 @@ TEST(NumberText, LocaleWithDecimalCommaChangesNothing) {
     }
     if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
     const std::string written = FormatNumber(3.5);
+    const std::string small = FormatNumber(-1.5e-5);
     const double read = ParseNumber("3.5");
-    const double grouped = ParseNumber("3,5");
+    const double grouped = ParseNumber("1,000.25");
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(written, "3.5") << chosen;
+    EXPECT_EQ(small, "-1.5E-05") << chosen;
     EXPECT_EQ(read, 3.5) << chosen;
-    EXPECT_EQ(grouped, 35) << chosen;
+    EXPECT_EQ(grouped, 1000.25) << chosen;
 }
 
 }  // namespace
