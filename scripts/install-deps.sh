@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev clang-format clang-tidy python3)
+          clang libclang-rt-14-dev clang-format clang-tidy python3 locales)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,13 @@ dirs=()
 for d in core cli testing tests bench fuzz app; do [ -d "$d" ] && dirs+=("$d"); done
 find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
+# A locale with a decimal comma, so that the test that number text ignores
+# the process locale runs instead of skipping.
+mkdir -p build/locales
+if localedef -i it_IT -f UTF-8 build/locales/it_IT.UTF-8 >/dev/null 2>&1; then
+    export LOCPATH="$PWD/build/locales"
+fi
+
 for preset in default asan; do
     echo "== preset $preset"
     cmake --preset "$preset" >/dev/null
