@@ -53,12 +53,12 @@ void check_a_valid_solve(Orvanti::testing::InMemoryPlatform& platform) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Orvanti::testing::InMemoryPlatform platform;
     if (size == 0) return 0;
+    // A fresh platform and fresh records per input, so that nothing one
+    // input leaves (log lines, recorded ad requests) adds up across a run.
     Orvanti::testing::reset_process_state();
+    Orvanti::testing::InMemoryPlatform platform;
     platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
-    platform.log.clear();
-    platform.loads.clear();
 
     const Board& board = boards[data[0] % 3];
     auto slots = Orvanti::fuzz::split_operands(data + 1, size - 1, 4);
@@ -69,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform.run(board.component, board.operation);
     });
     check_a_valid_solve(platform);
+    Orvanti::testing::reset_process_state();
     return 0;
 }
