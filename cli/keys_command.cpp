@@ -39,7 +39,7 @@ struct KeysOutcome {
 // Taps the control of the shown screen whose caption label reads `caption`.
 bool press(testing::InMemoryPlatform& platform, const std::string& caption) {
     testing::MemoryScreen& screen = platform.screen();
-    for (const screens::ControlSpec& control : screen.instance().layout().controls) {
+    for (const screens::ControlDecl& control : screen.instance().layout().controls) {
         const platform::Label* label = screen.label(control.caption);
         if (label != nullptr && label->text() == caption) return platform.tap(control.name);
     }

@@ -26,7 +26,7 @@ using Labels = std::vector<std::pair<std::string, std::string>>;
 Labels steps_labels(testing::InMemoryPlatform& platform) {
     Labels out;
     const screens::ScreenLayout* layout = screens::find_layout(names::Passaggi);
-    for (const screens::ComponentSpec& c : layout->components) {
+    for (const screens::ComponentDecl& c : layout->components) {
         if (c.kind != "Start_Passaggi") continue;
         for (const auto& [field, part] : c.refs) out.emplace_back(field, platform.label_text(part));
     }

@@ -12,7 +12,7 @@ platform::Component* MemoryElement::find_component(std::string_view kind) {
 }
 
 MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout) : layout_(&layout) {
-    for (const screens::PartSpec& p : layout.parts) {
+    for (const screens::PartDecl& p : layout.parts) {
         switch (p.kind) {
             case screens::PartKind::Label:
                 labels_[p.name] = std::make_unique<MemoryLabel>(p.text);
@@ -55,13 +55,13 @@ bool MemoryScreen::part_visible(const std::string& parent) const {
         const auto it = elements_.find(group);
         if (it == elements_.end()) return false;
         if (!it->second->visible()) return false;
-        const screens::PartSpec* spec = layout_->part(group);
-        group = spec == nullptr ? std::string() : spec->parent;
+        const screens::PartDecl* decl = layout_->part(group);
+        group = decl == nullptr ? std::string() : decl->parent;
     }
     return true;
 }
 
-bool MemoryScreen::control_visible(const screens::ControlSpec& control) const {
+bool MemoryScreen::control_visible(const screens::ControlDecl& control) const {
     return part_visible(control.parent);
 }
 
@@ -115,10 +115,10 @@ void InMemoryPlatform::settle() {
 }
 
 bool InMemoryPlatform::tap_on(MemoryScreen& on, std::string_view control) {
-    const screens::ControlSpec* spec = on.instance().layout().control(control);
-    if (spec == nullptr || !on.control_visible(*spec)) return false;
-    bool ok = on.instance().run(spec->component, spec->operation);
-    for (const auto& [component, operation] : spec->also)
+    const screens::ControlDecl* decl = on.instance().layout().control(control);
+    if (decl == nullptr || !on.control_visible(*decl)) return false;
+    bool ok = on.instance().run(decl->component, decl->operation);
+    for (const auto& [component, operation] : decl->also)
         ok = on.instance().run(component, operation) && ok;
     settle();
     return ok;

@@ -70,7 +70,7 @@ class MemoryScreen : public screens::PartProvider {
 
     screens::ScreenInstance& instance() { return *instance_; }
     // False when a control, or a group it sits in, is hidden.
-    bool control_visible(const screens::ControlSpec& control) const;
+    bool control_visible(const screens::ControlDecl& control) const;
     // Text of every label, by name (for dumps and language checks).
     std::map<std::string, std::string> label_texts() const;
 

@@ -36,18 +36,18 @@ void bind(const platform::ComponentKind& kind, platform::Component& object,
 ScreenInstance::ScreenInstance(const ScreenLayout& layout, PartProvider& parts,
                                const platform::Registry& registry)
     : layout_(&layout) {
-    for (const ComponentSpec& spec : layout.components) {
-        const platform::ComponentKind* kind = registry.find(spec.kind);
-        if (kind == nullptr) throw std::logic_error(layout.name + ": unknown kind " + spec.kind);
+    for (const ComponentDecl& decl : layout.components) {
+        const platform::ComponentKind* kind = registry.find(decl.kind);
+        if (kind == nullptr) throw std::logic_error(layout.name + ": unknown kind " + decl.kind);
         auto object = kind->create();
-        for (const auto& [field, part] : spec.refs)
+        for (const auto& [field, part] : decl.refs)
             bind(*kind, *object, field, part, parts, layout.name);
-        if (!spec.element.empty()) {
-            if (parts.element(spec.element) == nullptr)
-                throw std::logic_error(layout.name + ": no element " + spec.element);
-            parts.carry(spec.element, spec.kind, object.get());
+        if (!decl.element.empty()) {
+            if (parts.element(decl.element) == nullptr)
+                throw std::logic_error(layout.name + ": no element " + decl.element);
+            parts.carry(decl.element, decl.kind, object.get());
         }
-        entries_.push_back({spec.id, kind, std::move(object)});
+        entries_.push_back({decl.id, kind, std::move(object)});
     }
 }
 

@@ -13,7 +13,7 @@ namespace Orvanti::screens {
 
 enum class PartKind { Label, Image, Element };
 
-struct PartSpec {
+struct PartDecl {
     std::string name;
     PartKind kind = PartKind::Label;
     std::string text;     // a label's authored text
@@ -21,14 +21,14 @@ struct PartSpec {
     std::string parent;   // the element group the part sits in, or empty
 };
 
-struct ComponentSpec {
+struct ComponentDecl {
     std::string id;       // unique on its screen; controls name it
     std::string kind;     // registry kind name
     std::string element;  // the element that carries the component, or empty
     std::vector<std::pair<std::string, std::string>> refs;  // field -> part name
 };
 
-struct ControlSpec {
+struct ControlDecl {
     std::string name;       // the control's own name on the screen
     std::string caption;    // the label that captions it, or empty
     std::string image;      // the image drawn on it, or empty
@@ -41,13 +41,13 @@ struct ControlSpec {
 
 struct ScreenLayout {
     std::string name;
-    std::vector<PartSpec> parts;
-    std::vector<ComponentSpec> components;
-    std::vector<ControlSpec> controls;
+    std::vector<PartDecl> parts;
+    std::vector<ComponentDecl> components;
+    std::vector<ControlDecl> controls;
 
-    const PartSpec* part(std::string_view part_name) const;
-    const ControlSpec* control(std::string_view control_name) const;
-    const ComponentSpec* component(std::string_view id) const;
+    const PartDecl* part(std::string_view part_name) const;
+    const ControlDecl* control(std::string_view control_name) const;
+    const ComponentDecl* component(std::string_view id) const;
 };
 
 // The layout of a screen by name (the 18 screens, and the developer panel).

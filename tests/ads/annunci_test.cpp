@@ -182,10 +182,10 @@ TEST(AnnunciLayouts, EveryFurtherOperationOfAControlExists) {
     for (const auto& layout : Orvanti::screens::all_layouts()) {
         for (const auto& control : layout.controls) {
             for (const auto& [id, operation] : control.also) {
-                const auto* spec = layout.component(id);
-                ASSERT_NE(spec, nullptr) << layout.name << "." << control.name << " -> " << id;
-                const auto* kind = Registry::components().find(spec->kind);
-                ASSERT_NE(kind, nullptr) << spec->kind;
+                const auto* decl = layout.component(id);
+                ASSERT_NE(decl, nullptr) << layout.name << "." << control.name << " -> " << id;
+                const auto* kind = Registry::components().find(decl->kind);
+                ASSERT_NE(kind, nullptr) << decl->kind;
                 EXPECT_TRUE(kind->operations.count(operation)) << layout.name << "." << operation;
                 ++bindings;
             }

@@ -11,7 +11,7 @@ namespace Orvanti::testing {
 // Taps the control of the shown screen whose caption label reads `caption`.
 inline bool press(InMemoryPlatform& platform, const std::string& caption) {
     MemoryScreen& screen = platform.screen();
-    for (const screens::ControlSpec& control : screen.instance().layout().controls) {
+    for (const screens::ControlDecl& control : screen.instance().layout().controls) {
         const platform::Label* label = screen.label(control.caption);
         if (label != nullptr && label->text() == caption) return platform.tap(control.name);
     }

@@ -33,10 +33,10 @@ TEST(Layouts, ControlsNameExistingComponentsOperationsAndCaptions) {
         for (const auto& c : layout.components)
             EXPECT_TRUE(ids.insert(c.id).second) << layout.name << ": duplicate id " << c.id;
         for (const auto& control : layout.controls) {
-            const auto* spec = layout.component(control.component);
-            ASSERT_NE(spec, nullptr) << layout.name << "." << control.name;
-            const auto* kind = Registry::components().find(spec->kind);
-            ASSERT_NE(kind, nullptr) << layout.name << ": kind " << spec->kind;
+            const auto* decl = layout.component(control.component);
+            ASSERT_NE(decl, nullptr) << layout.name << "." << control.name;
+            const auto* kind = Registry::components().find(decl->kind);
+            ASSERT_NE(kind, nullptr) << layout.name << ": kind " << decl->kind;
             EXPECT_TRUE(kind->operations.count(control.operation))
                 << layout.name << "." << control.name << " -> " << control.operation;
             if (!control.caption.empty()) {
