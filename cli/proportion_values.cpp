@@ -42,10 +42,7 @@ std::optional<ProportionValues> read_proportion(const std::vector<std::string>& 
 }
 
 void fill_entry_slots(const ProportionValues& v) {
-    entry::Inserimento::Esterno_sx_str = v[0];
-    entry::Inserimento::Interno_sx_str = v[1];
-    entry::Inserimento::Interno_dx_str = v[2];
-    entry::Inserimento::Esterno_dx_str = v[3];
+    entry::Inserimento::set_entry_slots(v[0], v[1], v[2], v[3]);
 }
 
 }  // namespace Orvanti::cli

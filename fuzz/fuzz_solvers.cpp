@@ -31,16 +31,9 @@ constexpr Board boards[] = {
     {names::Verificatore_proporzioni, "verifica", "Verifica_proporzione"},
 };
 
-void fill(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
-    Inserimento::Esterno_sx_str = a;
-    Inserimento::Interno_sx_str = b;
-    Inserimento::Interno_dx_str = c;
-    Inserimento::Esterno_dx_str = d;
-}
-
 void check_a_valid_solve(Orvanti::testing::InMemoryPlatform& platform) {
     platform.start(names::Risolutore_proporzioni_classiche);
-    fill("x", "9", "12", "30");
+    Inserimento::set_entry_slots("x", "9", "12", "30");
     platform.run("risolvi", "Risolvi_proporzione");
     using R = Orvanti::solving::Risolvi_proporzioni;
     if (R::x1_numeratore != "           18" || R::x1_centrale != "x   =   ───" ||
@@ -65,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     slots.resize(4);
     platform.start(board.screen);
     Orvanti::fuzz::within_time_limit("solve", [&] {
-        fill(slots[0], slots[1], slots[2], slots[3]);
+        Inserimento::set_entry_slots(slots[0], slots[1], slots[2], slots[3]);
         platform.run(board.component, board.operation);
     });
     check_a_valid_solve(platform);

@@ -1,6 +1,5 @@
 #include "testing/in_memory_platform.hpp"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace Orvanti::testing {
@@ -197,21 +196,6 @@ void InMemoryPlatform::pref_set(const std::string& key, const std::string& value
 
 bool InMemoryPlatform::pref_has(const std::string& key) const {
     return prefs.count(key) != 0;
-}
-
-void InMemoryPlatform::log_info(const std::string& line) {
-    log.push_back({LogLine::Level::Info, line});
-    if (echo_log) std::cerr << line << "\n";
-}
-
-void InMemoryPlatform::log_warning(const std::string& line) {
-    log.push_back({LogLine::Level::Warning, line});
-    if (echo_log) std::cerr << line << "\n";
-}
-
-void InMemoryPlatform::log_error(const std::string& line) {
-    log.push_back({LogLine::Level::Error, line});
-    if (echo_log) std::cerr << line << "\n";
 }
 
 std::chrono::nanoseconds InMemoryPlatform::now() const {

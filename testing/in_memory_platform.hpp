@@ -142,9 +142,13 @@ class InMemoryPlatform : public platform::Platform {
     void pref_save() override { ++saves; }
     platform::DeviceLanguage system_language() const override { return device_language; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
-    void log_info(const std::string& line) override;
-    void log_warning(const std::string& line) override;
-    void log_error(const std::string& line) override;
+    void log_info(const std::string& line) override { log.push_back({LogLine::Level::Info, line}); }
+    void log_warning(const std::string& line) override {
+        log.push_back({LogLine::Level::Warning, line});
+    }
+    void log_error(const std::string& line) override {
+        log.push_back({LogLine::Level::Error, line});
+    }
     std::chrono::nanoseconds now() const override;
     platform::AdSdk& ads() override { return ad_sdk; }
     void capture_screen(const std::filesystem::path& png) override;
@@ -166,8 +170,6 @@ class InMemoryPlatform : public platform::Platform {
     std::set<std::filesystem::path> folders;             // folders that exist
     std::vector<std::filesystem::path> folder_requests;  // every create_folder, in order
     int frame = 0;                                       // frames passed
-    // Echo log lines to stderr as they arrive (the command line uses this).
-    bool echo_log = false;
 
   private:
     void settle();

@@ -21,10 +21,7 @@ void reset_process_state() {
     solving::Risolvi_proporzioni::record = {};
     solving::Risolvi_proporzioni_continue::record = {};
     solving::Verifica_proporzioni::record = {};
-    entry::Inserimento::Esterno_sx_str.clear();
-    entry::Inserimento::Esterno_dx_str.clear();
-    entry::Inserimento::Interno_sx_str.clear();
-    entry::Inserimento::Interno_dx_str.clear();
+    entry::Inserimento::clear_entry_slots();
     entry::KeypadState::reset();
     entry::Pulsanti_Valori::Tipo_valore.clear();
     entry::Pulsanti_Valori::Scena_attuale.clear();

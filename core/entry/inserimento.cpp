@@ -63,6 +63,14 @@ void load_return_screen() {
 
 }  // namespace
 
+void Inserimento::set_entry_slots(std::string_view a, std::string_view b, std::string_view c,
+                                  std::string_view d) {
+    Esterno_sx_str = a;
+    Interno_sx_str = b;
+    Interno_dx_str = c;
+    Esterno_dx_str = d;
+}
+
 void Inserimento::onTapped() {
     if (platform::present(Label) && platform::present(Valore_schermo)) ButtonTapped(Label->text());
 }

@@ -3,6 +3,7 @@
 // refusing keys that would make the value malformed, and stores the finished
 // value in the entry slot that the slot selection names.
 #include <string>
+#include <string_view>
 
 #include "core/platform/component.hpp"
 #include "core/platform/ui.hpp"
@@ -22,6 +23,11 @@ class Inserimento : public platform::Component {
     static inline std::string Esterno_dx_str;
     static inline std::string Interno_sx_str;
     static inline std::string Interno_dx_str;
+
+    // Writes the entry slots of positions a, b, c and d, in this order.
+    static void set_entry_slots(std::string_view a, std::string_view b, std::string_view c,
+                                std::string_view d);
+    static void clear_entry_slots() { set_entry_slots("", "", "", ""); }
 
     platform::Label* Valore_schermo = nullptr;
     platform::Label* Label = nullptr;

@@ -39,7 +39,7 @@ bool consent_valid() {
 }
 
 void translate(platform::Label* label, const char* key) {
-    if (platform::present(label)) label->set_text(Traduttore::Traduttore_script::Traduzione(key));
+    platform::set_text(label, Traduttore::Traduttore_script::Traduzione(key));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,17 @@ template <class T>
 T* component_of(Element* element, std::string_view kind) {
     if (element == nullptr) return nullptr;
     return dynamic_cast<T*>(element->find_component(kind));
+}
+
+// The same, for a caller that cannot go on without it: a missing component
+// is a layout fault, raised for the handler boundary to report.
+template <class T>
+T& required_component(Element* element, std::string_view kind, std::string_view where) {
+    T* component = component_of<T>(element, kind);
+    if (component == nullptr) {
+        throw std::logic_error(std::string(where) + ": no element carrying " + std::string(kind));
+    }
+    return *component;
 }
 
 }  // namespace Orvanti::platform

@@ -44,4 +44,13 @@ inline bool present(const Label* label) {
     return label != nullptr;
 }
 
+// A label the layout left out is skipped: writing it does nothing, reading
+// it gives the empty text.
+inline void set_text(Label* label, const std::string& text) {
+    if (present(label)) label->set_text(text);
+}
+inline std::string text_of(const Label* label) {
+    return present(label) ? label->text() : std::string();
+}
+
 }  // namespace Orvanti::platform

@@ -5,13 +5,7 @@
 
 namespace Orvanti::results {
 
-namespace {
-
-void set_text(platform::Label* label, const std::string& text) {
-    if (platform::present(label)) label->set_text(text);
-}
-
-}  // namespace
+using platform::set_text;
 
 void Risultato::Apertura() {
     const solving::ResultRecord& record = source_record();

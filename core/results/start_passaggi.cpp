@@ -7,6 +7,9 @@
 
 namespace Orvanti::results {
 
+using platform::set_text;
+using platform::text_of;
+
 namespace {
 
 constexpr const char* formula_head = "x    =    ";
@@ -14,14 +17,6 @@ constexpr const char* root_head = "x    =    √( ";
 constexpr const char* root_tail = " )";
 constexpr const char* step_indent = "            ";
 constexpr const char* times = "  ∙  ";
-
-void set_text(platform::Label* label, const std::string& text) {
-    if (platform::present(label)) label->set_text(text);
-}
-
-std::string text_of(const platform::Label* label) {
-    return platform::present(label) ? label->text() : std::string();
-}
 
 std::string translated(const char* text) {
     return Traduttore::Traduttore_script::Traduzione(text);

@@ -91,30 +91,17 @@ ScreenLayout menu_risolutore() {
     return b.build();
 }
 
-ScreenLayout risolutore_classiche() {
-    LayoutBuilder b(str(names::Risolutore_proporzioni_classiche));
-    b.translated("titolo", "Risolutore proporzioni classiche")
-        .translated("istruzioni", "Inserisci i dati e calcola")
-        .scene();
-    board(b, true);
+// The two solver screens differ in their board's x controls: the classic
+// board places one x, the continued board inverts its x pair. The solver
+// sits on the element "risolutore", where the screenshot tool finds it.
+ScreenLayout solver_screen(std::string_view name, const std::string& title,
+                           const std::string& solver_kind, bool classic) {
+    LayoutBuilder b(str(name));
+    b.translated("titolo", title).translated("istruzioni", "Inserisci i dati e calcola").scene();
+    board(b, classic);
+    if (!classic) b.button("inverti", "Inverti le x", "valori", "Pulsante_inverti_x");
     b.element("risolutore")
-        .component("risolvi", "Risolvi_proporzioni", {}, "risolutore")
-        .button("calcola", "CALCOLA", "risolvi", "Risolvi_proporzione");
-    back(b, "Menu_risolutore");
-    settings_button(b);
-    b.component("annunci", "Annunci");
-    return b.build();
-}
-
-ScreenLayout risolutore_continue() {
-    LayoutBuilder b(str(names::Risolutore_proporzioni_continue));
-    b.translated("titolo", "Risolutore proporzioni continue")
-        .translated("istruzioni", "Inserisci i dati e calcola")
-        .scene();
-    board(b, false);
-    b.button("inverti", "Inverti le x", "valori", "Pulsante_inverti_x")
-        .element("risolutore")
-        .component("risolvi", "Risolvi_proporzioni_continue", {}, "risolutore")
+        .component("risolvi", solver_kind, {}, "risolutore")
         .button("calcola", "CALCOLA", "risolvi", "Risolvi_proporzione");
     back(b, "Menu_risolutore");
     settings_button(b);
@@ -339,8 +326,11 @@ std::vector<ScreenLayout> make_layouts() {
     std::vector<ScreenLayout> v;
     v.push_back(menu_principale());
     v.push_back(menu_risolutore());
-    v.push_back(risolutore_classiche());
-    v.push_back(risolutore_continue());
+    v.push_back(solver_screen(names::Risolutore_proporzioni_classiche,
+                              "Risolutore proporzioni classiche", "Risolvi_proporzioni", true));
+    v.push_back(solver_screen(names::Risolutore_proporzioni_continue,
+                              "Risolutore proporzioni continue", "Risolvi_proporzioni_continue",
+                              false));
     v.push_back(verificatore());
     v.push_back(inserimento());
     v.push_back(risultato());

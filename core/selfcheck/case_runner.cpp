@@ -6,10 +6,7 @@
 namespace Orvanti::selfcheck {
 
 void set_entry_slots(const EntryValues& v) {
-    entry::Inserimento::Esterno_sx_str = v.a;
-    entry::Inserimento::Interno_sx_str = v.b;
-    entry::Inserimento::Interno_dx_str = v.c;
-    entry::Inserimento::Esterno_dx_str = v.d;
+    entry::Inserimento::set_entry_slots(v.a, v.b, v.c, v.d);
 }
 
 void log_outcome(bool correct) {

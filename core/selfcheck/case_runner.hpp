@@ -3,7 +3,6 @@
 // component under test, and logging each case's outcome.
 #include <functional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,10 +27,7 @@ void run_solver_cases(const char* heading, std::span<const SolverCase> cases,
 // it is a layout fault; the handler boundary reports it.
 template <class T>
 T& carried(platform::Element* element, std::string_view kind) {
-    T* component = platform::component_of<T>(element, kind);
-    if (component == nullptr)
-        throw std::logic_error("self-test: no element carrying " + std::string(kind));
-    return *component;
+    return platform::required_component<T>(element, kind, "self-test");
 }
 
 }  // namespace Orvanti::selfcheck

@@ -24,12 +24,6 @@ bool zero_refused(const CopiedValues& v) {
            v.Interno_sx_str == "0" || v.Esterno_dx_str == "0";
 }
 
-std::string_view outcome_of(const CopiedValues& v) {
-    if (holds_no_x(v)) return names::Non_posizionata_x;
-    if (zero_refused(v)) return names::Proporzione_impossibile;
-    return names::Risultato;
-}
-
 struct Operand {
     const std::string& text;
     double value;
@@ -46,7 +40,15 @@ void divide_product(ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
         Operazioni_matematiche::FormatNumber(f1.value * f2.value / divisor.value);
 }
 
-void compute(ResultRecord& r) {
+}  // namespace
+
+std::string_view Risolvi_proporzioni::outcome_of(const CopiedValues& v) {
+    if (holds_no_x(v)) return names::Non_posizionata_x;
+    if (zero_refused(v)) return names::Proporzione_impossibile;
+    return names::Risultato;
+}
+
+void Risolvi_proporzioni::compute(ResultRecord& r) {
     const Operand a{r.Esterno_sx_str, r.Esterno_sx};
     const Operand b{r.Interno_sx_str, r.Interno_sx};
     const Operand c{r.Interno_dx_str, r.Interno_dx};
@@ -62,37 +64,8 @@ void compute(ResultRecord& r) {
     }
 }
 
-}  // namespace
-
-void Risolvi_proporzioni::Risolvi_proporzione() {
-    clear_result_texts(record);
-    Scrivi_valori();
-    Verifica_bool();
-    Proporzione = written_proportion(record);
-    const std::string_view outcome = outcome_of(record);
-    if (outcome == names::Risultato) {
-        compute(record);
-        lay_out_result(record);
-    }
-    finish_solve(outcome);
-}
-
-void Risolvi_proporzioni::Cancella() {
-    clear_entry_slots();
-}
-
-void Risolvi_proporzioni::Scrivi_valori() {
-    copy_entry_slots(record);
-}
-
-void Risolvi_proporzioni::Verifica_bool() {
-    decimale_totale = entry_slots_hold_decimal();
-}
-
 void Risolvi_proporzioni::registra(platform::Registry& registry) {
-    registry.add<Risolvi_proporzioni>("Risolvi_proporzioni")
-        .operation("Risolvi_proporzione", &Risolvi_proporzioni::Risolvi_proporzione)
-        .operation("Cancella", &Risolvi_proporzioni::Cancella);
+    ProportionSolver::registra(registry, "Risolvi_proporzioni");
 }
 
 }  // namespace Orvanti::solving

@@ -22,12 +22,6 @@ bool refused(const CopiedValues& v) {
            v.Esterno_sx * v.Esterno_dx < 0;
 }
 
-std::string_view outcome_of(const CopiedValues& v) {
-    if (holds_no_x(v)) return names::Non_posizionata_x;
-    if (refused(v)) return names::Proporzione_impossibile;
-    return names::Risultato;
-}
-
 void root_of_product(ResultRecord& r, const std::string& f1, const std::string& f2, double v1,
                      double v2) {
     if (!r.decimale_totale) {
@@ -37,9 +31,17 @@ void root_of_product(ResultRecord& r, const std::string& f1, const std::string& 
     r.Risultato_x1_decimale = Operazioni_matematiche::FormatNumber(std::sqrt(v1 * v2));
 }
 
+}  // namespace
+
+std::string_view Risolvi_proporzioni_continue::outcome_of(const CopiedValues& v) {
+    if (holds_no_x(v)) return names::Non_posizionata_x;
+    if (refused(v)) return names::Proporzione_impossibile;
+    return names::Risultato;
+}
+
 // A single x, or any placement that is not a pair, is neither refused nor
 // computed: the result lines carry only their heads.
-void compute(ResultRecord& r) {
+void Risolvi_proporzioni_continue::compute(ResultRecord& r) {
     if (r.Esterno_sx_str == "x" && r.Esterno_dx_str == "x") {
         root_of_product(r, r.Interno_sx_str, r.Interno_dx_str, r.Interno_sx, r.Interno_dx);
     } else if (r.Interno_sx_str == "x" && r.Interno_dx_str == "x") {
@@ -47,37 +49,8 @@ void compute(ResultRecord& r) {
     }
 }
 
-}  // namespace
-
-void Risolvi_proporzioni_continue::Risolvi_proporzione() {
-    clear_result_texts(record);
-    Scrivi_valori();
-    Verifica_bool();
-    Proporzione = written_proportion(record);
-    const std::string_view outcome = outcome_of(record);
-    if (outcome == names::Risultato) {
-        compute(record);
-        lay_out_result(record);
-    }
-    finish_solve(outcome);
-}
-
-void Risolvi_proporzioni_continue::Cancella() {
-    clear_entry_slots();
-}
-
-void Risolvi_proporzioni_continue::Scrivi_valori() {
-    copy_entry_slots(record);
-}
-
-void Risolvi_proporzioni_continue::Verifica_bool() {
-    decimale_totale = entry_slots_hold_decimal();
-}
-
 void Risolvi_proporzioni_continue::registra(platform::Registry& registry) {
-    registry.add<Risolvi_proporzioni_continue>("Risolvi_proporzioni_continue")
-        .operation("Risolvi_proporzione", &Risolvi_proporzioni_continue::Risolvi_proporzione)
-        .operation("Cancella", &Risolvi_proporzioni_continue::Cancella);
+    ProportionSolver::registra(registry, "Risolvi_proporzioni_continue");
 }
 
 }  // namespace Orvanti::solving

@@ -83,15 +83,8 @@ void lay_out_result(ResultRecord& r) {
     r.Risultato_x1_decimale.insert(0, result_prefix);
 }
 
-void clear_entry_slots() {
-    Inserimento::Esterno_sx_str.clear();
-    Inserimento::Esterno_dx_str.clear();
-    Inserimento::Interno_sx_str.clear();
-    Inserimento::Interno_dx_str.clear();
-}
-
 void finish_solve(std::string_view outcome) {
-    clear_entry_slots();
+    Inserimento::clear_entry_slots();
     navigation::Scene::Scena_indietro_da_risultato = ActiveScreenName();
     LoadScreen(outcome);
 }

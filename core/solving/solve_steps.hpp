@@ -29,8 +29,6 @@ void clear_result_texts(ResultRecord& record);
 // value, spaces the signs and puts the line heads in front.
 void lay_out_result(ResultRecord& record);
 
-void clear_entry_slots();
-
 // Empties the entry slots, remembers the solver screen for the way back and
 // opens the outcome screen.
 void finish_solve(std::string_view outcome);

@@ -1,5 +1,6 @@
 #include "core/solving/verifica_proporzioni.hpp"
 
+#include "core/entry/inserimento.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "core/platform/registry.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
@@ -7,15 +8,10 @@
 
 namespace Orvanti::solving {
 
+using platform::set_text;
+using platform::text_of;
+
 namespace {
-
-void set_text(platform::Label* label, const std::string& text) {
-    if (platform::present(label)) label->set_text(text);
-}
-
-std::string text_of(const platform::Label* label) {
-    return platform::present(label) ? label->text() : std::string();
-}
 
 // Only the text "0" counts as zero here; another spelling of zero reaches the
 // division and gives an infinite or not-a-number ratio.
@@ -43,7 +39,7 @@ void Verifica_proporzioni::Verifica_proporzione() {
 }
 
 void Verifica_proporzioni::Cancella() {
-    clear_entry_slots();
+    entry::Inserimento::clear_entry_slots();
     set_text(Esterno_sx_text, "");
     set_text(Esterno_dx_text, "");
     set_text(Interno_sx_text, "");

@@ -1,7 +1,6 @@
 #include "core/store_screenshots/cattura_screenshots_per_store.hpp"
 
 #include <filesystem>
-#include <stdexcept>
 #include <string_view>
 
 #include "build_settings.hpp"
@@ -39,31 +38,20 @@ constexpr std::string_view verifier_element = "verificatore";
 
 template <class T>
 T& component_on_screen(std::string_view element, std::string_view kind) {
-    T* component = platform::component_of<T>(FindElement(element), kind);
-    if (component == nullptr) {
-        throw std::logic_error(ActiveScreenName() + ": no element " + std::string(element) +
-                               " carrying " + std::string(kind));
-    }
-    return *component;
-}
-
-void set_entry_slots(const char* a, const char* b, const char* c, const char* d) {
-    Inserimento::Esterno_sx_str = a;
-    Inserimento::Interno_sx_str = b;
-    Inserimento::Interno_dx_str = c;
-    Inserimento::Esterno_dx_str = d;
+    return platform::required_component<T>(FindElement(element), kind,
+                                           ActiveScreenName() + "." + std::string(element));
 }
 
 // 2 : 5 = x : 10, solved to x = 4 on the result screen.
 void solve_sample() {
-    set_entry_slots("2", "5", "x", "10");
+    Inserimento::set_entry_slots("2", "5", "x", "10");
     component_on_screen<solving::Risolvi_proporzioni>(solver_element, "Risolvi_proporzioni")
         .Risolvi_proporzione();
 }
 
 // 100 : 10 = 50 : 5, judged correct.
 void verify_sample() {
-    set_entry_slots("100", "10", "50", "5");
+    Inserimento::set_entry_slots("100", "10", "50", "5");
     component_on_screen<solving::Verifica_proporzioni>(verifier_element, "Verifica_proporzioni")
         .Verifica_proporzione();
 }

@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli_app.hpp"
-#include "testing/process_state.hpp"
+#include "tests/cli/cli_run.hpp"
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Orvanti::testing::CliRun;
+using Orvanti::testing::joined;
 
 CliRun keys(std::vector<std::string> args) {
     args.insert(args.begin(), "keys");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Orvanti::cli::run_cli(args, out, err);
-    Orvanti::testing::reset_process_state();
-    return {status, out.str(), err.str()};
-}
-
-std::string joined(const std::vector<std::string>& args) {
-    std::string s;
-    for (const std::string& a : args) s += " \"" + a + "\"";
-    return s;
+    return Orvanti::testing::run_command(args);
 }
 
 struct Case {

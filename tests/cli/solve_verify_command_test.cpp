@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli_app.hpp"
-#include "testing/process_state.hpp"
+#include "tests/cli/cli_run.hpp"
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Orvanti::testing::CliRun;
 
 CliRun cli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Orvanti::cli::run_cli(args, out, err);
-    Orvanti::testing::reset_process_state();
-    return {status, out.str(), err.str()};
+    return Orvanti::testing::run_command(args);
 }
 
 TEST(SolveVerifyCommand, SolveJsonCarriesTheRecordAsTheResultScreenShowsIt) {

@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli_app.hpp"
+#include "tests/cli/cli_run.hpp"
 
 namespace {
 
-using Orvanti::cli::run_cli;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Orvanti::testing::CliRun;
+using Orvanti::testing::joined;
 
 CliRun term(std::vector<std::string> args) {
     args.insert(args.begin(), "term");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = run_cli(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string joined(const std::vector<std::string>& args) {
-    std::string s;
-    for (const std::string& a : args) s += " \"" + a + "\"";
-    return s;
+    return Orvanti::testing::run_command(args);
 }
 
 struct Case {

@@ -4,11 +4,10 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli_app.hpp"
+#include "tests/cli/cli_run.hpp"
 
 namespace {
 
@@ -50,16 +49,15 @@ TEST(TermTables, CommandLineAnswersEveryCase) {
         argv.insert(argv.end(), fields.begin(), fields.begin() + 1 + arity);
         const std::string& expected = fields.back();
 
-        std::ostringstream out, err;
-        const int status = Orvanti::cli::run_cli(argv, out, err);
+        const Orvanti::testing::CliRun run = Orvanti::testing::run_command(argv);
         ++cases;
-        std::string shown = "line " + std::to_string(line_number) + ": " + fields[0];
-        for (std::size_t i = 1; i <= arity; ++i) shown += " \"" + fields[i] + "\"";
+        const std::string shown = "line " + std::to_string(line_number) + ": " + fields[0] +
+                                  Orvanti::testing::joined({fields.begin() + 1, fields.end() - 1});
         if (expected == "!NumberFormatError") {
-            EXPECT_EQ(status, Orvanti::cli::exit_number_format) << shown << " -> " << out.str();
+            EXPECT_EQ(run.status, Orvanti::cli::exit_number_format) << shown << " -> " << run.out;
         } else {
-            EXPECT_EQ(status, Orvanti::cli::exit_ok) << shown << ": " << err.str();
-            EXPECT_EQ(out.str(), expected + "\n") << shown;
+            EXPECT_EQ(run.status, Orvanti::cli::exit_ok) << shown << ": " << run.err;
+            EXPECT_EQ(run.out, expected + "\n") << shown;
         }
     }
     EXPECT_GT(cases, 250) << "the case file was not read whole";

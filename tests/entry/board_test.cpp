@@ -31,12 +31,6 @@ class BoardTest : public Orvanti::testing::PlatformTest {
         return Inserimento::Esterno_sx_str + "|" + Inserimento::Interno_sx_str + "|" +
                Inserimento::Interno_dx_str + "|" + Inserimento::Esterno_dx_str;
     }
-    static void set_slots(const char* a, const char* b, const char* c, const char* d) {
-        Inserimento::Esterno_sx_str = a;
-        Inserimento::Interno_sx_str = b;
-        Inserimento::Interno_dx_str = c;
-        Inserimento::Esterno_dx_str = d;
-    }
     bool visible(const char* element) { return platform.screen().element(element)->visible(); }
 };
 
@@ -65,7 +59,7 @@ TEST_F(BoardTest, OpeningFillsTheSlotsAndOnlyTheContinuedBoardPlacesAnXPair) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " with " + c.a + "|" + c.b + "|" + c.c + "|" + c.d);
-        set_slots(c.a, c.b, c.c, c.d);
+        Inserimento::set_entry_slots(c.a, c.b, c.c, c.d);
         platform.start(c.screen);
         EXPECT_EQ(labels(), c.labels);
         EXPECT_EQ(slots(), c.slots);
@@ -88,7 +82,7 @@ TEST_F(BoardTest, InvertMovesThePairAndLosesWhatWasUnderIt) {
 }
 
 TEST_F(BoardTest, InvertWithOnlyOneOuterXStillMovesThePairInside) {
-    set_slots("x", "", "9", "5");
+    Inserimento::set_entry_slots("x", "", "9", "5");
     platform.start(names::Risolutore_proporzioni_continue);
     ASSERT_EQ(labels(), "x|b|9|5");
     ASSERT_TRUE(platform.tap("inverti"));
@@ -127,7 +121,7 @@ TEST_F(BoardTest, EachPlacementControlClearsEveryOtherX) {
     const Case cases[] = {{"x_a", "x|1|2|"}, {"x_b", "|x|2|"}, {"x_c", "|1|x|"}, {"x_d", "|1|2|x"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        set_slots("x", "1", "2", "x");
+        Inserimento::set_entry_slots("x", "1", "2", "x");
         platform.start(names::Risolutore_proporzioni_classiche);
         ASSERT_TRUE(platform.tap("posiziona_x"));
         ASSERT_TRUE(platform.tap(c.control));
@@ -139,7 +133,7 @@ TEST_F(BoardTest, EachPlacementControlClearsEveryOtherX) {
 TEST_F(BoardTest, BoardsWithoutPlacementControlsRunThemSafely) {
     // No slot labels and no elements: the entry slots still follow, nothing is dereferenced.
     Valori bare;
-    set_slots("1", "", "", "");
+    Inserimento::set_entry_slots("1", "", "", "");
     bare.Apertura();
     bare.Pulsante_inverti_x();
     bare.Pulsante_posiziona_x();
@@ -147,7 +141,7 @@ TEST_F(BoardTest, BoardsWithoutPlacementControlsRunThemSafely) {
     bare.Assegna_x_Interno_sx();
     EXPECT_EQ(slots(), "x|x||x");  // with no label showing "x", the others are left alone
 
-    set_slots("", "", "", "");
+    Inserimento::set_entry_slots("", "", "", "");
     platform.start(names::Verificatore_proporzioni);
     EXPECT_TRUE(platform.run("valori", "Pulsante_posiziona_x"));
     EXPECT_TRUE(platform.run("valori", "Assegna_x_Interno_dx"));

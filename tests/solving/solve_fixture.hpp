@@ -28,10 +28,7 @@ class SolveTest : public PlatformTest {
     // taps `control`. Returns what the tap returned.
     bool enter_and_tap(std::string_view screen, const Slots& s, std::string_view control) {
         platform.start(screen);
-        entry::Inserimento::Esterno_sx_str = s.a;
-        entry::Inserimento::Interno_sx_str = s.b;
-        entry::Inserimento::Interno_dx_str = s.c;
-        entry::Inserimento::Esterno_dx_str = s.d;
+        entry::Inserimento::set_entry_slots(s.a, s.b, s.c, s.d);
         return platform.tap(control);
     }
 
