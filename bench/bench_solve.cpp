@@ -9,7 +9,7 @@
 #include "core/navigation/screen_names.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/risolvi_proporzioni_continue.hpp"
-#include "testing/in_memory_platform.hpp"
+#include "headless/in_memory_platform.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ void fill(const Values& v) {
 
 template <class Solver>
 void run_solves(benchmark::State& state, std::string_view screen, const Values& values) {
-    Orvanti::testing::InMemoryPlatform platform;
+    Orvanti::headless::InMemoryPlatform platform;
     platform.prefs["lingua"] = "Italiano";
     platform.start(screen);
     auto* solver = platform.component<Solver>("risolvi");

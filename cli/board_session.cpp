@@ -17,8 +17,8 @@ std::optional<std::string> BoardSession::tap_with(const ProportionValues& values
     const std::size_t logged = platform.log.size();
     if (platform.tap(control)) return std::nullopt;
     for (std::size_t i = platform.log.size(); i > logged; --i) {
-        const testing::LogLine& line = platform.log[i - 1];
-        if (line.level == testing::LogLine::Level::Error) return line.text;
+        const headless::LogLine& line = platform.log[i - 1];
+        if (line.level == headless::LogLine::Level::Error) return line.text;
     }
     throw std::logic_error("no control " + std::string(control) + " on " +
                            platform.active_screen_name());

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/proportion_values.hpp"
-#include "testing/in_memory_platform.hpp"
+#include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
 
@@ -18,7 +18,7 @@ class BoardSession {
     // handler boundary logged when the operation stopped on one.
     std::optional<std::string> tap_with(const ProportionValues& values, std::string_view control);
 
-    testing::InMemoryPlatform platform;
+    headless::InMemoryPlatform platform;
 };
 
 }  // namespace Orvanti::cli

@@ -13,8 +13,8 @@
 #include "cli/json.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "testing/in_memory_platform.hpp"
-#include "testing/process_state.hpp"
+#include "headless/in_memory_platform.hpp"
+#include "core/process_records.hpp"
 
 namespace Orvanti::cli {
 
@@ -37,8 +37,8 @@ struct KeysOutcome {
 };
 
 // Taps the control of the shown screen whose caption label reads `caption`.
-bool press(testing::InMemoryPlatform& platform, const std::string& caption) {
-    testing::MemoryScreen& screen = platform.screen();
+bool press(headless::InMemoryPlatform& platform, const std::string& caption) {
+    headless::MemoryScreen& screen = platform.screen();
     for (const screens::ControlDecl& control : screen.instance().layout().controls) {
         const platform::Label* label = screen.label(control.caption);
         if (label != nullptr && label->text() == caption) return platform.tap(control.name);
@@ -46,13 +46,13 @@ bool press(testing::InMemoryPlatform& platform, const std::string& caption) {
     return false;
 }
 
-bool on_keypad(const testing::InMemoryPlatform& platform) {
+bool on_keypad(const headless::InMemoryPlatform& platform) {
     return platform.active_screen_name() == names::Inserimento;
 }
 
 KeysOutcome type_keys(const std::vector<std::string>& keys) {
-    testing::reset_process_state();  // the records as a fresh process has them
-    testing::InMemoryPlatform platform;
+    reset_process_records();  // the records as a fresh process has them
+    headless::InMemoryPlatform platform;
     platform.start(names::Risolutore_proporzioni_classiche);
     KeysOutcome outcome;
     for (const std::string& key : keys) {

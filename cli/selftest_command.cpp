@@ -7,7 +7,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
 #include "core/selfcheck/self_test_cases.hpp"
-#include "testing/in_memory_platform.hpp"
+#include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
 
@@ -25,15 +25,15 @@ int run_selftest(const Arguments& args, std::ostream& out, std::ostream& err) {
         err << "selftest takes no values\n";
         return exit_usage;
     }
-    testing::InMemoryPlatform platform;
+    headless::InMemoryPlatform platform;
     platform.real_clock = true;
     platform.prefs["lingua"] = args.lang;
     platform.mount_developer_panel();
     platform.tap_panel("testa");
     std::size_t correct = 0;
     std::string lines = "[";
-    for (const testing::LogLine& line : platform.log) {
-        if (line.level == testing::LogLine::Level::Info && line.text == "Corretto") ++correct;
+    for (const headless::LogLine& line : platform.log) {
+        if (line.level == headless::LogLine::Level::Info && line.text == "Corretto") ++correct;
         if (args.json) {
             lines += (lines.size() > 1 ? ", " : "") + json_string(line.text);
         } else {

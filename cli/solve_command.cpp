@@ -23,7 +23,7 @@ using Labels = std::vector<std::pair<std::string, std::string>>;
 
 // The steps screen's explanation labels, in layout order, as bound to its
 // steps component.
-Labels steps_labels(testing::InMemoryPlatform& platform) {
+Labels steps_labels(headless::InMemoryPlatform& platform) {
     Labels out;
     const screens::ScreenLayout* layout = screens::find_layout(names::Passaggi);
     for (const screens::ComponentDecl& c : layout->components) {

@@ -4,7 +4,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
 #include "core/localisation/traduttore_script.hpp"
-#include "testing/in_memory_platform.hpp"
+#include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
 
@@ -13,7 +13,7 @@ int run_translate(const Arguments& args, std::ostream& out, std::ostream& err) {
         err << "translate: give LANG and TEXT\n";
         return exit_usage;
     }
-    testing::InMemoryPlatform platform;
+    headless::InMemoryPlatform platform;
     platform.prefs["lingua"] = args.values[0];
     const std::string text = Traduttore::Traduttore_script::Traduzione(args.values[1]);
     if (args.json) {

@@ -9,9 +9,9 @@
 
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
-#include "testing/in_memory_platform.hpp"
-#include "testing/keypad_shape.hpp"
-#include "testing/process_state.hpp"
+#include "headless/in_memory_platform.hpp"
+#include "tests/support/keypad_shape.hpp"
+#include "core/process_records.hpp"
 
 namespace {
 
@@ -31,9 +31,9 @@ const std::array<std::string, 17> keys = {"0", "1", "2", "3", "4",   "5", "6",  
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Orvanti::testing::InMemoryPlatform platform;  // LoadScreen of the back key lands here
-    Orvanti::testing::reset_process_state();
-    Orvanti::testing::MemoryLabel display("");
+    static Orvanti::headless::InMemoryPlatform platform;  // LoadScreen of the back key lands here
+    Orvanti::reset_process_records();
+    Orvanti::headless::MemoryLabel display("");
     Inserimento keypad;
     keypad.Valore_schermo = &display;
     Orvanti::entry::Pulsanti_Valori::Tipo_valore = "Est_sx";

@@ -11,8 +11,8 @@
 #include "core/navigation/screen_names.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "fuzz/fuzz_support.hpp"
-#include "testing/in_memory_platform.hpp"
-#include "testing/process_state.hpp"
+#include "headless/in_memory_platform.hpp"
+#include "core/process_records.hpp"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr Board boards[] = {
     {names::Verificatore_proporzioni, "verifica", "Verifica_proporzione"},
 };
 
-void check_a_valid_solve(Orvanti::testing::InMemoryPlatform& platform) {
+void check_a_valid_solve(Orvanti::headless::InMemoryPlatform& platform) {
     platform.start(names::Risolutore_proporzioni_classiche);
     Inserimento::set_entry_slots("x", "9", "12", "30");
     platform.run("risolvi", "Risolvi_proporzione");
@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     // A fresh platform and fresh records per input, so that nothing one
     // input leaves (log lines, recorded ad requests) adds up across a run.
-    Orvanti::testing::reset_process_state();
-    Orvanti::testing::InMemoryPlatform platform;
+    Orvanti::reset_process_records();
+    Orvanti::headless::InMemoryPlatform platform;
     platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
 
     const Board& board = boards[data[0] % 3];
@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform.run(board.component, board.operation);
     });
     check_a_valid_solve(platform);
-    Orvanti::testing::reset_process_state();
+    Orvanti::reset_process_records();
     return 0;
 }

@@ -8,7 +8,7 @@ bash scripts/install-deps.sh
 
 echo "== format check"
 dirs=()
-for d in core cli testing tests bench fuzz app; do [ -d "$d" ] && dirs+=("$d"); done
+for d in core cli headless tests bench fuzz app; do [ -d "$d" ] && dirs+=("$d"); done
 find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 # A locale with a decimal comma, so that the test that number text ignores
@@ -25,7 +25,7 @@ for preset in default asan; do
     ctest --preset "$preset" -j "$(nproc)"
     if [ "$preset" = default ]; then
         echo "== clang-tidy"
-        run-clang-tidy -p build/default -j "$(nproc)" -quiet 'core/|cli/|testing/' >build/tidy.log 2>&1 ||
+        run-clang-tidy -p build/default -j "$(nproc)" -quiet 'core/|cli/|headless/|tests/support/' >build/tidy.log 2>&1 ||
             { grep -E "error:|warning:" build/tidy.log; exit 1; }
     fi
 done

@@ -90,6 +90,18 @@ void Annunci::Mostra_Interstitial() {
     }
 }
 
+void Annunci::reset_record() {
+    Inizializza_è_stato_chiamato = false;
+    Banner_è_stato_chiamato = false;
+    Interstitial_è_stato_chiamato = false;
+    release_handles();
+}
+
+void Annunci::release_handles() {
+    banner.reset();
+    interstitial.reset();
+}
+
 void Annunci::registra(platform::Registry& registry) {
     registry.add<Annunci>("Annunci")
         .opening(&Annunci::Apertura)

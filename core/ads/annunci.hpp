@@ -21,6 +21,11 @@ class Annunci : public platform::Component {
     static inline bool Interstitial_è_stato_chiamato = false;
     static inline std::unique_ptr<platform::BannerView> banner;
     static inline std::unique_ptr<platform::InterstitialAd> interstitial;
+    // Back to a process that has requested nothing.
+    static void reset_record();
+    // Releases the two handles while the SDK that made them still exists: a
+    // static destroyed after main() returns would outlive the host.
+    static void release_handles();
 
     void Apertura();
     void Mostra_Interstitial();

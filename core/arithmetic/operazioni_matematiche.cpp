@@ -115,6 +115,18 @@ void Operazioni_matematiche::Sistema_valori(const std::string& Primo, const std:
     Radice_interna2 = std::move(second.root);
 }
 
+void Operazioni_matematiche::reset_record() {
+    Radice = Radice1 = Radice2 = false;
+    Numeratore1.clear();
+    Numeratore2.clear();
+    Denominatore1.clear();
+    Denominatore2.clear();
+    Radice_interna1.clear();
+    Radice_interna2.clear();
+    Vettore = {0.0, 0.0};
+    mcm = 0.0;
+}
+
 double Operazioni_matematiche::Creo_decimale_da_stringa(const std::string& Valore) {
     Sistema_valori(Valore, "");
     const double quotient = ParseNumber(Numeratore1) / ParseNumber(Denominatore1);

@@ -43,6 +43,8 @@ class Operazioni_matematiche {
     static inline std::string Radice_interna2;
     static inline std::array<double, 2> Vettore{0.0, 0.0};
     static inline double mcm = 0.0;
+    // Puts the scratch record back to its initial values.
+    static void reset_record();
 
   private:
     // Tests reach the private steps through this one door.

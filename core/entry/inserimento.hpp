@@ -28,6 +28,11 @@ class Inserimento : public platform::Component {
     static void set_entry_slots(std::string_view a, std::string_view b, std::string_view c,
                                 std::string_view d);
     static void clear_entry_slots() { set_entry_slots("", "", "", ""); }
+    // Empty entry slots and a cleared keypad flag, as a new process has them.
+    static void reset_record() {
+        clear_entry_slots();
+        decimale = false;
+    }
 
     platform::Label* Valore_schermo = nullptr;
     platform::Label* Label = nullptr;

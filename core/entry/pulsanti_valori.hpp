@@ -18,6 +18,10 @@ class Pulsanti_Valori : public platform::Component {
     // and the screen to return to ("" means the main menu).
     static inline std::string Tipo_valore;
     static inline std::string Scena_attuale;
+    static void reset_record() {
+        Tipo_valore.clear();
+        Scena_attuale.clear();
+    }
 
     platform::Label* Esterno_sx = nullptr;
     platform::Label* Esterno_dx = nullptr;

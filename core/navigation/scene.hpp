@@ -17,6 +17,10 @@ class Scene : public platform::Component {
     // Navigation memory, one per process; lost when the process ends.
     static inline std::string Scena_indietro_da_impostazioni;
     static inline std::string Scena_indietro_da_risultato;
+    static void reset_record() {
+        Scena_indietro_da_impostazioni.clear();
+        Scena_indietro_da_risultato.clear();
+    }
 
     void Menu_Principale();
     void Menu_risolutore();

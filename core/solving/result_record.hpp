@@ -46,6 +46,7 @@ class ResultRecordFields {
     static inline std::string& x1_denominatore = record.x1_denominatore;
     static inline std::string& Risultato_x1_decimale = record.Risultato_x1_decimale;
     static inline bool& decimale_totale = record.decimale_totale;
+    static void reset_record() { record = {}; }
 };
 
 // "x", three spaces, "=", three spaces: the head of every result line.

@@ -32,6 +32,7 @@ class Verifica_proporzioni : public platform::Component {
     static inline double& Esterno_dx = record.Esterno_dx;
     static inline double& Interno_sx = record.Interno_sx;
     static inline double& Interno_dx = record.Interno_dx;
+    static void reset_record() { record = {}; }
 
     // Verdicts, as dictionary keys.
     static constexpr const char* verdict_impossible = "La proporzione è impossibile";

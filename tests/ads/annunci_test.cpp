@@ -12,14 +12,14 @@
 #include "core/navigation/screen_names.hpp"
 #include "core/platform/registry.hpp"
 #include "core/screens/screen_layout.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 
 namespace names = Orvanti::navigation::screens;
 using Orvanti::ads::Annunci;
 using Orvanti::platform::AdRequest;
-using Orvanti::testing::AdCall;
+using Orvanti::headless::AdCall;
 using Op = AdCall::Op;
 
 const char* const error_line = "Errore caricamento interstitial";
@@ -28,7 +28,7 @@ class AnnunciTest : public Orvanti::testing::PlatformTest {
   protected:
     // Fresh process records and a fresh SDK.
     void new_process() {
-        Orvanti::testing::reset_process_state();
+        Orvanti::reset_process_records();
         platform.ad_sdk = {};
         platform.log.clear();
     }
@@ -128,7 +128,7 @@ TEST_F(AnnunciTest, ShowingWithoutAnInterstitialLogsTheErrorLine) {
     EXPECT_NO_THROW(annunci.Mostra_Interstitial());
     ASSERT_EQ(platform.log.size(), 1u);
     EXPECT_EQ(platform.log[0],
-              (Orvanti::testing::LogLine{Orvanti::testing::LogLine::Level::Error, error_line}));
+              (Orvanti::headless::LogLine{Orvanti::headless::LogLine::Level::Error, error_line}));
 }
 
 TEST_F(AnnunciTest, ShowsALoadedInterstitialOnceThenDestroysIt) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/cli_app.hpp"
-#include "testing/process_state.hpp"
+#include "core/process_records.hpp"
 
 namespace Orvanti::testing {
 
@@ -21,7 +21,7 @@ inline CliRun run_command(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = cli::run_cli(args, out, err);
-    reset_process_state();
+    reset_process_records();
     return {status, out.str(), err.str()};
 }
 

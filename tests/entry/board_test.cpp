@@ -6,7 +6,7 @@
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 #include "tests/entry/keypad_keys.hpp"
 
 namespace {
@@ -15,6 +15,7 @@ namespace names = Orvanti::navigation::screens;
 using Orvanti::entry::Inserimento;
 using Orvanti::entry::Pulsanti_Valori;
 using Orvanti::entry::Valori;
+using Orvanti::testing::press;
 
 // The four positions as "a|b|c|d": the slot labels, and the entry slots.
 class BoardTest : public Orvanti::testing::PlatformTest {

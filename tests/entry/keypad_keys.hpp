@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "testing/in_memory_platform.hpp"
+#include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::testing {
 
 // Taps the control of the shown screen whose caption label reads `caption`.
-inline bool press(InMemoryPlatform& platform, const std::string& caption) {
-    MemoryScreen& screen = platform.screen();
+inline bool press(headless::InMemoryPlatform& platform, const std::string& caption) {
+    headless::MemoryScreen& screen = platform.screen();
     for (const screens::ControlDecl& control : screen.instance().layout().controls) {
         const platform::Label* label = screen.label(control.caption);
         if (label != nullptr && label->text() == caption) return platform.tap(control.name);

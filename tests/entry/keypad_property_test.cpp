@@ -8,8 +8,8 @@
 
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
-#include "testing/keypad_shape.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/keypad_shape.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 
@@ -31,7 +31,7 @@ class KeypadPropertyTest : public Orvanti::testing::PlatformTest {};
 
 TEST_F(KeypadPropertyTest, EveryDisplayIsAPrefixOfAValueAndEnterStoresOnlyCompleteOnes) {
     std::mt19937 rng(20240611U);
-    Orvanti::testing::MemoryLabel display("");
+    Orvanti::headless::MemoryLabel display("");
     Inserimento keypad;
     keypad.Valore_schermo = &display;
     Pulsanti_Valori::Tipo_valore = "Est_sx";

@@ -6,7 +6,7 @@
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 #include "tests/entry/keypad_keys.hpp"
 
 namespace {
@@ -16,6 +16,7 @@ using Orvanti::entry::Inserimento;
 using Orvanti::entry::KeypadState;
 using Orvanti::entry::Pulsanti_Valori;
 using Orvanti::testing::join;
+using Orvanti::testing::press;
 using Orvanti::testing::repeat;
 using Keys = std::vector<std::string>;
 
@@ -114,7 +115,7 @@ TEST_F(KeypadTest, KeySequencesBuildTheDisplay) {
 }
 
 TEST_F(KeypadTest, CaptionsThatAreNoKeyDoNothing) {
-    Orvanti::testing::MemoryLabel screen("3");
+    Orvanti::headless::MemoryLabel screen("3");
     Inserimento keypad;
     keypad.Valore_schermo = &screen;
     for (const char* caption : {"", "x", "C", "←", "-", "+", "√√", "→→", ",", "٣"}) {

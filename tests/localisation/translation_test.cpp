@@ -2,7 +2,7 @@
 
 #include "core/localisation/traduttore_script.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 

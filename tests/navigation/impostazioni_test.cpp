@@ -7,7 +7,7 @@
 
 #include "build_settings.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/navigation/screen_names.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 
 using Orvanti::platform::DeferredTask;
 using Orvanti::platform::next_frame;
-using Orvanti::testing::InMemoryPlatform;
+using Orvanti::headless::InMemoryPlatform;
 using Trace = std::vector<std::string>;
 
 DeferredTask three_steps(Trace* trace) {
@@ -115,7 +115,7 @@ TEST_F(DeferredTaskTest, FailuresReachTheAwaitingTaskOrTheLog) {
     platform.advance_frame();
     EXPECT_TRUE(alone.done());
     ASSERT_EQ(platform.log.size(), 1u);
-    EXPECT_EQ(platform.log[0].level, Orvanti::testing::LogLine::Level::Error);
+    EXPECT_EQ(platform.log[0].level, Orvanti::headless::LogLine::Level::Error);
     EXPECT_EQ(platform.log[0].text, "step failed");
 }
 

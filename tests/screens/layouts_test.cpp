@@ -7,7 +7,7 @@
 #include "core/navigation/screen_names.hpp"
 #include "core/platform/registry.hpp"
 #include "core/screens/screen_layout.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 namespace {
 
 namespace names = Orvanti::navigation::screens;
-using Orvanti::testing::LogLine;
+using Orvanti::headless::LogLine;
 using Level = LogLine::Level;
 
 std::vector<LogLine> expected_log() {

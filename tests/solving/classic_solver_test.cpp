@@ -160,7 +160,7 @@ TEST_F(ClassicSolverTest, MinusZeroDivisorStopsTheSolveAtTheHandlerBoundary) {
     EXPECT_FALSE(Risolvi_proporzioni::decimale_totale);
     EXPECT_EQ(describe(record_lines()), describe(Lines{}));
     ASSERT_FALSE(platform.log.empty());
-    EXPECT_EQ(platform.log.back().level, Orvanti::testing::LogLine::Level::Error);
+    EXPECT_EQ(platform.log.back().level, Orvanti::headless::LogLine::Level::Error);
 }
 
 TEST_F(ClassicSolverTest, MinusZeroDivisorInDecimalInputGivesAnInfinity) {

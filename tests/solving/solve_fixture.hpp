@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/entry/inserimento.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace Orvanti::testing {
 

@@ -12,7 +12,7 @@
 #include "core/navigation/screen_names.hpp"
 #include "core/store_screenshots/cattura_screenshots_per_store.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
-#include "testing/platform_fixture.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST_F(CatturaScreenshotsTest, TabletRunWritesFiveScreensInEachLanguage) {
     EXPECT_EQ(Orvanti::navigation::Scene::Scena_indietro_da_risultato,
               names::Risolutore_proporzioni_classiche);
     EXPECT_TRUE(platform.log.empty()) << platform.log.front().text;
-    const auto* tool = dynamic_cast<Orvanti::testing::MemoryElement*>(
+    const auto* tool = dynamic_cast<Orvanti::headless::MemoryElement*>(
         platform.panel()->element("cattura_screenshots"));
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->kept());
@@ -115,9 +115,9 @@ TEST_F(CatturaScreenshotsTest, EachCaptureComesOneFrameAfterItsScreenWasProduced
 }
 
 TEST(CatturaScreenshotsPlatform, PlatformMayEndDuringARun) {
-    Orvanti::testing::reset_process_state();
+    Orvanti::reset_process_records();
     {
-        Orvanti::testing::InMemoryPlatform platform;
+        Orvanti::headless::InMemoryPlatform platform;
         platform.prefs = {{"lingua", "English"}, {"consenso", "Nega"}};
         platform.start();
         platform.mount_developer_panel();
@@ -125,7 +125,7 @@ TEST(CatturaScreenshotsPlatform, PlatformMayEndDuringARun) {
         for (int i = 0; i < 20; ++i) platform.advance_frame();
         EXPECT_FALSE(platform.frames().idle());
     }
-    Orvanti::testing::reset_process_state();
+    Orvanti::reset_process_records();
 }
 
 // On a real disk: the images land inside the folder, whatever the base ends with.

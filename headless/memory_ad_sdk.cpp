@@ -1,10 +1,10 @@
-#include "testing/memory_ad_sdk.hpp"
+#include "headless/memory_ad_sdk.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-namespace Orvanti::testing {
+namespace Orvanti::headless {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::unique_ptr<platform::InterstitialAd> MemoryAdSdk::create_interstitial(
     return std::make_unique<MemoryInterstitial>(state_, unit_id);
 }
 
-}  // namespace Orvanti::testing
+}  // namespace Orvanti::headless

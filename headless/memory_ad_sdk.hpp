@@ -11,7 +11,7 @@
 
 #include "core/platform/ad_sdk.hpp"
 
-namespace Orvanti::testing {
+namespace Orvanti::headless {
 
 struct AdCall {
     enum class Op {
@@ -68,4 +68,4 @@ class MemoryAdSdk : public platform::AdSdk {
     std::shared_ptr<State> state_;
 };
 
-}  // namespace Orvanti::testing
+}  // namespace Orvanti::headless

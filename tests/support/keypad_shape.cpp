@@ -1,4 +1,4 @@
-#include "testing/keypad_shape.hpp"
+#include "tests/support/keypad_shape.hpp"
 
 namespace Orvanti::testing {
 

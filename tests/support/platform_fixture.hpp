@@ -2,17 +2,17 @@
 // GoogleTest fixture: a fresh in-memory platform and fresh process records.
 #include <gtest/gtest.h>
 
-#include "testing/in_memory_platform.hpp"
-#include "testing/process_state.hpp"
+#include "headless/in_memory_platform.hpp"
+#include "core/process_records.hpp"
 
 namespace Orvanti::testing {
 
 class PlatformTest : public ::testing::Test {
   protected:
-    PlatformTest() { reset_process_state(); }
-    ~PlatformTest() override { reset_process_state(); }
+    PlatformTest() { reset_process_records(); }
+    ~PlatformTest() override { reset_process_records(); }
 
-    InMemoryPlatform platform;
+    headless::InMemoryPlatform platform;
 };
 
 }  // namespace Orvanti::testing

@@ -16,9 +16,9 @@
 
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_instance.hpp"
-#include "testing/memory_ad_sdk.hpp"
+#include "headless/memory_ad_sdk.hpp"
 
-namespace Orvanti::testing {
+namespace Orvanti::headless {
 
 class MemoryLabel : public platform::Label {
   public:
@@ -182,4 +182,4 @@ class InMemoryPlatform : public platform::Platform {
     std::optional<std::string> pending_;
 };
 
-}  // namespace Orvanti::testing
+}  // namespace Orvanti::headless

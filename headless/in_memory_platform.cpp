@@ -1,8 +1,8 @@
-#include "testing/in_memory_platform.hpp"
+#include "headless/in_memory_platform.hpp"
 
 #include <stdexcept>
 
-namespace Orvanti::testing {
+namespace Orvanti::headless {
 
 platform::Component* MemoryElement::find_component(std::string_view kind) {
     for (const auto& [k, c] : carried_)
@@ -204,4 +204,4 @@ std::chrono::nanoseconds InMemoryPlatform::now() const {
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
-}  // namespace Orvanti::testing
+}  // namespace Orvanti::headless
