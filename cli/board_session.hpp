@@ -1,7 +1,6 @@
 #pragma once
 // One command's run of a board screen on the in-memory platform: the stored
 // language, the screen, the entry slots filled, and one control tapped.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,9 @@ class BoardSession {
   public:
     BoardSession(const std::string& lang, std::string_view screen);
 
-    // Fills the entry slots and taps the control. Returns the error that the
-    // handler boundary logged when the operation stopped on one.
-    std::optional<std::string> tap_with(const ProportionValues& values, std::string_view control);
+    // Fills the entry slots and taps the control; a failed outcome says how
+    // the operation stopped.
+    platform::Outcome tap_with(const ProportionValues& values, std::string_view control);
 
     headless::InMemoryPlatform platform;
 };

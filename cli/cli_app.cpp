@@ -92,6 +92,19 @@ int report_number_format_error(const std::string& message, bool json, std::ostre
     return exit_number_format;
 }
 
+int report_handler_failure(const platform::Outcome& outcome, bool json, std::ostream& out,
+                           std::ostream& err) {
+    if (outcome.failure == platform::Failure::NumberFormat)
+        return report_number_format_error(outcome.message, json, out, err);
+    err << "InternalError: " << outcome.message << "\n";
+    if (json) {
+        out << json_object({{"error", json_string("InternalError")},
+                            {"message", json_string(outcome.message)}})
+            << "\n";
+    }
+    return exit_failure;
+}
+
 int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
     Arguments args;
     std::string error;

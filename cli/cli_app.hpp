@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/outcome.hpp"
+
 namespace Orvanti::cli {
 
 inline constexpr int exit_ok = 0;
@@ -36,6 +38,12 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err);
 int run_translate(const Arguments& args, std::ostream& out, std::ostream& err);
 int run_selftest(const Arguments& args, std::ostream& out, std::ostream& err);
 int run_keys(const Arguments& args, std::ostream& out, std::ostream& err);
+
+// Writes a failed operation as the CLI reports it: the number-format error
+// with exit_number_format, any other failure (a fault in the app) with
+// exit_failure.
+int report_handler_failure(const platform::Outcome& outcome, bool json, std::ostream& out,
+                           std::ostream& err);
 
 // Writes the number-format error as the CLI reports it; returns exit_number_format.
 int report_number_format_error(const std::string& message, bool json, std::ostream& out,

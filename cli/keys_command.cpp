@@ -13,8 +13,8 @@
 #include "cli/json.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "headless/in_memory_platform.hpp"
 #include "core/process_records.hpp"
+#include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
 
@@ -39,9 +39,9 @@ struct KeysOutcome {
 // Taps the control of the shown screen whose caption label reads `caption`.
 bool press(headless::InMemoryPlatform& platform, const std::string& caption) {
     headless::MemoryScreen& screen = platform.screen();
-    for (const screens::ControlDecl& control : screen.instance().layout().controls) {
+    for (const screens::ControlDecl& control : screen.layout().controls) {
         const platform::Label* label = screen.label(control.caption);
-        if (label != nullptr && label->text() == caption) return platform.tap(control.name);
+        if (label != nullptr && label->text() == caption) return platform.tap(control.name).ok();
     }
     return false;
 }

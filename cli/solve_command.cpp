@@ -78,8 +78,8 @@ int solve_on(std::string_view screen, const solving::ResultRecord& record, const
         return exit_usage;
     }
     BoardSession session(args.lang, screen);
-    if (const auto error = session.tap_with(*values, "calcola"))
-        return report_number_format_error(*error, args.json, out, err);
+    if (const auto tapped = session.tap_with(*values, "calcola"); !tapped)
+        return report_handler_failure(tapped, args.json, out, err);
     const std::string outcome = session.platform.active_screen_name();
     // Only a solved proportion leads on to the steps screen.
     Labels steps;

@@ -34,8 +34,8 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
         return exit_usage;
     }
     BoardSession session(args.lang, navigation::screens::Verificatore_proporzioni);
-    if (const auto error = session.tap_with(*values, "verifica"))
-        return report_number_format_error(*error, args.json, out, err);
+    if (const auto tapped = session.tap_with(*values, "verifica"); !tapped)
+        return report_handler_failure(tapped, args.json, out, err);
     const std::string text = session.platform.label_text("Risultato");
     if (args.json) {
         out << json_object(

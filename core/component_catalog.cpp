@@ -3,6 +3,7 @@
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
+#include "core/feedback/report_form.hpp"
 #include "core/localisation/lingua_e_consenso.hpp"
 #include "core/localisation/traduttore_text.hpp"
 #include "core/navigation/impostazioni.hpp"
@@ -36,6 +37,7 @@ void register_all_components(Registry& registry) {
     solving::Verifica_proporzioni::registra(registry);
     results::Risultato::registra(registry);
     results::Start_Passaggi::registra(registry);
+    feedback::ReportForm::registra(registry);
     selfcheck::Test::registra(registry);
     selfcheck::Test_proporzioni_classiche::registra(registry);
     selfcheck::Test_proporzioni_continue::registra(registry);

@@ -10,21 +10,31 @@ platform::Component* MemoryElement::find_component(std::string_view kind) {
     return nullptr;
 }
 
-MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout) : layout_(&layout) {
+// Only the panel outlives loads: a screen's element cannot, since its
+// screen owns it, and asking for it is a layout fault worth a warning.
+void MemoryElement::keep_across_loads() {
+    if (on_overlay_) {
+        kept_ = true;
+    } else if (platform::has_platform()) {
+        LogWarning("only the developer panel's elements outlive screen loads");
+    }
+}
+
+MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout, bool overlay) : layout_(&layout) {
     for (const screens::PartDecl& p : layout.parts) {
         switch (p.kind) {
             case screens::PartKind::Label:
+            case screens::PartKind::TextField:
                 labels_[p.name] = std::make_unique<MemoryLabel>(p.text);
                 break;
             case screens::PartKind::Image:
                 images_[p.name] = std::make_unique<MemoryImage>();
                 break;
             case screens::PartKind::Element:
-                elements_[p.name] = std::make_unique<MemoryElement>(p.visible);
+                elements_[p.name] = std::make_unique<MemoryElement>(p.visible, overlay);
                 break;
         }
     }
-    instance_ = std::make_unique<screens::ScreenInstance>(layout, *this);
 }
 
 platform::Label* MemoryScreen::label(std::string_view name) {
@@ -76,70 +86,41 @@ InMemoryPlatform::InMemoryPlatform() {
 
 InMemoryPlatform::~InMemoryPlatform() {
     // Components are destroyed while this platform is still installed.
-    screen_.reset();
-    panel_.reset();
+    navigator_.close_all();
     platform::set_platform(nullptr);
 }
 
+std::unique_ptr<screens::HostedScreen> InMemoryPlatform::build(const screens::ScreenLayout& layout,
+                                                               bool overlay) {
+    return std::make_unique<MemoryScreen>(layout, overlay);
+}
+
 void InMemoryPlatform::start(std::string_view screen) {
+    if (screens::find_layout(screen) == nullptr)
+        throw std::logic_error("no screen named " + std::string(screen));
     load_screen(screen);
-    settle();
+    navigator_.settle();
 }
 
 void InMemoryPlatform::mount_developer_panel() {
-    const screens::ScreenLayout* layout = screens::find_layout(screens::developer_panel);
-    panel_ = std::make_unique<MemoryScreen>(*layout);
-    panel_->instance().run_opening_handlers();
-    settle();
+    navigator_.mount_overlay();
 }
 
-void InMemoryPlatform::open(const std::string& name) {
-    const screens::ScreenLayout* layout = screens::find_layout(name);
-    if (layout == nullptr) throw std::logic_error("no screen named " + name);
-    screen_.reset();  // the old screen goes first, as on the phone
-    screen_ = std::make_unique<MemoryScreen>(*layout);
-    loads.push_back(name);
-    screen_->instance().run_opening_handlers();
+platform::Outcome InMemoryPlatform::tap(std::string_view control) {
+    return navigator_.tap(control);
 }
 
-void InMemoryPlatform::settle() {
-    // An opening handler may request a load in turn; a bounded number of hops
-    // keeps a layout mistake from spinning forever.
-    for (int hops = 0; pending_ && hops < 64; ++hops) {
-        const std::string name = *pending_;
-        pending_.reset();
-        open(name);
-    }
-    if (pending_) throw std::logic_error("screen loads do not settle");
+platform::Outcome InMemoryPlatform::tap_panel(std::string_view control) {
+    return navigator_.tap_overlay(control);
 }
 
-bool InMemoryPlatform::tap_on(MemoryScreen& on, std::string_view control) {
-    const screens::ControlDecl* decl = on.instance().layout().control(control);
-    if (decl == nullptr || !on.control_visible(*decl)) return false;
-    bool ok = on.instance().run(decl->component, decl->operation);
-    for (const auto& [component, operation] : decl->also)
-        ok = on.instance().run(component, operation) && ok;
-    settle();
-    return ok;
-}
-
-bool InMemoryPlatform::tap(std::string_view control) {
-    return tap_on(screen(), control);
-}
-
-bool InMemoryPlatform::tap_panel(std::string_view control) {
-    return panel_ ? tap_on(*panel_, control) : false;
-}
-
-bool InMemoryPlatform::run(std::string_view component_id, std::string_view operation) {
-    const bool ok = screen().instance().run(component_id, operation);
-    settle();
-    return ok;
+platform::Outcome InMemoryPlatform::run(std::string_view component_id, std::string_view operation) {
+    return navigator_.run(component_id, operation);
 }
 
 void InMemoryPlatform::advance_frame() {
     ++frame;
-    frames_.run_frame([this] { settle(); });
+    frames_.run_frame([this] { navigator_.settle(); });
 }
 
 int InMemoryPlatform::advance_frames_until_idle(int limit) {
@@ -150,7 +131,7 @@ int InMemoryPlatform::advance_frames_until_idle(int limit) {
 
 void InMemoryPlatform::capture_screen(const std::filesystem::path& png) {
     Capture c{png, active_screen_name(), {}};
-    if (screen_) c.labels = screen_->label_texts();
+    if (navigator_.screen() != nullptr) c.labels = screen().label_texts();
     captures.push_back(std::move(c));
 }
 
@@ -159,9 +140,20 @@ void InMemoryPlatform::create_folder(const std::filesystem::path& folder) {
     folders.insert(folder);
 }
 
+void InMemoryPlatform::send_report(const std::string& description,
+                                   std::function<void(bool sent)> done) {
+    const std::string before = loads.size() >= 2 ? loads[loads.size() - 2] : std::string();
+    reports.emplace_back(description, before);
+    if (answer_reports_later) {
+        report_answers.push_back(std::move(done));
+    } else {
+        done(report_service_accepts);
+    }
+}
+
 MemoryScreen& InMemoryPlatform::screen() {
-    if (!screen_) throw std::logic_error("no screen is shown");
-    return *screen_;
+    if (navigator_.screen() == nullptr) throw std::logic_error("no screen is shown");
+    return static_cast<MemoryScreen&>(*navigator_.screen());
 }
 
 std::string InMemoryPlatform::label_text(std::string_view name) {
@@ -171,18 +163,15 @@ std::string InMemoryPlatform::label_text(std::string_view name) {
 }
 
 void InMemoryPlatform::load_screen(std::string_view name) {
-    pending_ = std::string(name);
+    navigator_.request(name);
 }
 
 std::string InMemoryPlatform::active_screen_name() const {
-    return screen_ ? screen_->name() : std::string();
+    return navigator_.active_name();
 }
 
 platform::Element* InMemoryPlatform::find_element(std::string_view name) {
-    if (screen_) {
-        if (platform::Element* e = screen_->element(name)) return e;
-    }
-    return panel_ ? panel_->element(name) : nullptr;
+    return navigator_.find_element(name);
 }
 
 std::string InMemoryPlatform::pref_get(const std::string& key) const {

@@ -8,14 +8,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/platform/platform.hpp"
-#include "core/screens/screen_instance.hpp"
+#include "core/screens/navigator.hpp"
 #include "headless/memory_ad_sdk.hpp"
 
 namespace Orvanti::headless {
@@ -41,36 +40,36 @@ class MemoryImage : public platform::Image {
 
 class MemoryElement : public platform::Element {
   public:
-    explicit MemoryElement(bool visible) : visible_(visible) {}
+    MemoryElement(bool visible, bool on_overlay) : visible_(visible), on_overlay_(on_overlay) {}
     void show() override { visible_ = true; }
     void hide() override { visible_ = false; }
     bool visible() const override { return visible_; }
     platform::Component* find_component(std::string_view kind) override;
-    void keep_across_loads() override { kept_ = true; }
+    void keep_across_loads() override;
     bool kept() const { return kept_; }
     void carry(std::string_view kind, platform::Component* c) { carried_.emplace_back(kind, c); }
 
   private:
     bool visible_;
+    bool on_overlay_;
     bool kept_ = false;
     std::vector<std::pair<std::string, platform::Component*>> carried_;
 };
 
-// One screen (or the developer panel) with its parts and components.
-class MemoryScreen : public screens::PartProvider {
+// The parts of one screen (or of the developer panel) as plain objects.
+class MemoryScreen : public screens::HostedScreen {
   public:
-    explicit MemoryScreen(const screens::ScreenLayout& layout);
+    MemoryScreen(const screens::ScreenLayout& layout, bool overlay);
 
     const std::string& name() const { return layout_->name; }
+    const screens::ScreenLayout& layout() const { return *layout_; }
     platform::Label* label(std::string_view name) override;
     platform::Image* image(std::string_view name) override;
     platform::Element* element(std::string_view name) override;
     void carry(std::string_view element, std::string_view kind,
                platform::Component* component) override;
+    bool control_visible(const screens::ControlDecl& control) const override;
 
-    screens::ScreenInstance& instance() { return *instance_; }
-    // False when a control, or a group it sits in, is hidden.
-    bool control_visible(const screens::ControlDecl& control) const;
     // Text of every label, by name (for dumps and language checks).
     std::map<std::string, std::string> label_texts() const;
 
@@ -81,7 +80,6 @@ class MemoryScreen : public screens::PartProvider {
     std::map<std::string, std::unique_ptr<MemoryLabel>, std::less<>> labels_;
     std::map<std::string, std::unique_ptr<MemoryImage>, std::less<>> images_;
     std::map<std::string, std::unique_ptr<MemoryElement>, std::less<>> elements_;
-    std::unique_ptr<screens::ScreenInstance> instance_;
 };
 
 // One screen capture: where it went and what the screen showed.
@@ -97,7 +95,7 @@ struct LogLine {
     friend bool operator==(const LogLine&, const LogLine&) = default;
 };
 
-class InMemoryPlatform : public platform::Platform {
+class InMemoryPlatform : public platform::Platform, private screens::ScreenFactory {
   public:
     // Installs itself as the process-wide platform; the destructor uninstalls it.
     InMemoryPlatform();
@@ -111,12 +109,12 @@ class InMemoryPlatform : public platform::Platform {
     void mount_developer_panel();
 
     // Taps a control of the shown screen (or of the panel) by name: runs its
-    // operation inside the handler boundary, then performs the requested load.
-    // False when there is no such visible control or the handler failed.
-    bool tap(std::string_view control);
-    bool tap_panel(std::string_view control);
+    // operations inside the handler boundary, then performs the requested load.
+    // Fails when there is no such visible control or a handler failed.
+    platform::Outcome tap(std::string_view control);
+    platform::Outcome tap_panel(std::string_view control);
     // Runs an operation of a component of the shown screen by component id.
-    bool run(std::string_view component_id, std::string_view operation);
+    platform::Outcome run(std::string_view component_id, std::string_view operation);
 
     // One frame passes: deferred tasks waiting for it resume, each followed
     // by the screen load it requested.
@@ -125,11 +123,13 @@ class InMemoryPlatform : public platform::Platform {
     int advance_frames_until_idle(int limit = 10'000);
 
     MemoryScreen& screen();
-    MemoryScreen* panel() { return panel_.get(); }
+    MemoryScreen* panel() { return static_cast<MemoryScreen*>(navigator_.overlay()); }
+    screens::Navigator& navigator() { return navigator_; }
     std::string label_text(std::string_view name);
     template <class T>
     T* component(std::string_view id) {
-        return dynamic_cast<T*>(screen().instance().component(id));
+        screens::ScreenInstance* instance = navigator_.instance();
+        return instance == nullptr ? nullptr : dynamic_cast<T*>(instance->component(id));
     }
 
     // platform::Platform
@@ -154,6 +154,7 @@ class InMemoryPlatform : public platform::Platform {
     void capture_screen(const std::filesystem::path& png) override;
     void create_folder(const std::filesystem::path& folder) override;
     platform::FrameScheduler& frames() override { return frames_; }
+    void send_report(const std::string& description, std::function<void(bool sent)> done) override;
 
     // Under the test's control.
     std::map<std::string, std::string> prefs;
@@ -170,16 +171,22 @@ class InMemoryPlatform : public platform::Platform {
     std::set<std::filesystem::path> folders;             // folders that exist
     std::vector<std::filesystem::path> folder_requests;  // every create_folder, in order
     int frame = 0;                                       // frames passed
+    // Reports handed over (description, and the screen shown before), and
+    // whether the stand-in service takes them. It answers at once, or, with
+    // `answer_reports_later`, when the test runs `report_answers`.
+    std::vector<std::pair<std::string, std::string>> reports;
+    bool report_service_accepts = true;
+    bool answer_reports_later = false;
+    std::vector<std::function<void(bool sent)>> report_answers;
 
   private:
-    void settle();
-    void open(const std::string& name);
-    bool tap_on(MemoryScreen& on, std::string_view control);
+    // screens::ScreenFactory
+    std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
+                                                 bool overlay) override;
+    void opened(const screens::ScreenLayout& layout) override { loads.push_back(layout.name); }
 
     platform::FrameScheduler frames_;
-    std::unique_ptr<MemoryScreen> screen_;
-    std::unique_ptr<MemoryScreen> panel_;
-    std::optional<std::string> pending_;
+    screens::Navigator navigator_{*this};
 };
 
 }  // namespace Orvanti::headless

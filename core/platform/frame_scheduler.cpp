@@ -8,6 +8,7 @@ namespace Orvanti::platform {
 std::shared_ptr<FrameWait> FrameScheduler::resume_at_next_frame(std::coroutine_handle<> handle) {
     auto wait = std::make_shared<FrameWait>(FrameWait{handle});
     waiting_.push_back(wait);
+    if (on_wait_) on_wait_();
     return wait;
 }
 

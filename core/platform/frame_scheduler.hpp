@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Orvanti::platform {
@@ -26,8 +27,13 @@ class FrameScheduler {
     // True when no task waits for a frame.
     bool idle() const;
 
+    // Called whenever a task starts waiting. An idle scene presents no
+    // frames of its own, so a host answers by asking for one.
+    void set_on_wait(std::function<void()> on_wait) { on_wait_ = std::move(on_wait); }
+
   private:
     std::vector<std::shared_ptr<FrameWait>> waiting_;
+    std::function<void()> on_wait_;
 };
 
 }  // namespace Orvanti::platform

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <utility>
+
+#include "core/arithmetic/number_format_error.hpp"
 
 namespace Orvanti::platform {
 
@@ -23,16 +26,20 @@ Platform& current_platform() {
     return *installed;
 }
 
-bool run_handler(const std::function<void()>& handler) {
+Outcome run_handler(const std::function<void()>& handler) {
+    Outcome outcome;
     try {
         handler();
-        return true;
+        return outcome;
+    } catch (const Operazioni::NumberFormatError& e) {
+        outcome = {Failure::NumberFormat, e.what()};
     } catch (const std::exception& e) {
-        if (has_platform()) current_platform().log_error(e.what());
+        outcome = {Failure::Fault, e.what()};
     } catch (...) {
-        if (has_platform()) current_platform().log_error("unknown error in a handler");
+        outcome = {Failure::Fault, "unknown error in a handler"};
     }
-    return false;
+    if (has_platform()) current_platform().log_error(outcome.message);
+    return outcome;
 }
 
 std::string FormatDuration(std::chrono::nanoseconds elapsed) {
@@ -95,5 +102,8 @@ void CaptureScreen(const std::filesystem::path& png) {
 }
 void CreateFolder(const std::filesystem::path& folder) {
     current_platform().create_folder(folder);
+}
+void SendReport(const std::string& description, std::function<void(bool sent)> done) {
+    current_platform().send_report(description, std::move(done));
 }
 }  // namespace Orvanti

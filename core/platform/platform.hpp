@@ -12,6 +12,7 @@
 
 #include "core/platform/ad_sdk.hpp"
 #include "core/platform/frame_scheduler.hpp"
+#include "core/platform/outcome.hpp"
 #include "core/platform/ui.hpp"
 
 namespace Orvanti::platform {
@@ -54,6 +55,13 @@ class Platform {
 
     // Where deferred tasks wait for the next frame.
     virtual FrameScheduler& frames() = 0;
+
+    // Feedback reports: keeps the description, with a picture of the screen
+    // shown before the feedback screen, in an outbox that survives the
+    // process, then sends what the outbox holds. `done` runs later on the UI
+    // thread, true once the service has taken this report.
+    virtual void send_report(const std::string& description,
+                             std::function<void(bool sent)> done) = 0;
 };
 
 // Installs the process-wide platform (not owned). Null uninstalls it.
@@ -63,8 +71,8 @@ bool has_platform();
 
 // Runs one handler (an opening handler or a control operation): an exception
 // that leaves it is logged as an error and goes no further, so the app keeps
-// running. Returns false when the handler failed.
-bool run_handler(const std::function<void()>& handler);
+// running. The outcome tells the number-format error from any other fault.
+Outcome run_handler(const std::function<void()>& handler);
 
 // Platform duration text: hours:minutes:seconds and seven fraction digits.
 std::string FormatDuration(std::chrono::nanoseconds elapsed);
@@ -88,4 +96,5 @@ void LogError(const std::string& line);
 platform::AdSdk& Ads();
 void CaptureScreen(const std::filesystem::path& png);
 void CreateFolder(const std::filesystem::path& folder);
+void SendReport(const std::string& description, std::function<void(bool sent)> done);
 }  // namespace Orvanti

@@ -36,7 +36,10 @@ class Element {
     virtual bool visible() const = 0;
     // The component of the given kind that this element carries, or null.
     virtual Component* find_component(std::string_view kind) = 0;
-    // Keeps the element, and the components it carries, alive across screen loads.
+    // Asks that the element, and the components it carries, outlive screen
+    // loads. Only the overlay's elements (the developer panel's) can: the
+    // overlay belongs to the navigator, while a screen owns its own parts.
+    // A screen's element logs a warning and is not kept.
     virtual void keep_across_loads() = 0;
 };
 

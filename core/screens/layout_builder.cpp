@@ -17,6 +17,11 @@ LayoutBuilder& LayoutBuilder::translated(const std::string& name, const std::str
                      {{"Label", name}});
 }
 
+LayoutBuilder& LayoutBuilder::text_field(const std::string& name, const std::string& parent) {
+    layout_.parts.push_back({name, PartKind::TextField, "", true, parent});
+    return *this;
+}
+
 LayoutBuilder& LayoutBuilder::image(const std::string& name, const std::string& parent) {
     layout_.parts.push_back({name, PartKind::Image, "", true, parent});
     return *this;

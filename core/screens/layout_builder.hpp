@@ -18,6 +18,8 @@ class LayoutBuilder {
     // A label whose authored Italian text is translated when the screen opens.
     LayoutBuilder& translated(const std::string& name, const std::string& text,
                               const std::string& parent = "");
+    // A field the student types into; components read it as a label.
+    LayoutBuilder& text_field(const std::string& name, const std::string& parent = "");
     LayoutBuilder& image(const std::string& name, const std::string& parent = "");
     LayoutBuilder& element(const std::string& name, bool visible = true,
                            const std::string& parent = "");

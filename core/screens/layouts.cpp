@@ -315,9 +315,12 @@ ScreenLayout report() {
     LayoutBuilder b(str(names::Report));
     b.translated("titolo", "Crea segnalazione")
         .translated("descrizione_titolo", "Descrizione")
-        .label("descrizione", "")
+        .text_field("descrizione")
         .label("stato", "")
         .scene()
+        .component("segnalazione", "ReportForm",
+                   {{"Descrizione", "descrizione"}, {"Stato", "stato"}})
+        .button("invia", "Invia", "segnalazione", "Invia")
         .button("annulla", "Annulla", "scene", "Indietro_impostazioni_interno");
     return b.build();
 }

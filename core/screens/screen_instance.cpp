@@ -57,14 +57,22 @@ void ScreenInstance::run_opening_handlers() {
     }
 }
 
-bool ScreenInstance::run(std::string_view component_id, std::string_view operation) {
+platform::Outcome ScreenInstance::run(std::string_view component_id, std::string_view operation) {
+    const auto unknown = [&](const std::string& what) {
+        platform::Outcome outcome{platform::Failure::UnknownName, layout_->name + ": " + what};
+        if (platform::has_platform()) LogError(outcome.message);
+        return outcome;
+    };
     for (Entry& e : entries_) {
         if (e.id != component_id) continue;
         const auto op = e.kind->operations.find(operation);
-        if (op == e.kind->operations.end()) return false;
+        if (op == e.kind->operations.end()) {
+            return unknown("no operation " + std::string(operation) + " of " + e.id + " (" +
+                           e.kind->name + ")");
+        }
         return platform::run_handler([&] { op->second(*e.object); });
     }
-    return false;
+    return unknown("no component " + std::string(component_id));
 }
 
 platform::Component* ScreenInstance::component(std::string_view id) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform/outcome.hpp"
 #include "core/platform/registry.hpp"
 #include "core/screens/screen_layout.hpp"
 
@@ -35,9 +36,10 @@ class ScreenInstance {
     // Runs every opening handler in layout order, each inside the handler boundary.
     void run_opening_handlers();
 
-    // Runs one operation of one component inside the handler boundary.
-    // Returns false when there is no such operation or the handler failed.
-    bool run(std::string_view component_id, std::string_view operation);
+    // Runs one operation of one component inside the handler boundary. A
+    // component or operation that does not exist is logged as an error and
+    // reported as an unknown name, so a misspelt control never fails silently.
+    platform::Outcome run(std::string_view component_id, std::string_view operation);
 
     platform::Component* component(std::string_view id) const;
 

@@ -11,7 +11,8 @@
 
 namespace Orvanti::screens {
 
-enum class PartKind { Label, Image, Element };
+// A text field is a label the student types into.
+enum class PartKind { Label, Image, Element, TextField };
 
 struct PartDecl {
     std::string name;

@@ -11,9 +11,9 @@ namespace Orvanti::testing {
 // Taps the control of the shown screen whose caption label reads `caption`.
 inline bool press(headless::InMemoryPlatform& platform, const std::string& caption) {
     headless::MemoryScreen& screen = platform.screen();
-    for (const screens::ControlDecl& control : screen.instance().layout().controls) {
+    for (const screens::ControlDecl& control : screen.layout().controls) {
         const platform::Label* label = screen.label(control.caption);
-        if (label != nullptr && label->text() == caption) return platform.tap(control.name);
+        if (label != nullptr && label->text() == caption) return platform.tap(control.name).ok();
     }
     return false;
 }

@@ -29,7 +29,7 @@ class SolveTest : public PlatformTest {
     bool enter_and_tap(std::string_view screen, const Slots& s, std::string_view control) {
         platform.start(screen);
         entry::Inserimento::set_entry_slots(s.a, s.b, s.c, s.d);
-        return platform.tap(control);
+        return platform.tap(control).ok();
     }
 
     static std::string entry_slots() {

@@ -1,0 +1,30 @@
+#pragma once
+// What became of a handler, an operation run by name or a tap: done, or the
+// kind of failure, so a front end can tell the student's number-format
+// error from a fault in the app or a name that does not exist.
+#include <string>
+
+namespace Orvanti::platform {
+
+enum class Failure {
+    None,
+    NumberFormat,  // the arithmetic's one error: a value that is not a number
+    Fault,         // any other exception that left a handler
+    UnknownName,   // no such control, component or operation
+    Hidden,        // the control exists but is not shown
+};
+
+struct Outcome {
+    Failure failure = Failure::None;
+    std::string message;
+
+    bool ok() const { return failure == Failure::None; }
+    explicit operator bool() const { return ok(); }
+};
+
+// The later of two outcomes wins, unless it succeeded and the first did not.
+inline Outcome first_failure(Outcome first, Outcome second) {
+    return first.ok() ? second : first;
+}
+
+}  // namespace Orvanti::platform
