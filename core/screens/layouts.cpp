@@ -140,10 +140,13 @@ ScreenLayout inserimento() {
         {"tasto_3", "3"},      {"tasto_segno", "+/-"},  {"tasto_0", "0"},     {"tasto_punto", "."},
         {"tasto_radice", "√"}, {"tasto_frazione", "/"}, {"tasto_invio", "→"},
     };
+    // Each key's caption label is its identity: the keypad reads the key from it.
     for (const auto& k : keys) {
-        b.label(k[0], k[1])
-            .component(k[0], "Inserimento", {{"Valore_schermo", "Valore_schermo"}, {"Label", k[0]}})
-            .control(k[0], k[0], k[0], "onTapped");
+        const std::string caption = std::string(k[0]) + "_testo";
+        b.label(caption, k[1])
+            .component(k[0], "Inserimento",
+                       {{"Valore_schermo", "Valore_schermo"}, {"Label", caption}})
+            .control(k[0], caption, k[0], "onTapped");
     }
     b.component("tastiera", "Inserimento", {{"Valore_schermo", "Valore_schermo"}})
         .label("cancella_testo", "C")

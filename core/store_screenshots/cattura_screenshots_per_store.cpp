@@ -95,7 +95,7 @@ platform::DeferredTask Cattura_screenshots_per_store::Creo_screenshots(std::stri
 platform::DeferredTask Cattura_screenshots_per_store::Catturo_gli_screenshots(
     std::string nome_cartella) {
     const std::filesystem::path folder =
-        ScreenshotPaths::folder(build_settings::screenshot_base_folder, nome_cartella);
+        ScreenshotPaths::folder(ScreenshotPaths::base_folder(), nome_cartella);
     co_await next_frame();
     CreateFolder(folder);
     co_await next_frame();
