@@ -61,9 +61,18 @@ void Navigator::close_screen() {
 }
 
 void Navigator::open(const ScreenLayout& layout) {
+    factory_.replacing(active_layout(), layout);
     close_screen();
-    screen_ = factory_.build(layout, false);
-    instance_ = std::make_unique<ScreenInstance>(layout, *screen_, registry_);
+    // A screen the host cannot build is a fault of the app, never of the
+    // student: it is reported, and no exception reaches the host's event loop.
+    try {
+        screen_ = factory_.build(layout, false);
+        instance_ = std::make_unique<ScreenInstance>(layout, *screen_, registry_);
+    } catch (const std::exception& e) {
+        log_error("cannot open " + layout.name + ": " + e.what());
+        close_screen();
+        return;
+    }
     instance_->run_opening_handlers();
     factory_.opened(layout);
 }

@@ -1,0 +1,178 @@
+#include "app/app_main.hpp"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/app_session.hpp"
+#include "app/script_runner.hpp"
+#include "core/platform/platform.hpp"
+#include "core/store_screenshots/screenshot_paths.hpp"
+
+namespace Orvanti::app {
+
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_failure = 1;
+constexpr int exit_usage = 2;
+
+// Twenty images: five screens in four languages.
+constexpr int store_images = 20;
+constexpr int self_test_cases = 42;
+constexpr int store_run_limit_ms = 120'000;
+
+bool env_set(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+}
+
+// Chooses the platform plugin before Qt starts. Runs that need no display go
+// offscreen, and a window without any display says how to get one instead
+// of ending in Qt's own abort.
+bool choose_platform(const AppOptions& options) {
+    if (env_set("QT_QPA_PLATFORM")) return true;
+    if (options.headless_run()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+    if (env_set("DISPLAY") || env_set("WAYLAND_DISPLAY")) return true;
+    std::fprintf(stderr,
+                 "proporzioni: no display to open a window on; run it under xvfb-run, or with "
+                 "QT_QPA_PLATFORM=vnc (then view localhost:5900), or use --selftest, "
+                 "--store-screenshots or --script, which run offscreen\n");
+    return false;
+}
+
+void prepare_environment(const AppOptions& options) {
+    // The offscreen platform has no OpenGL: Qt Quick draws in software there.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !env_set("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    // A script's lines wait for the frame after them: one render thread, the UI's.
+    if (!options.script.empty() && !env_set("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    // The store images are made at the device's pixel size and pixel ratio.
+    if (options.store_screenshots)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.store_screenshots->pixel_ratio));
+}
+
+void prepare_application() {
+    QGuiApplication::setOrganizationName("Proporzioni");
+    QGuiApplication::setApplicationName("proporzioni");
+    QQuickStyle::setStyle("Basic");
+    // DejaVu has every symbol the app writes: √ ─ ∙ ✓ ² ³ ⁴ ← ⚙ and the accents.
+    QFont font("DejaVu Sans");
+    font.setStyleHint(QFont::SansSerif);
+    QGuiApplication::setFont(font);
+}
+
+// Runs once the first screen is in place and its first frame was presented.
+void after_first_frame(AppSession& session, const std::function<void()>& then) {
+    auto* once = new QObject(&session);
+    QObject::connect(&session.platform(), &QtPlatform::framePresented, once, [once, then] {
+        delete once;
+        then();
+    });
+    session.window().update();
+}
+
+int run_selftest(AppSession& session) {
+    int correct = 0;
+    int wrong = 0;
+    session.platform().on_log = [&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Info) std::printf("%s\n", line.c_str());
+        if (line == "Corretto") ++correct;
+        if (line == "Errato") ++wrong;
+    };
+    session.start();
+    session.platform().navigator().tap_overlay("testa");
+    session.platform().on_log = nullptr;
+    std::printf("%d of %d cases correct\n", correct, self_test_cases);
+    return correct == self_test_cases && wrong == 0 ? exit_ok : exit_failure;
+}
+
+const char* store_control(const std::string& label) {
+    if (label == "Cell 5.5") return "cellulare_5_punto_5";
+    if (label == "Cell 6.5") return "cellulare_6_punto_5";
+    if (label == "Cell 720x1280") return "cellulare_720_x_1280";
+    return "tablet_12_punto_9";
+}
+
+int run_store_screenshots(AppSession& session, QGuiApplication& app) {
+    const StoreSize& size = *session.options().store_screenshots;
+    store_screenshots::ScreenshotPaths::set_base_folder(session.options().out_dir);
+    int written = 0;
+    int failed = 0;
+    session.platform().on_capture = [&](bool ok) { ok ? ++written : ++failed; };
+    session.start();
+    after_first_frame(
+        session, [&] { session.platform().navigator().tap_overlay(store_control(size.label)); });
+    QObject::connect(&session.platform(), &QtPlatform::framePresented, &app, [&] {
+        if (written + failed >= store_images && session.platform().frames().idle())
+            app.exit(failed == 0 ? exit_ok : exit_failure);
+    });
+    QTimer::singleShot(store_run_limit_ms, &app, [&] {
+        std::fprintf(stderr, "proporzioni: the screenshot run did not end\n");
+        app.exit(exit_failure);
+    });
+    const int status = app.exec();
+    std::printf("%d images written, %d failed\n", written, failed);
+    return status;
+}
+
+int run_script(AppSession& session, QGuiApplication& app) {
+    QStringList lines;
+    QString error;
+    if (!ScriptRunner::read_lines(QString::fromStdString(session.options().script), lines, error)) {
+        std::fprintf(stderr, "proporzioni: %s\n", qPrintable(error));
+        return exit_usage;
+    }
+    ScriptRunner runner(session, lines, QString::fromStdString(session.options().dump));
+    QObject::connect(&runner, &ScriptRunner::finished, &app, [&](int code) { app.exit(code); });
+    session.start();
+    after_first_frame(session, [&] { runner.start(); });
+    return app.exec();
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    AppOptions options;
+    std::string error;
+    if (!parse_app_options(args, options, error)) {
+        std::fprintf(stderr, "proporzioni: %s\n", error.c_str());
+        return exit_usage;
+    }
+    if (options.help) {
+        std::fputs(app_usage, stdout);
+        return exit_ok;
+    }
+    if (options.store_screenshots) {
+        options.width = static_cast<int>(options.store_screenshots->width_px /
+                                         options.store_screenshots->pixel_ratio);
+        options.height = static_cast<int>(options.store_screenshots->height_px /
+                                          options.store_screenshots->pixel_ratio);
+    }
+    if (!choose_platform(options)) return exit_failure;
+    prepare_environment(options);
+
+    QGuiApplication app(argc, argv);
+    prepare_application();
+    AppSession session(options);
+    if (!session.ok()) {
+        std::fprintf(stderr, "proporzioni: %s\n", qPrintable(session.error()));
+        return exit_failure;
+    }
+    if (options.selftest) return run_selftest(session);
+    if (options.store_screenshots) return run_store_screenshots(session, app);
+    if (!options.script.empty()) return run_script(session, app);
+    session.start();
+    return app.exec();
+}
+
+}  // namespace Orvanti::app

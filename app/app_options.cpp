@@ -1,0 +1,171 @@
+#include "app/app_options.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace Orvanti::app {
+
+const char* const app_usage =
+    "usage: proporzioni [--size WxH] [--theme light|dark] [--developer]\n"
+    "       proporzioni --selftest\n"
+    "       proporzioni --store-screenshots LABEL --out DIR\n"
+    "       proporzioni --script FILE [--dump OUT.jsonl]\n"
+    "LABEL is \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\" or \"Tablet 12.9\".\n"
+    "--report-endpoint URL sends feedback reports there instead of the built-in address.\n";
+
+const std::vector<StoreSize>& store_sizes() {
+    static const std::vector<StoreSize> sizes = {
+        {"Cell 5.5", 1242, 2208, 3.0},
+        {"Cell 6.5", 1284, 2778, 3.0},
+        {"Cell 720x1280", 720, 1280, 2.0},
+        {"Tablet 12.9", 2048, 2732, 2.0},
+    };
+    return sizes;
+}
+
+const StoreSize* find_store_size(const std::string& label) {
+    for (const StoreSize& s : store_sizes())
+        if (s.label == label) return &s;
+    return nullptr;
+}
+
+namespace {
+
+std::optional<int> parse_side(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value < min_window_side || value > max_window_side) return std::nullopt;
+    return value;
+}
+
+// A folder that exists and that this process may write into.
+bool writable_folder(const std::string& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return false;
+    const auto probe = std::filesystem::path(dir) / ".proporzioni-write-test";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (f == nullptr) return false;
+    std::fclose(f);
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
+// Keeps a message to one line of reasonable length, whatever was typed.
+std::string shown(const std::string& value) {
+    std::string out = value.substr(0, 60);
+    for (char& c : out)
+        if (c == '\n' || c == '\r') c = ' ';
+    return value.size() > 60 ? out + "..." : out;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> parse_size(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = parse_side(std::string_view(text).substr(0, x));
+    const auto h = parse_side(std::string_view(text).substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::make_pair(*w, *h);
+}
+
+bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, std::string& error) {
+    const auto value_of = [&](std::size_t& i, const std::string& option) -> const std::string* {
+        if (i + 1 >= argv.size()) {
+            error = option + " needs a value";
+            return nullptr;
+        }
+        return &argv[++i];
+    };
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--developer") {
+            out.developer = true;
+        } else if (a == "--selftest") {
+            out.selftest = true;
+        } else if (a == "--size") {
+            const std::string* v = value_of(i, a);
+            if (v == nullptr) return false;
+            const auto size = parse_size(*v);
+            if (!size) {
+                error = "--size: \"" + shown(*v) + "\" is not WxH with sides from " +
+                        std::to_string(min_window_side) + " to " + std::to_string(max_window_side);
+                return false;
+            }
+            out.width = size->first;
+            out.height = size->second;
+            out.size_given = true;
+        } else if (a == "--theme") {
+            const std::string* v = value_of(i, a);
+            if (v == nullptr) return false;
+            if (*v == "light") {
+                out.theme = Theme::Light;
+            } else if (*v == "dark") {
+                out.theme = Theme::Dark;
+            } else {
+                error = "--theme: \"" + shown(*v) + "\" is neither light nor dark";
+                return false;
+            }
+        } else if (a == "--store-screenshots") {
+            const std::string* v = value_of(i, a);
+            if (v == nullptr) return false;
+            const StoreSize* size = find_store_size(*v);
+            if (size == nullptr) {
+                error = "--store-screenshots: \"" + shown(*v) +
+                        "\" is not one of \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\", "
+                        "\"Tablet 12.9\"";
+                return false;
+            }
+            out.store_screenshots = *size;
+        } else if (a == "--out") {
+            const std::string* v = value_of(i, a);
+            if (v == nullptr) return false;
+            out.out_dir = *v;
+        } else if (a == "--script") {
+            const std::string* v = value_of(i, a);
+            if (v == nullptr) return false;
+            out.script = *v;
+        } else if (a == "--dump") {
+            const std::string* v = value_of(i, a);
+            if (v == nullptr) return false;
+            out.dump = *v;
+        } else if (a == "--report-endpoint") {
+            const std::string* v = value_of(i, a);
+            if (v == nullptr) return false;
+            out.report_endpoint = *v;
+        } else {
+            error = "unknown option \"" + shown(a) + "\"";
+            return false;
+        }
+    }
+    if (out.store_screenshots) {
+        if (out.out_dir.empty()) {
+            error = "--store-screenshots needs --out DIR";
+            return false;
+        }
+        if (!writable_folder(out.out_dir)) {
+            error = "--out: \"" + shown(out.out_dir) + "\" is not a folder this user can write";
+            return false;
+        }
+    } else if (!out.out_dir.empty()) {
+        error = "--out goes with --store-screenshots";
+        return false;
+    }
+    if (!out.dump.empty() && out.script.empty()) {
+        error = "--dump goes with --script";
+        return false;
+    }
+    const int runs =
+        (out.selftest ? 1 : 0) + (out.store_screenshots ? 1 : 0) + (out.script.empty() ? 0 : 1);
+    if (runs > 1) {
+        error = "--selftest, --store-screenshots and --script each run alone";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Orvanti::app

@@ -1,0 +1,54 @@
+#pragma once
+// The phone app's command line, parsed without Qt so that it can be checked
+// on its own: window size and theme, the developer panel, and the headless
+// runs (self-test, store screenshots, scripts).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvanti::app {
+
+enum class Theme { System, Light, Dark };
+
+struct StoreSize {
+    std::string label;  // "Cell 5.5", ...
+    int width_px = 0;   // the store's pixel size
+    int height_px = 0;
+    double pixel_ratio = 1.0;  // that of such a device
+};
+
+// The four store labels with their pixel sizes and device pixel ratios.
+const std::vector<StoreSize>& store_sizes();
+const StoreSize* find_store_size(const std::string& label);
+
+struct AppOptions {
+    int width = 390;  // logical px
+    int height = 844;
+    bool size_given = false;
+    Theme theme = Theme::System;
+    bool developer = false;
+    bool selftest = false;
+    std::optional<StoreSize> store_screenshots;
+    std::string out_dir;
+    std::string script;
+    std::string dump;
+    std::string report_endpoint;  // empty: the build setting
+    bool help = false;
+
+    // A run that needs no display: self-test, screenshots or a script.
+    bool headless_run() const { return selftest || store_screenshots || !script.empty(); }
+};
+
+// Smallest and largest logical window side the app accepts.
+inline constexpr int min_window_side = 200;
+inline constexpr int max_window_side = 4096;
+
+// Reads "WxH" within the accepted range.
+std::optional<std::pair<int, int>> parse_size(const std::string& text);
+
+// argv without the program name. False with a one-line `error` on a usage error.
+bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, std::string& error);
+
+extern const char* const app_usage;
+
+}  // namespace Orvanti::app

@@ -1,0 +1,85 @@
+#include "app/app_session.hpp"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStandardPaths>
+
+#include "build_settings.hpp"
+
+namespace Orvanti::app {
+
+bool system_prefers_dark() {
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+namespace {
+
+QUrl report_endpoint(const AppOptions& options) {
+    const std::string& url =
+        options.report_endpoint.empty() ? build_settings::report_endpoint : options.report_endpoint;
+    return QUrl(QString::fromStdString(url));
+}
+
+}  // namespace
+
+AppSession::AppSession(const AppOptions& options, QObject* parent)
+    : QObject(parent), options_(options) {
+    const bool dark =
+        options.theme == Theme::Dark || (options.theme == Theme::System && system_prefers_dark());
+    ads_ = std::make_unique<AdStandIn>();
+    host_ = std::make_unique<ScreenHost>(ads_.get(), options.developer, dark);
+    ScreenHost::install(host_.get());
+    outbox_ = std::make_unique<ReportOutbox>(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/outbox",
+        report_endpoint(options));
+
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    // The module's qmldir sits at qrc:/Proporzioni/ (Qt 6.4 does not look there itself).
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_->load(QUrl(QStringLiteral("qrc:/Proporzioni/qml/Main.qml")));
+    if (engine_->rootObjects().isEmpty()) {
+        error_ = "the main window could not be loaded";
+        return;
+    }
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    auto* screen_area = window_ ? window_->findChild<QQuickItem*>("screenArea") : nullptr;
+    auto* overlay_area = window_ ? window_->findChild<QQuickItem*>("overlayArea") : nullptr;
+    if (screen_area == nullptr || overlay_area == nullptr) {
+        error_ = "the main window has no screen area";
+        return;
+    }
+    resize(options.width, options.height);
+    connect(window_, &QWindow::widthChanged, ads_.get(),
+            [this](int width) { ads_->set_window_width(width); });
+
+    QtPlatform::Setup setup;
+    setup.engine = engine_.get();
+    setup.window = window_;
+    setup.screen_area = screen_area;
+    setup.overlay_area = overlay_area;
+    setup.ads = ads_.get();
+    setup.outbox = outbox_.get();
+    platform_ = std::make_unique<QtPlatform>(setup);
+    platform_->on_capturing = [this](bool capturing) { host_->set_capturing(capturing); };
+    host_->set_platform(platform_.get());
+}
+
+AppSession::~AppSession() {
+    if (host_) host_->set_platform(nullptr);
+    platform_.reset();  // the screens go while the engine is still there
+    engine_.reset();
+    ScreenHost::install(nullptr);
+}
+
+void AppSession::start() {
+    if (options_.developer || options_.store_screenshots) platform_->mount_developer_panel();
+    platform_->start();
+}
+
+void AppSession::resize(int width, int height) {
+    if (window_ == nullptr) return;
+    window_->resize(width, height);
+    ads_->set_window_width(width);
+}
+
+}  // namespace Orvanti::app

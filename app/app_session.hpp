@@ -1,0 +1,54 @@
+#pragma once
+// One running app: the QML engine and its window, the platform on them, the
+// ad and report stand-ins, and the host object the QML talks to. The phone
+// app's main() and the UI tests both start the app through it.
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <memory>
+
+#include "app/ad_stand_in.hpp"
+#include "app/app_options.hpp"
+#include "app/qt_platform.hpp"
+#include "app/report_outbox.hpp"
+#include "app/screen_host.hpp"
+
+namespace Orvanti::app {
+
+class AppSession final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit AppSession(const AppOptions& options, QObject* parent = nullptr);
+    ~AppSession() override;
+
+    bool ok() const { return platform_ != nullptr; }
+    const QString& error() const { return error_; }
+
+    // Opens the first screen (and the developer panel when asked for).
+    void start();
+    // Resizes the window to a logical size.
+    void resize(int width, int height);
+
+    QQuickWindow& window() { return *window_; }
+    QtPlatform& platform() { return *platform_; }
+    ScreenHost& host() { return *host_; }
+    AdStandIn& ads() { return *ads_; }
+    ReportOutbox& outbox() { return *outbox_; }
+    const AppOptions& options() const { return options_; }
+
+  private:
+    AppOptions options_;
+    QString error_;
+    std::unique_ptr<AdStandIn> ads_;
+    std::unique_ptr<ScreenHost> host_;
+    std::unique_ptr<ReportOutbox> outbox_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    std::unique_ptr<QtPlatform> platform_;
+};
+
+// The palette the system asks for (a dark window colour reads as dark).
+bool system_prefers_dark();
+
+}  // namespace Orvanti::app

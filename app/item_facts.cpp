@@ -1,0 +1,58 @@
+#include "app/item_facts.hpp"
+
+#include <QQuickItem>
+#include <QVariant>
+
+namespace Orvanti::app {
+
+namespace {
+
+// The attached Accessible object is a child of its item.
+const QObject* accessible_attached(const QQuickItem* item) {
+    for (const QObject* child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    return nullptr;
+}
+
+}  // namespace
+
+QRectF window_rect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool shown(const QQuickItem* item) {
+    return item != nullptr && item->isVisible() && item->window() != nullptr;
+}
+
+bool text_clipped(const QQuickItem* item) {
+    if (item->property("truncated").toBool()) return true;
+    const QVariant content_width = item->property("contentWidth");
+    const QVariant content_height = item->property("contentHeight");
+    if (!content_width.isValid() || !content_height.isValid()) return false;
+    // A text item that is a field scrolls its own text.
+    if (item->property("cursorPosition").isValid()) return false;
+    constexpr double slack = 0.5;
+    return content_width.toDouble() > item->width() + slack ||
+           content_height.toDouble() > item->height() + slack;
+}
+
+QString accessible_name(const QQuickItem* item) {
+    const QObject* attached = accessible_attached(item);
+    return attached ? attached->property("name").toString() : QString();
+}
+
+int accessible_role(const QQuickItem* item) {
+    const QObject* attached = accessible_attached(item);
+    if (attached == nullptr) return -1;
+    const QVariant role = attached->property("role");
+    return role.isValid() ? role.toInt() : -1;
+}
+
+QQuickItem* scroller_of(const QQuickItem* item) {
+    for (QQuickItem* it = item->parentItem(); it != nullptr; it = it->parentItem())
+        if (it->inherits("QQuickFlickable")) return it;
+    return nullptr;
+}
+
+}  // namespace Orvanti::app

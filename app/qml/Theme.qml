@@ -1,0 +1,50 @@
+pragma Singleton
+import QtQuick
+import Proporzioni
+
+// Colours, type sizes, spacing and sizes of the whole app, for the light and
+// the dark palette. Every text colour here keeps a contrast of 4.5 : 1 or
+// more on the backgrounds it is used on.
+QtObject {
+    readonly property bool dark: ScreenHost.dark
+
+    // Set by the window: wide windows (tablets) get larger type and margins.
+    property real viewWidth: 390
+    property real viewHeight: 844
+    readonly property real scale: viewWidth >= 700 && viewHeight >= 700 ? 1.3 : 1.0
+
+    readonly property color background: dark ? "#0f131a" : "#f4f6fa"
+    readonly property color surface: dark ? "#1a202b" : "#ffffff"
+    readonly property color surfaceAlt: dark ? "#243044" : "#e6ecf6"
+    readonly property color border: dark ? "#4a5870" : "#9aa6ba"
+    readonly property color text: dark ? "#e6eaf2" : "#1a1f2b"
+    readonly property color textMuted: dark ? "#b3bccb" : "#475266"
+    readonly property color primary: dark ? "#8ab0ff" : "#1d4ed8"
+    readonly property color primaryInk: dark ? "#0b1220" : "#ffffff"
+    readonly property color pressed: dark ? "#6d93e6" : "#1e3a8a"
+    readonly property color unknown: dark ? "#ffb4a8" : "#b42318"
+    readonly property color banner: dark ? "#2b3445" : "#dde3ee"
+    readonly property color scrim: dark ? "#e6000000" : "#e6101522"
+
+    readonly property int gap: 8 * scale
+    readonly property int gapLarge: 16 * scale
+    readonly property int margin: (viewWidth >= 700 ? 32 : 16) * scale
+    readonly property int radius: 12
+    // No control is smaller than a fingertip.
+    readonly property int touch: 48
+    readonly property int buttonHeight: 52 * scale
+    readonly property int slotHeight: 64 * scale
+    readonly property int keyHeight: 56 * scale
+    readonly property int barThickness: 2
+    readonly property int maxContentWidth: 640 * scale
+
+    readonly property int fontSmall: 14 * scale
+    readonly property int fontBody: 17 * scale
+    readonly property int fontLarge: 20 * scale
+    readonly property int fontTitle: 24 * scale
+    readonly property int fontResult: 30 * scale
+    readonly property int fontDisplay: 34 * scale
+    readonly property int fontSlot: 20 * scale
+    readonly property int fontSlotMin: 11
+    readonly property string fontFamily: "DejaVu Sans"
+}

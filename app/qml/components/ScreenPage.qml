@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Layouts
+import Proporzioni
+
+// One screen: a header with the back control, the title and the settings
+// control, then the screen's content, which scrolls when the window is too
+// short for it and stays centred and no wider than a comfortable column on a
+// tablet. On a desktop, Escape taps the back control and Enter the primary
+// one; `keys` maps further typed keys to controls.
+FocusScope {
+    id: page
+    anchors.fill: parent
+
+    property string titleName: "titolo"
+    property bool hasBack: true
+    property bool hasSettings: false
+    property string backControl: hasBack ? "indietro" : ""
+    property string primaryControl: ""
+    property var keys: ({})
+    property alias titleItem: title
+    default property alias content: column.data
+    readonly property real contentWidth: column.width
+
+    function tapByKey(control) {
+        if (control !== "") ScreenHost.tap(page, control)
+    }
+
+    Keys.onPressed: event => {
+        let control = ""
+        if (event.key === Qt.Key_Escape) control = page.backControl
+        else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) control = page.primaryControl
+        if (page.keys[event.text] !== undefined) control = page.keys[event.text]
+        if (page.keys["key:" + event.key] !== undefined) control = page.keys["key:" + event.key]
+        if (control !== "") {
+            page.tapByKey(control)
+            event.accepted = true
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    RowLayout {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.gap
+        spacing: Theme.gap
+
+        TapButton {
+            visible: page.hasBack
+            control: "indietro"
+            caption: "indietro_testo"
+            kind: "quiet"
+        }
+        // The title stays centred whatever stands beside it.
+        Item {
+            visible: !page.hasBack
+            implicitWidth: Theme.touch
+        }
+        PartText {
+            id: title
+            objectName: page.titleName
+            visible: page.titleName !== ""
+            Layout.fillWidth: true
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
+        }
+        Item {
+            visible: page.titleName === ""
+            Layout.fillWidth: true
+        }
+        TapButton {
+            visible: page.hasSettings
+            control: "impostazioni"
+            caption: "impostazioni_testo"
+            kind: "quiet"
+        }
+        Item {
+            visible: !page.hasSettings
+            implicitWidth: Theme.touch
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.topMargin: Theme.gap
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * Theme.gapLarge
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+
+        ColumnLayout {
+            id: column
+            x: (scroller.width - width) / 2
+            y: Theme.gapLarge
+            width: Math.min(scroller.width - 2 * Theme.margin, Theme.maxContentWidth)
+            spacing: Theme.gapLarge
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Proporzioni
+
+// The keypad: the display and its clear key, then the fifteen keys. A
+// landscape window puts the keys beside the display. On a desktop the
+// digits, ".", "/", "r" (√), "-" (+/-), Enter (→), Backspace (back) and
+// Delete or Escape (clear) type on it.
+ScreenPage {
+    id: page
+    backControl: "cancella"
+    primaryControl: "tasto_invio"
+    keys: ({
+        "0": "tasto_0", "1": "tasto_1", "2": "tasto_2", "3": "tasto_3", "4": "tasto_4",
+        "5": "tasto_5", "6": "tasto_6", "7": "tasto_7", "8": "tasto_8", "9": "tasto_9",
+        ".": "tasto_punto", "/": "tasto_frazione", "r": "tasto_radice", "-": "tasto_segno",
+        "key:16777219": "indietro", "key:16777223": "cancella"
+    })
+    readonly property bool wide: Theme.viewWidth > Theme.viewHeight
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: page.wide ? 2 : 1
+        columnSpacing: Theme.gapLarge
+        rowSpacing: Theme.gapLarge
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+            spacing: Theme.gap
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(Theme.keyHeight, display.implicitHeight + 2 * Theme.gap)
+                radius: Theme.radius
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.border
+                PartText {
+                    id: display
+                    objectName: "Valore_schermo"
+                    tidy: false
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.fontDisplay
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Theme.fontBody
+                    wrapMode: Text.NoWrap
+                }
+            }
+            TapButton {
+                control: "cancella"
+                caption: "cancella_testo"
+                implicitHeight: Theme.keyHeight
+                Layout.preferredWidth: Theme.keyHeight
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            columns: 3
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
+            Repeater {
+                model: ["tasto_7", "tasto_8", "tasto_9", "tasto_4", "tasto_5", "tasto_6",
+                        "tasto_1", "tasto_2", "tasto_3", "tasto_segno", "tasto_0", "tasto_punto",
+                        "tasto_radice", "tasto_frazione", "tasto_invio"]
+                TapButton {
+                    required property string modelData
+                    control: modelData
+                    caption: modelData + "_testo"
+                    kind: modelData === "tasto_invio" ? "primary" : "secondary"
+                    captionSize: Theme.fontLarge
+                    implicitHeight: Theme.keyHeight
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Proporzioni
+
+// The developer panel: the self-test and the four store screenshot runs. It
+// outlives every screen load; the parts the self-test drives are not shown.
+Rectangle {
+    id: panel
+    width: parent ? parent.width : 0
+    implicitHeight: controls.implicitHeight + 2 * Theme.gap
+    height: implicitHeight
+    color: Theme.surfaceAlt
+
+    Item {
+        visible: false
+        Item { objectName: "risolutore_classiche_test" }
+        Item { objectName: "risolutore_continue_test" }
+        Item { objectName: "verificatore_test" }
+        Item { objectName: "test_classiche" }
+        Item { objectName: "test_continue" }
+        Item { objectName: "test_verifica" }
+        PartText { objectName: "test_a" }
+        PartText { objectName: "test_b" }
+        PartText { objectName: "test_c" }
+        PartText { objectName: "test_d" }
+        PartText { objectName: "test_risultato" }
+    }
+
+    Flow {
+        id: controls
+        x: Theme.gap
+        y: Theme.gap
+        width: panel.width - 2 * Theme.gap
+        spacing: Theme.gap
+        TapButton {
+            control: "testa"
+            caption: "testa_testo"
+            kind: "primary"
+            captionSize: Theme.fontSmall
+        }
+        Flow {
+            objectName: "cattura_screenshots"
+            width: controls.width
+            spacing: Theme.gap
+            Repeater {
+                model: ["cellulare_5_punto_5", "cellulare_6_punto_5", "cellulare_720_x_1280",
+                        "tablet_12_punto_9"]
+                TapButton {
+                    required property string modelData
+                    control: modelData
+                    caption: modelData + "_testo"
+                    captionSize: Theme.fontSmall
+                }
+            }
+        }
+    }
+}

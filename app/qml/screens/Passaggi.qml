@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Proporzioni
+
+ScreenPage {
+    primaryControl: "risultato"
+
+    component Step: ColumnLayout {
+        id: step
+        property string number
+        spacing: Theme.gap
+        Layout.fillWidth: true
+        PartText {
+            objectName: "Commento_" + step.number
+            Layout.fillWidth: true
+            font.bold: true
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: lines.implicitHeight + 2 * Theme.gapLarge
+            radius: Theme.radius
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.border
+            FractionView {
+                id: lines
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
+                pixelSize: Theme.fontLarge
+                numeratorName: "Numeratore_" + step.number
+                centralName: "Centrale_" + step.number
+                denominatorName: "Denominatore_" + step.number
+            }
+        }
+    }
+
+    PartText {
+        objectName: "Proporzione"
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontLarge
+        color: Theme.textMuted
+    }
+    Step { number: "1" }
+    Step { number: "2" }
+    TapButton {
+        control: "risultato"
+        caption: "risultato_testo"
+        kind: "primary"
+        Layout.fillWidth: true
+    }
+}

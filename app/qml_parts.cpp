@@ -1,0 +1,53 @@
+#include "app/qml_parts.hpp"
+
+#include "core/platform/platform.hpp"
+
+namespace Orvanti::app {
+
+void QuickLabel::set_text(const std::string& text) {
+    text_ = text;
+    if (item_) item_->setProperty("value", QString::fromStdString(text));
+}
+
+std::string QuickTextField::text() const {
+    return item_ ? item_->property("text").toString().toStdString() : std::string();
+}
+
+void QuickTextField::set_text(const std::string& text) {
+    if (item_) item_->setProperty("text", QString::fromStdString(text));
+}
+
+void QuickImage::set_color(platform::Rgba color) {
+    color_ = color;
+    if (item_) item_->setProperty("tint", QColor(color.r, color.g, color.b, color.a));
+}
+
+QuickElement::QuickElement(QQuickItem* item, bool visible, bool on_overlay)
+    : item_(item), visible_(visible), on_overlay_(on_overlay) {
+    if (item_) item_->setVisible(visible);
+}
+
+void QuickElement::show() {
+    visible_ = true;
+    if (item_) item_->setVisible(true);
+}
+
+void QuickElement::hide() {
+    visible_ = false;
+    if (item_) item_->setVisible(false);
+}
+
+platform::Component* QuickElement::find_component(std::string_view kind) {
+    for (const auto& [k, c] : carried_)
+        if (k == kind) return c;
+    return nullptr;
+}
+
+// The overlay belongs to the navigator and outlives every load; a screen's
+// own element cannot, and asking for it is a layout fault.
+void QuickElement::keep_across_loads() {
+    if (!on_overlay_ && platform::has_platform())
+        LogWarning("only the developer panel's elements outlive screen loads");
+}
+
+}  // namespace Orvanti::app

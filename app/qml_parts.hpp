@@ -1,0 +1,68 @@
+#pragma once
+// The platform's parts over Qt Quick items: a label is a PartText item whose
+// `value` the logic writes (the adapter keeps the exact text, the item may
+// draw it its own way), a text field is the text the student types, an
+// image is a tint, an element is an item's own visibility.
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/platform/ui.hpp"
+
+namespace Orvanti::app {
+
+class QuickLabel final : public platform::Label {
+  public:
+    explicit QuickLabel(QQuickItem* item) : item_(item) {}
+    std::string text() const override { return text_; }
+    void set_text(const std::string& text) override;
+
+  private:
+    QPointer<QQuickItem> item_;
+    std::string text_;
+};
+
+// What the student types is the state here: the field's own text.
+class QuickTextField final : public platform::Label {
+  public:
+    explicit QuickTextField(QQuickItem* item) : item_(item) {}
+    std::string text() const override;
+    void set_text(const std::string& text) override;
+
+  private:
+    QPointer<QQuickItem> item_;
+};
+
+class QuickImage final : public platform::Image {
+  public:
+    explicit QuickImage(QQuickItem* item) : item_(item) {}
+    void set_color(platform::Rgba color) override;
+    platform::Rgba color() const override { return color_; }
+
+  private:
+    QPointer<QQuickItem> item_;
+    platform::Rgba color_;
+};
+
+class QuickElement final : public platform::Element {
+  public:
+    QuickElement(QQuickItem* item, bool visible, bool on_overlay);
+    void show() override;
+    void hide() override;
+    bool visible() const override { return visible_; }
+    platform::Component* find_component(std::string_view kind) override;
+    void keep_across_loads() override;
+    void carry(std::string_view kind, platform::Component* c) { carried_.emplace_back(kind, c); }
+
+  private:
+    QPointer<QQuickItem> item_;
+    bool visible_;
+    bool on_overlay_;
+    std::vector<std::pair<std::string, platform::Component*>> carried_;
+};
+
+}  // namespace Orvanti::app

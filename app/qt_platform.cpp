@@ -1,0 +1,199 @@
+#include "app/qt_platform.hpp"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QLocale>
+#include <QUrl>
+#include <chrono>
+#include <stdexcept>
+
+#include "core/navigation/screen_names.hpp"
+#include "core/process_records.hpp"
+
+Q_LOGGING_CATEGORY(lcDev, "proporzioni.dev")
+
+namespace Orvanti::app {
+
+namespace {
+
+QString qt_path(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+QUrl screen_file(const std::string& screen) {
+    return QUrl(
+        QStringLiteral("qrc:/Proporzioni/qml/screens/%1.qml").arg(QString::fromStdString(screen)));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(const Setup& setup) : setup_(setup), ads_(setup.ads) {
+    platform::set_platform(this);
+    // An idle scene presents no frame of its own: a waiting task asks for one.
+    frames_.set_on_wait([this] {
+        if (setup_.window != nullptr) setup_.window->update();
+    });
+    // With the threaded render loop the signal comes from the render thread.
+    connect(setup_.window, &QQuickWindow::frameSwapped, this, &QtPlatform::on_frame_swapped,
+            Qt::QueuedConnection);
+    connect(
+        setup_.window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            qint64 none = 0;
+            first_swap_after_.compare_exchange_strong(
+                none, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+            ++frames_rendered_;
+        },
+        Qt::DirectConnection);
+}
+
+QtPlatform::~QtPlatform() {
+    navigator_.close_all();
+    release_process_records();
+    platform::set_platform(nullptr);
+}
+
+void QtPlatform::start() {
+    load_screen(navigation::screens::Menu_Principale);
+    navigator_.settle();
+}
+
+void QtPlatform::mount_developer_panel() {
+    navigator_.mount_overlay();
+}
+
+QQmlComponent* QtPlatform::component_for(const std::string& screen) {
+    const QString key = QString::fromStdString(screen);
+    if (QQmlComponent* c = components_.value(key)) return c;
+    auto* c = new QQmlComponent(setup_.engine, screen_file(screen),
+                                QQmlComponent::PreferSynchronous, this);
+    components_.insert(key, c);
+    return c;
+}
+
+std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLayout& layout,
+                                                         bool overlay) {
+    QQmlComponent* component = component_for(layout.name);
+    if (component->isError()) throw std::logic_error(component->errorString().toStdString());
+    QObject* object = component->beginCreate(setup_.engine->rootContext());
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (root == nullptr) {
+        delete object;
+        throw std::logic_error(layout.name + ": the screen file does not make an item");
+    }
+    // Parented before its bindings run, so it fills its area from the start.
+    root->setParentItem(overlay ? setup_.overlay_area : setup_.screen_area);
+    component->completeCreate();
+    return std::make_unique<QmlScreen>(layout, root, overlay);
+}
+
+// The report carries the screen the student came from, which is gone once
+// the report screen has replaced it.
+void QtPlatform::replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) {
+    if (shown != nullptr && next.name == navigation::screens::Report)
+        screen_before_report_ = grab_without_chrome();
+}
+
+void QtPlatform::opened(const screens::ScreenLayout& layout) {
+    if (QmlScreen* screen = shown()) {
+        if (screen->root() != nullptr) screen->root()->forceActiveFocus();
+    }
+    setup_.window->update();
+    emit screenOpened(QString::fromStdString(layout.name));
+}
+
+platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control) {
+    const QmlScreen* on_panel = panel();
+    bool from_panel = false;
+    for (QQuickItem* it = source; it != nullptr; it = it->parentItem()) {
+        if (on_panel != nullptr && it == on_panel->root()) from_panel = true;
+    }
+    last_tapped_ = control;
+    const std::string name = control.toStdString();
+    return from_panel ? navigator_.tap_overlay(name) : navigator_.tap(name);
+}
+
+void QtPlatform::on_frame_swapped() {
+    frames_.run_frame([this] { navigator_.settle(); });
+    emit framePresented();
+}
+
+void QtPlatform::pref_save() {
+    if (!prefs_.save())
+        LogWarning("the settings could not be saved to " + store_.file_name().toStdString());
+}
+
+platform::DeviceLanguage QtPlatform::system_language() const {
+    switch (QLocale::system().language()) {
+        case QLocale::English:
+            return platform::DeviceLanguage::English;
+        case QLocale::Spanish:
+            return platform::DeviceLanguage::Spanish;
+        case QLocale::French:
+            return platform::DeviceLanguage::French;
+        case QLocale::Italian:
+            return platform::DeviceLanguage::Italian;
+        default:
+            return platform::DeviceLanguage::Other;
+    }
+}
+
+void QtPlatform::open_url(const std::string& url) {
+    const QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+    // Only web pages: the address comes from a build setting, and a browser
+    // is the only program this may start.
+    if (!u.isValid() || (u.scheme() != "https" && u.scheme() != "http")) {
+        LogWarning("not a web address: " + url);
+        return;
+    }
+    if (!QDesktopServices::openUrl(u)) LogWarning("no browser took " + url);
+}
+
+void QtPlatform::log_info(const std::string& line) {
+    qCInfo(lcDev).noquote() << QString::fromStdString(line);
+    if (on_log) on_log(LogLevel::Info, line);
+}
+
+void QtPlatform::log_warning(const std::string& line) {
+    qCWarning(lcDev).noquote() << QString::fromStdString(line);
+    if (on_log) on_log(LogLevel::Warning, line);
+}
+
+void QtPlatform::log_error(const std::string& line) {
+    qCCritical(lcDev).noquote() << QString::fromStdString(line);
+    if (on_log) on_log(LogLevel::Error, line);
+}
+
+std::chrono::nanoseconds QtPlatform::now() const {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+// The store images show the screen alone: the developer panel and the ad
+// stand-ins are hidden for the grab.
+QImage QtPlatform::grab_without_chrome() {
+    if (on_capturing) on_capturing(true);
+    QImage image = setup_.window->grabWindow();
+    if (on_capturing) on_capturing(false);
+    return image;
+}
+
+void QtPlatform::capture_screen(const std::filesystem::path& png) {
+    const QImage image = grab_without_chrome();
+    const bool written = !image.isNull() && image.save(qt_path(png), "PNG");
+    if (!written) LogError("cannot write the screenshot " + png.string());
+    if (on_capture) on_capture(written);
+}
+
+void QtPlatform::create_folder(const std::filesystem::path& folder) {
+    if (!QDir().mkpath(qt_path(folder))) LogError("cannot create the folder " + folder.string());
+}
+
+void QtPlatform::send_report(const std::string& description, std::function<void(bool sent)> done) {
+    setup_.outbox->submit(QString::fromStdString(description), screen_before_report_,
+                          std::move(done));
+}
+
+}  // namespace Orvanti::app

@@ -1,0 +1,138 @@
+#pragma once
+// The platform on Qt: screens are QML files built into the window by the
+// core's navigator, preferences live in QSettings behind the overlay that
+// only a save writes through, the log is the category "proporzioni.dev",
+// frames are the window's presented frames, captures are window grabs,
+// the ad SDK and the report service are the app's own stand-ins.
+#include <QHash>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "app/ad_stand_in.hpp"
+#include "app/qml_screen.hpp"
+#include "app/report_outbox.hpp"
+#include "app/settings_store.hpp"
+#include "core/platform/platform.hpp"
+#include "core/platform/preference_overlay.hpp"
+#include "core/screens/navigator.hpp"
+
+Q_DECLARE_LOGGING_CATEGORY(lcDev)
+
+namespace Orvanti::app {
+
+enum class LogLevel { Info, Warning, Error };
+
+class QtPlatform final : public QObject, public platform::Platform, private screens::ScreenFactory {
+    Q_OBJECT
+
+  public:
+    struct Setup {
+        QQmlEngine* engine = nullptr;
+        QQuickWindow* window = nullptr;
+        QQuickItem* screen_area = nullptr;   // where screens are shown
+        QQuickItem* overlay_area = nullptr;  // where the developer panel sits
+        AdStandIn* ads = nullptr;
+        ReportOutbox* outbox = nullptr;
+    };
+
+    // Installs itself as the process-wide platform.
+    explicit QtPlatform(const Setup& setup);
+    // Tears the screens down and releases the records' platform objects
+    // while Qt is still there, then uninstalls itself.
+    ~QtPlatform() override;
+
+    void start();
+    void mount_developer_panel();
+    screens::Navigator& navigator() { return navigator_; }
+    QmlScreen* shown() const { return static_cast<QmlScreen*>(navigator_.screen()); }
+    QmlScreen* panel() const { return static_cast<QmlScreen*>(navigator_.overlay()); }
+
+    // A control's item was clicked: runs the control by name on the screen
+    // or the panel that holds the item.
+    platform::Outcome tap_from(QQuickItem* source, const QString& control);
+    // The control the last tap from the window reached, so a script can tell
+    // that a click landed where it was aimed; the host's own controls (the
+    // interstitial's close) note themselves here too.
+    const QString& last_tapped() const { return last_tapped_; }
+    void note_tap(const QString& control) { last_tapped_ = control; }
+
+    // Frames presented so far, counted as they are swapped: a frame counted
+    // after a change was rendered after it.
+    int frames_rendered() const { return frames_rendered_.load(); }
+    // When the first frame after `frames` rendered ones was swapped (steady
+    // clock, ns), or 0 when it has not been yet.
+    qint64 swap_time_after(int frames) const {
+        return frames_rendered_.load() > frames ? first_swap_after_.load() : 0;
+    }
+    // Marks the moment from which swap_time_after(frames_rendered()) counts.
+    void mark_swap_time() { first_swap_after_ = 0; }
+
+    // Hooks for the headless runs.
+    std::function<void(LogLevel, const std::string&)> on_log;
+    std::function<void(bool written)> on_capture;
+    // Set while a capture hides the developer panel and the ads.
+    std::function<void(bool)> on_capturing;
+
+    // platform::Platform
+    void load_screen(std::string_view name) override { navigator_.request(name); }
+    std::string active_screen_name() const override { return navigator_.active_name(); }
+    platform::Element* find_element(std::string_view name) override {
+        return navigator_.find_element(name);
+    }
+    std::string pref_get(const std::string& key) const override { return prefs_.get(key); }
+    void pref_set(const std::string& key, const std::string& value) override {
+        prefs_.set(key, value);
+    }
+    bool pref_has(const std::string& key) const override { return prefs_.has(key); }
+    void pref_save() override;
+    platform::DeviceLanguage system_language() const override;
+    void open_url(const std::string& url) override;
+    void log_info(const std::string& line) override;
+    void log_warning(const std::string& line) override;
+    void log_error(const std::string& line) override;
+    std::chrono::nanoseconds now() const override;
+    platform::AdSdk& ads() override { return *ads_; }
+    void capture_screen(const std::filesystem::path& png) override;
+    void create_folder(const std::filesystem::path& folder) override;
+    platform::FrameScheduler& frames() override { return frames_; }
+    void send_report(const std::string& description, std::function<void(bool sent)> done) override;
+
+  signals:
+    // A frame was presented and the deferred tasks waiting for it have run.
+    void framePresented();
+    void screenOpened(const QString& name);
+
+  private:
+    // screens::ScreenFactory
+    std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
+                                                 bool overlay) override;
+    void replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) override;
+    void opened(const screens::ScreenLayout& layout) override;
+
+    QQmlComponent* component_for(const std::string& screen);
+    void on_frame_swapped();
+    QImage grab_without_chrome();
+
+    Setup setup_;
+    SettingsStore store_;
+    platform::PreferenceOverlay prefs_{store_};
+    platform::FrameScheduler frames_;
+    AdStandIn* ads_;
+    QHash<QString, QQmlComponent*> components_;
+    QImage screen_before_report_;
+    QString last_tapped_;
+    std::atomic<int> frames_rendered_{0};
+    std::atomic<qint64> first_swap_after_{0};
+    screens::Navigator navigator_{*this};
+};
+
+}  // namespace Orvanti::app

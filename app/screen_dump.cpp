@@ -1,0 +1,53 @@
+#include "app/screen_dump.hpp"
+
+#include <QJsonArray>
+#include <QQuickItem>
+
+#include "app/item_facts.hpp"
+#include "app/qml_screen.hpp"
+
+namespace Orvanti::app {
+
+namespace {
+
+QJsonValue rect_json(const QQuickItem* item) {
+    if (item == nullptr) return QJsonValue::Null;
+    const QRectF r = window_rect(item);
+    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+}
+
+}  // namespace
+
+QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
+                        std::optional<double> tap_ms) {
+    QJsonObject parts;
+    for (const screens::PartDecl& p : screen.layout().parts) {
+        const QQuickItem* item = screen.item(p.name);
+        QJsonObject part;
+        if (p.kind == screens::PartKind::Label)
+            part["text"] = QString::fromStdString(screen.label_text(p.name));
+        part["visible"] = shown(item);
+        part["rect"] = rect_json(item);
+        part["clipped"] =
+            item != nullptr && p.kind == screens::PartKind::Label && text_clipped(item);
+        parts[QString::fromStdString(p.name)] = part;
+    }
+    QJsonObject controls;
+    for (const screens::ControlDecl& c : screen.layout().controls) {
+        const QQuickItem* item = screen.item(c.name);
+        QJsonObject control;
+        control["visible"] = shown(item);
+        control["rect"] = rect_json(item);
+        control["name"] = item ? accessible_name(item) : QString();
+        controls[QString::fromStdString(c.name)] = control;
+    }
+    QJsonObject out;
+    out["screen"] = QString::fromStdString(screen.layout().name);
+    out["window"] = QJsonArray{window_width, window_height};
+    out["parts"] = parts;
+    out["controls"] = controls;
+    out["tap_ms"] = tap_ms ? QJsonValue(*tap_ms) : QJsonValue(QJsonValue::Null);
+    return out;
+}
+
+}  // namespace Orvanti::app

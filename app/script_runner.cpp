@@ -1,0 +1,277 @@
+#include "app/script_runner.hpp"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "app/app_session.hpp"
+#include "app/item_facts.hpp"
+#include "app/screen_dump.hpp"
+
+namespace Orvanti::app {
+
+namespace {
+
+// How long `wait` waits for the app to become idle before it fails.
+constexpr int idle_limit_ms = 60'000;
+constexpr int idle_poll_ms = 10;
+// A name longer than any layout's is refused before it is looked up.
+constexpr int max_name = 200;
+
+QString one_line(QString text) {
+    text.replace('\n', ' ');
+    return text.size() > 80 ? text.left(80) + "..." : text;
+}
+
+struct NamedKey {
+    const char* name;
+    Qt::Key key;
+};
+
+constexpr NamedKey named_keys[] = {
+    {"Enter", Qt::Key_Return},        {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+    {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Tab", Qt::Key_Tab},
+};
+
+// The item of a control by name: the shown screen's, else the panel's, else
+// the window's own (the interstitial's close control).
+QQuickItem* control_item(AppSession& session, const QString& name) {
+    const std::string n = name.toStdString();
+    for (const QmlScreen* screen : {session.platform().shown(), session.platform().panel()}) {
+        if (screen == nullptr || screen->layout().control(n) == nullptr) continue;
+        if (QQuickItem* item = screen->item(n)) return item;
+    }
+    if (name == "chiudi_annuncio") return session.window().findChild<QQuickItem*>(name);
+    return nullptr;
+}
+
+// Brings a control that lies outside its scrolling area into view, as a
+// student would scroll to it.
+void scroll_into_view(QQuickItem* item) {
+    QQuickItem* flick = scroller_of(item);
+    if (flick == nullptr) return;
+    auto* content = flick->property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) return;
+    const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    const double view = flick->height();
+    const double y = flick->property("contentY").toDouble();
+    const double max_y = std::max(0.0, flick->property("contentHeight").toDouble() - view);
+    double target = y;
+    if (r.top() < y) target = r.top();
+    if (r.bottom() > y + view) target = r.bottom() - view;
+    target = std::clamp(target, 0.0, max_y);
+    if (target != y) flick->setProperty("contentY", target);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(AppSession& session, QStringList lines, const QString& dump_path,
+                           QObject* parent)
+    : QObject(parent), session_(session), lines_(std::move(lines)), dump_(dump_path) {
+    clock_.start();
+    connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
+}
+
+bool ScriptRunner::read_lines(const QString& path, QStringList& lines, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot read the script " + one_line(path);
+        return false;
+    }
+    lines = QString::fromUtf8(file.readAll()).split('\n');
+    return true;
+}
+
+void ScriptRunner::start() {
+    if (!dump_.fileName().isEmpty()) {
+        // Emptied when the script starts, one line per dump after.
+        if (!dump_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            fail("cannot write the dump " + one_line(dump_.fileName()));
+            return;
+        }
+        dump_open_ = true;
+    }
+    QTimer::singleShot(0, this, &ScriptRunner::run_next);
+}
+
+void ScriptRunner::fail(const QString& message) {
+    std::fprintf(stderr, "script line %d: %s\n", line_, qPrintable(message));
+    emit finished(1);
+}
+
+void ScriptRunner::run_next() {
+    while (line_ < lines_.size()) {
+        const QString line = lines_[line_++].trimmed();
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        QString error;
+        if (!run_line(line, error)) {
+            fail(error);
+            return;
+        }
+        return;  // the command settles, then the next line runs
+    }
+    if (dump_open_) dump_.close();
+    emit finished(0);
+}
+
+bool ScriptRunner::run_line(const QString& line, QString& error) {
+    const qsizetype space = line.indexOf(' ');
+    const QString command = line.left(space < 0 ? line.size() : space);
+    const QString arg = space < 0 ? QString() : line.mid(space + 1).trimmed();
+    if (command == "tap") {
+        if (!tap(arg, error)) return false;
+    } else if (command == "key") {
+        if (!key(arg, error)) return false;
+    } else if (command == "size") {
+        const auto size = parse_size(arg.toStdString());
+        if (!size) {
+            error = "size: \"" + one_line(arg) + "\" is not WxH";
+            return false;
+        }
+        session_.resize(size->first, size->second);
+    } else if (command == "theme") {
+        if (arg != "light" && arg != "dark") {
+            error = "theme: \"" + one_line(arg) + "\" is neither light nor dark";
+            return false;
+        }
+        session_.host().set_dark(arg == "dark");
+    } else if (command == "wait") {
+        wait_idle_then_next(0);
+        return true;
+    } else if (command == "shot") {
+        if (arg.isEmpty() || !session_.window().grabWindow().save(arg, "PNG")) {
+            error = "shot: cannot write \"" + one_line(arg) + "\"";
+            return false;
+        }
+    } else if (command == "dump") {
+        if (!dump(error)) return false;
+    } else {
+        error = "unknown command \"" + one_line(command) + "\"";
+        return false;
+    }
+    settle_then_next();
+    return true;
+}
+
+bool ScriptRunner::tap(const QString& control, QString& error) {
+    if (control.isEmpty() || control.size() > max_name) {
+        error = "tap: no control named \"" + one_line(control) + "\"";
+        return false;
+    }
+    QQuickItem* item = control_item(session_, control);
+    if (item == nullptr) {
+        error = "tap: no control " + control + " on " +
+                QString::fromStdString(session_.platform().active_screen_name());
+        return false;
+    }
+    if (!shown(item) || item->width() <= 0 || item->height() <= 0 || !item->isEnabled()) {
+        error = "tap: control " + control + " is not shown";
+        return false;
+    }
+    scroll_into_view(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QRectF window(0, 0, session_.window().width(), session_.window().height());
+    if (!window.contains(centre)) {
+        error = "tap: control " + control + " lies outside the window";
+        return false;
+    }
+    session_.platform().note_tap(QString());
+    tap_ms_.reset();
+    press_frames_ = session_.platform().frames_rendered();
+    session_.platform().mark_swap_time();
+    press_ns_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+    const QPoint at = centre.toPoint();
+    QTest::mousePress(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);
+    if (session_.platform().last_tapped() != control) {
+        error = "tap: the press at the centre of " + control + " did not reach it" +
+                (session_.platform().last_tapped().isEmpty()
+                     ? QString(" (covered?)")
+                     : " but " + session_.platform().last_tapped());
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::key(const QString& text, QString& error) {
+    if (text.isEmpty()) {
+        error = "key: nothing to type";
+        return false;
+    }
+    for (const NamedKey& k : named_keys) {
+        if (text == k.name) {
+            QTest::keyClick(&session_.window(), k.key);
+            return true;
+        }
+    }
+    // Each character as a key press with its text, as a keyboard types it.
+    for (const QChar c : text) {
+        const auto key =
+            c.unicode() < 128 ? QTest::asciiToKey(static_cast<char>(c.unicode())) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &session_.window(), key, QString(c), Qt::NoModifier);
+    }
+    return true;
+}
+
+bool ScriptRunner::dump(QString& error) {
+    const QmlScreen* screen = session_.platform().shown();
+    if (screen == nullptr) {
+        error = "dump: no screen is shown";
+        return false;
+    }
+    if (!dump_open_) return true;
+    const QJsonObject json =
+        dump_screen(*screen, session_.window().width(), session_.window().height(), tap_ms_);
+    dump_.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    dump_.write("\n");
+    dump_.flush();
+    return true;
+}
+
+void ScriptRunner::settle_then_next() {
+    waiting_for_frame_ = true;
+    frames_before_ = session_.platform().frames_rendered();
+    session_.window().update();
+}
+
+void ScriptRunner::on_frame() {
+    if (press_ns_) {
+        if (const qint64 swapped = session_.platform().swap_time_after(press_frames_)) {
+            tap_ms_ = static_cast<double>(swapped - *press_ns_) / 1e6;
+            press_ns_.reset();
+        }
+    }
+    if (!waiting_for_frame_) return;
+    // A frame rendered before the command ended may be reported after it.
+    if (session_.platform().frames_rendered() <= frames_before_ ||
+        session_.platform().navigator().load_pending()) {
+        session_.window().update();
+        return;
+    }
+    waiting_for_frame_ = false;
+    QTimer::singleShot(0, this, &ScriptRunner::run_next);
+}
+
+// Idle: no deferred task waits for a frame, no ad is loading, no report is
+// being sent.
+void ScriptRunner::wait_idle_then_next(int waited_ms) {
+    const bool idle =
+        session_.platform().frames().idle() && !session_.ads().busy() && !session_.outbox().busy();
+    if (idle) {
+        settle_then_next();
+        return;
+    }
+    if (waited_ms >= idle_limit_ms) {
+        fail("wait: the app did not become idle");
+        return;
+    }
+    QTimer::singleShot(idle_poll_ms, this,
+                       [this, waited_ms] { wait_idle_then_next(waited_ms + idle_poll_ms); });
+}
+
+}  // namespace Orvanti::app

@@ -1,0 +1,59 @@
+#pragma once
+// The app's own automation: one command a line, each run once the previous
+// one has settled (its loads done and a frame presented after it). A tap is
+// a real press and release at the centre of the control's item, sent to the
+// window, so a hidden or covered control is not reached and the line fails.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+namespace Orvanti::app {
+
+class AppSession;
+class QmlScreen;
+
+class ScriptRunner final : public QObject {
+    Q_OBJECT
+
+  public:
+    // `dump_path` empty: dump lines go nowhere. Lines come from `lines`.
+    ScriptRunner(AppSession& session, QStringList lines, const QString& dump_path,
+                 QObject* parent = nullptr);
+
+    // Reads a script file; false with `error` when it cannot be read.
+    static bool read_lines(const QString& path, QStringList& lines, QString& error);
+
+    // Starts with the first line (the first screen must be in place).
+    void start();
+
+  signals:
+    // 0 at the end of the script, 1 when a line failed (message on stderr).
+    void finished(int exit_code);
+
+  private:
+    void run_next();
+    bool run_line(const QString& line, QString& error);
+    bool tap(const QString& control, QString& error);
+    bool key(const QString& text, QString& error);
+    bool dump(QString& error);
+    void settle_then_next();
+    void on_frame();
+    void wait_idle_then_next(int waited_ms);
+    void fail(const QString& message);
+
+    AppSession& session_;
+    QStringList lines_;
+    int line_ = 0;
+    QFile dump_;
+    bool dump_open_ = false;
+    bool waiting_for_frame_ = false;
+    int frames_before_ = 0;  // frames rendered when the last command ended
+    QElapsedTimer clock_;
+    std::optional<qint64> press_ns_;  // steady clock, ns
+    int press_frames_ = 0;
+    std::optional<double> tap_ms_;
+};
+
+}  // namespace Orvanti::app
