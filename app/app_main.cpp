@@ -60,6 +60,8 @@ void prepare_environment(const AppOptions& options) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.store_screenshots->pixel_ratio));
 }
 
+}  // namespace
+
 void prepare_application() {
     QGuiApplication::setOrganizationName("Proporzioni");
     QGuiApplication::setApplicationName("proporzioni");
@@ -69,6 +71,8 @@ void prepare_application() {
     font.setStyleHint(QFont::SansSerif);
     QGuiApplication::setFont(font);
 }
+
+namespace {
 
 // Runs once the first screen is in place and its first frame was presented.
 void after_first_frame(AppSession& session, const std::function<void()>& then) {

@@ -5,4 +5,7 @@ namespace Orvanti::app {
 
 int run_app(int argc, char** argv);
 
+// The Controls style and the fonts every run of the app uses (the tests too).
+void prepare_application();
+
 }  // namespace Orvanti::app

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QVariant>
+#include <algorithm>
 
 namespace Orvanti::app {
 
@@ -53,6 +54,22 @@ QQuickItem* scroller_of(const QQuickItem* item) {
     for (QQuickItem* it = item->parentItem(); it != nullptr; it = it->parentItem())
         if (it->inherits("QQuickFlickable")) return it;
     return nullptr;
+}
+
+void scroll_into_view(QQuickItem* item) {
+    QQuickItem* flick = scroller_of(item);
+    if (flick == nullptr) return;
+    auto* content = flick->property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) return;
+    const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    const double view = flick->height();
+    const double y = flick->property("contentY").toDouble();
+    const double max_y = std::max(0.0, flick->property("contentHeight").toDouble() - view);
+    double target = y;
+    if (r.top() < y) target = r.top();
+    if (r.bottom() > y + view) target = r.bottom() - view;
+    target = std::clamp(target, 0.0, max_y);
+    if (target != y) flick->setProperty("contentY", target);
 }
 
 }  // namespace Orvanti::app

@@ -19,5 +19,8 @@ QString accessible_name(const QQuickItem* item);
 int accessible_role(const QQuickItem* item);
 // The Flickable the item scrolls in, or null.
 QQuickItem* scroller_of(const QQuickItem* item);
+// Scrolls the item's Flickable so that the item is in view, as a student
+// scrolls to a control below the fold.
+void scroll_into_view(QQuickItem* item);
 
 }  // namespace Orvanti::app

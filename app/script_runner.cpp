@@ -48,24 +48,6 @@ QQuickItem* control_item(AppSession& session, const QString& name) {
     return nullptr;
 }
 
-// Brings a control that lies outside its scrolling area into view, as a
-// student would scroll to it.
-void scroll_into_view(QQuickItem* item) {
-    QQuickItem* flick = scroller_of(item);
-    if (flick == nullptr) return;
-    auto* content = flick->property("contentItem").value<QQuickItem*>();
-    if (content == nullptr) return;
-    const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-    const double view = flick->height();
-    const double y = flick->property("contentY").toDouble();
-    const double max_y = std::max(0.0, flick->property("contentHeight").toDouble() - view);
-    double target = y;
-    if (r.top() < y) target = r.top();
-    if (r.bottom() > y + view) target = r.bottom() - view;
-    target = std::clamp(target, 0.0, max_y);
-    if (target != y) flick->setProperty("contentY", target);
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(AppSession& session, QStringList lines, const QString& dump_path,

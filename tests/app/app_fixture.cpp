@@ -1,0 +1,83 @@
+#include "tests/app/app_fixture.hpp"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTest>
+
+#include "app/script_runner.hpp"
+#include "core/process_records.hpp"
+#include "core/store_screenshots/screenshot_paths.hpp"
+
+namespace Orvanti::app::testing {
+
+AppTest::AppTest() {
+    reset_process_records();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("config"));
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+}
+
+AppTest::~AppTest() {
+    session.reset();
+    reset_process_records();
+}
+
+QString AppTest::settings_file() const {
+    return dir.filePath("config/Proporzioni/proporzioni.ini");
+}
+
+void AppTest::start(const std::map<std::string, std::string>& prefs, AppOptions options) {
+    {
+        QSettings settings(settings_file(), QSettings::IniFormat);
+        for (const auto& [key, value] : prefs)
+            settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    }
+    session = std::make_unique<AppSession>(options);
+    ASSERT_TRUE(session->ok()) << session->error().toStdString();
+    session->start();
+    session->window().update();
+    ASSERT_TRUE(wait_for([&] { return session->platform().frames_rendered() > 0; }));
+}
+
+bool AppTest::wait_for(const std::function<bool()>& done, int timeout_ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+int AppTest::run(const QStringList& lines) {
+    ScriptRunner runner(*session, lines, QString());
+    int status = -1;
+    QEventLoop loop;
+    QObject::connect(&runner, &ScriptRunner::finished, &loop, [&](int code) {
+        status = code;
+        loop.quit();
+    });
+    runner.start();
+    if (status < 0) loop.exec();
+    return status;
+}
+
+std::string AppTest::screen() const {
+    return session->platform().active_screen_name();
+}
+
+std::string AppTest::label(const std::string& name) const {
+    const QmlScreen* shown = session->platform().shown();
+    return shown ? shown->label_text(name) : std::string();
+}
+
+std::map<std::string, std::string> AppTest::stored_settings() const {
+    QSettings settings(settings_file(), QSettings::IniFormat);
+    std::map<std::string, std::string> out;
+    for (const QString& key : settings.allKeys())
+        out[key.toStdString()] = settings.value(key).toString().toStdString();
+    return out;
+}
+
+}  // namespace Orvanti::app::testing

@@ -1,0 +1,42 @@
+#pragma once
+// A fresh phone app per test, in this process, offscreen: its settings and
+// data in a temporary folder, the process records as a new process has
+// them, and the app driven with the same script lines a tester would write.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/app_options.hpp"
+#include "app/app_session.hpp"
+
+namespace Orvanti::app::testing {
+
+class AppTest : public ::testing::Test {
+  protected:
+    AppTest();
+    ~AppTest() override;
+
+    // Writes the settings file the app will find, then starts the app.
+    void start(const std::map<std::string, std::string>& prefs = {{"lingua", "Italiano"},
+                                                                 {"consenso", "Nega"}},
+               AppOptions options = {});
+    // Runs script lines; the script's exit status (0 when every line ran).
+    int run(const QStringList& lines);
+    // Lets the event loop run until `done` holds or the time is up.
+    bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000);
+
+    std::string screen() const;
+    std::string label(const std::string& name) const;
+    // The settings as the device stores them (read back from the file).
+    std::map<std::string, std::string> stored_settings() const;
+    QString settings_file() const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<AppSession> session;
+};
+
+}  // namespace Orvanti::app::testing

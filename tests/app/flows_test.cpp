@@ -1,0 +1,230 @@
+// What a student does, end to end, with real taps on the real app.
+#include <QDesktopServices>
+#include <QDir>
+#include <QQuickItem>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
+
+#include "app/item_facts.hpp"
+#include "tests/app/app_fixture.hpp"
+
+namespace Orvanti::app::testing {
+
+namespace {
+
+// A value typed on the keypad from its slot, ended with the enter key.
+QStringList enter(const QString& slot, const QString& keys) {
+    return {"tap " + slot, "key " + keys, "key Enter"};
+}
+
+const QStringList to_classic_board = {"tap risolutore", "tap classica"};
+
+}  // namespace
+
+TEST_F(AppTest, AClassicSolveFromTheBoardToTheStepsAndBackToAnEmptyBoard) {
+    start();
+    QStringList script = to_classic_board;
+    script << "tap posiziona_x" << "tap x_a";
+    script << "tap slot_b" << "tap tasto_9" << "tap tasto_invio";
+    script << enter("slot_c", "12") << enter("slot_d", "30") << "tap calcola";
+    ASSERT_EQ(run(script), 0);
+    ASSERT_EQ(screen(), "Risultato");
+    EXPECT_EQ(label("Proporzione"), "x   :   9   =   12   :   30");
+    EXPECT_EQ(label("x1_numeratore"), "           18");
+    EXPECT_EQ(label("x1_centrale"), "x   =   ───");
+    EXPECT_EQ(label("x1_denominatore"), "           5");
+    const QQuickItem* fraction = session->platform().shown()->item("x1_centrale")->parentItem();
+    EXPECT_EQ(accessible_name(fraction), "x = 18/5");
+
+    ASSERT_EQ(run({"tap risultati_decimali"}), 0);
+    EXPECT_EQ(label("x1_centrale"), "x   =   3.6");
+    EXPECT_EQ(label("x1_numeratore"), "");
+
+    ASSERT_EQ(run({"tap passaggi"}), 0);
+    ASSERT_EQ(screen(), "Passaggi");
+    EXPECT_EQ(label("Numeratore_1"), "            9  ∙  12");
+    EXPECT_EQ(label("Denominatore_1"), "            30");
+    EXPECT_EQ(label("Centrale_2"), "x   =   ───");
+
+    ASSERT_EQ(run({"tap indietro"}), 0);
+    ASSERT_EQ(screen(), "Risolutore_proporzioni_classiche");
+    for (const char* slot : {"Valore_Esterno_sx", "Valore_Interno_sx", "Valore_Interno_dx",
+                             "Valore_Esterno_dx"})
+        EXPECT_EQ(label(slot).size(), 1u) << slot << " shows " << label(slot);
+}
+
+TEST_F(AppTest, AContinuedSolveWithTheXPairMovedOutside) {
+    start();
+    QStringList script = {"tap risolutore", "tap continua", "tap inverti"};
+    script << enter("slot_b", "64") << enter("slot_c", "121") << "tap calcola";
+    ASSERT_EQ(run(script), 0);
+    ASSERT_EQ(screen(), "Risultato");
+    EXPECT_EQ(label("Proporzione"), "x   :   64   =   121   :   x");
+    EXPECT_EQ(label("x1_centrale"), "x   =   88");
+    // Nothing to choose between: the two view controls are not shown.
+    EXPECT_FALSE(shown(session->platform().shown()->item("risultati_interi")));
+}
+
+TEST_F(AppTest, AVerificationInEnglish) {
+    start({{"lingua", "English"}, {"consenso", "Acconsenti"}});
+    QStringList script = {"tap verificatore"};
+    script << enter("slot_a", "3") << enter("slot_b", "2") << enter("slot_c", "21")
+           << enter("slot_d", "14") << "tap verifica";
+    ASSERT_EQ(run(script), 0);
+    EXPECT_EQ(screen(), "Verificatore_proporzioni");
+    EXPECT_EQ(label("Risultato"), "3   :   2   =   21   :   14\n\nThe proportion is correct  ✓");
+    EXPECT_EQ(label("Valore_Esterno_sx"), "");
+    EXPECT_EQ(label("istruzioni"), "Enter the data and check");
+}
+
+// The keys of a desktop keyboard type on the keypad and act on the screens.
+TEST_F(AppTest, TheKeyboardTypesOnTheKeypadAndLeavesScreens) {
+    start();
+    ASSERT_EQ(run({"tap verificatore", "tap slot_a", "key -r2", "key 5"}), 0);
+    EXPECT_EQ(label("Valore_schermo"), "-√25");
+    ASSERT_EQ(run({"key Backspace"}), 0);
+    EXPECT_EQ(screen(), "Verificatore_proporzioni");
+    ASSERT_EQ(run({"tap slot_b", "key 4/", "key Escape"}), 0);
+    EXPECT_EQ(label("Valore_schermo"), "");
+    ASSERT_EQ(run({"key 7", "key Enter", "key Escape"}), 0);
+    EXPECT_EQ(screen(), "Menu_Principale");
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QStringList urls;
+  public slots:
+    void open(const QUrl& url) { urls << url.toString(); }
+};
+
+TEST_F(AppTest, TheSettingsLinksOpenTheSitesThreePages) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    start();
+    ASSERT_EQ(run({"tap impostazioni", "tap le_nostre_app", "tap privacy", "tap contatti"}), 0);
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(catcher.urls, QStringList({"https://www.example.com/home-page",
+                                         "https://www.example.com/privacy-policy",
+                                         "https://www.example.com/contacts"}));
+    EXPECT_EQ(screen(), "Impostazioni");
+    EXPECT_EQ(label("Annunci_personalizzati"),
+              "Gestisci il consenso per gli annunci personalizzati\nStato: Negato");
+}
+
+// A report service on this machine that answers every POST with `status`
+// and keeps what it was sent.
+class ReportService : public QObject {
+  public:
+    explicit ReportService(int status) : status_(status) {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        });
+    }
+    QString url() const { return QString("http://127.0.0.1:%1/report").arg(server_.serverPort()); }
+    void set_status(int status) { status_ = status; }
+    QList<QByteArray> bodies;
+
+  private:
+    void read(QTcpSocket* socket) {
+        QByteArray& buffer = buffers_[socket];
+        buffer += socket->readAll();
+        const qsizetype head_end = buffer.indexOf("\r\n\r\n");
+        if (head_end < 0) return;
+        const QByteArray head = buffer.left(head_end).toLower();
+        const qsizetype at = head.indexOf("content-length:");
+        const qsizetype length =
+            at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+        if (buffer.size() < head_end + 4 + length) return;
+        bodies << buffer.mid(head_end + 4, length);
+        buffers_.remove(socket);
+        const QByteArray reason = status_ == 200 ? "OK" : "Refused";
+        socket->write("HTTP/1.1 " + QByteArray::number(status_) + " " + reason +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    int status_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+};
+
+class ReportTest : public AppTest {
+  protected:
+    void write_report(const QString& text) {
+        ASSERT_EQ(run({"tap impostazioni", "tap report"}), 0);
+        QQuickItem* field = session->platform().shown()->item("descrizione");
+        ASSERT_NE(field, nullptr);
+        const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
+        QTest::mouseClick(&session->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        ASSERT_EQ(run({"key " + text}), 0);
+        ASSERT_EQ(label("descrizione"), text.toStdString());
+    }
+    int reports_waiting() { return static_cast<int>(session->outbox().pending().size()); }
+};
+
+TEST_F(ReportTest, ASentReportCarriesTheTextAndAPictureAndLeavesTheOutbox) {
+    ReportService service(200);
+    AppOptions options;
+    options.report_endpoint = service.url().toStdString();
+    start({{"lingua", "Italiano"}, {"consenso", "Nega"}}, options);
+    write_report("Il tasto radice non va");
+    ASSERT_EQ(run({"tap invia"}), 0);
+    ASSERT_TRUE(wait_for([&] { return label("stato") == "✓"; }));
+    ASSERT_EQ(service.bodies.size(), 1);
+    EXPECT_TRUE(service.bodies[0].contains("Il tasto radice non va"));
+    EXPECT_TRUE(service.bodies[0].contains("\x89PNG"));
+    EXPECT_EQ(label("descrizione"), "");
+    EXPECT_EQ(reports_waiting(), 0);
+}
+
+TEST_F(ReportTest, ARefusedReportSaysSoAndWaitsForTheNextSend) {
+    ReportService service(500);
+    AppOptions options;
+    options.report_endpoint = service.url().toStdString();
+    start({{"lingua", "Italiano"}, {"consenso", "Nega"}}, options);
+    write_report("primo");
+    ASSERT_EQ(run({"tap invia"}), 0);
+    ASSERT_TRUE(wait_for([&] { return label("stato") != "Invio segnalazione"; }));
+    EXPECT_EQ(label("stato"), "Impossibile inviare la segnalazione. Per favore riprova più tardi.");
+    EXPECT_EQ(label("descrizione"), "primo");
+    EXPECT_EQ(reports_waiting(), 1);
+
+    service.set_status(200);
+    ASSERT_EQ(run({"key  e secondo", "tap invia"}), 0);
+    ASSERT_TRUE(wait_for([&] { return label("stato") == "✓"; }));
+    EXPECT_EQ(service.bodies.size(), 3);  // the refused one, then both
+    EXPECT_EQ(reports_waiting(), 0);
+}
+
+TEST_F(ReportTest, WithoutAServiceTheReportStaysInTheOutbox) {
+    start();
+    write_report("nessun servizio");
+    ASSERT_EQ(run({"tap invia"}), 0);
+    ASSERT_TRUE(wait_for([&] { return label("stato") != "Invio segnalazione"; }));
+    EXPECT_EQ(label("stato"), "Impossibile inviare la segnalazione. Per favore riprova più tardi.");
+    EXPECT_EQ(reports_waiting(), 1);
+}
+
+// Leaving a result is when the interstitial shows; while it covers the
+// window nothing beneath can be tapped.
+TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
+    start();
+    QStringList script = to_classic_board;
+    script << "tap posiziona_x" << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4")
+           << enter("slot_c", "6") << "wait" << "tap calcola" << "tap indietro";
+    ASSERT_EQ(run(script), 0);
+    ASSERT_TRUE(session->host().interstitial_shown());
+    EXPECT_EQ(run({"tap calcola"}), 1);
+    ASSERT_EQ(run({"tap chiudi_annuncio", "tap indietro"}), 0);
+    EXPECT_FALSE(session->host().interstitial_shown());
+    EXPECT_EQ(screen(), "Menu_risolutore");
+}
+
+}  // namespace Orvanti::app::testing
+
+#include "flows_test.moc"
