@@ -229,8 +229,12 @@ void ScriptRunner::on_frame() {
         }
     }
     if (!waiting_for_frame_) return;
-    // A frame rendered before the command ended may be reported after it.
-    if (session_.platform().frames_rendered() <= frames_before_ ||
+    // A frame rendered before the command ended may be reported after it, and
+    // a resize reaches the scene with the window system's answer.
+    QQuickItem* content = session_.window().contentItem();
+    const bool resized = content->width() == session_.window().width() &&
+                         content->height() == session_.window().height();
+    if (session_.platform().frames_rendered() <= frames_before_ || !resized ||
         session_.platform().navigator().load_pending()) {
         session_.window().update();
         return;

@@ -2,43 +2,51 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The proportion board a : b = c : d: four slots and the three signs.
-RowLayout {
+// The proportion board a : b = c : d: four slots and the three signs, on
+// one line when the values fit, else broken after "=" like a long equation
+// (a : b = on the first line, c : d under it).
+GridLayout {
     id: board
-    spacing: 2
+    readonly property real signWidth: Theme.fontLarge
+    readonly property real needed: a.naturalWidth + b.naturalWidth + c.naturalWidth + d.naturalWidth
+                                   + 3 * signWidth + 6 * columnSpacing
+    readonly property bool oneLine: needed <= width
+    columns: oneLine ? 7 : 4
+    columnSpacing: 2
+    rowSpacing: Theme.gap
 
     component Sign: PartText {
         font.pixelSize: Theme.fontLarge
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
-        Layout.preferredWidth: Theme.fontLarge
+        Layout.preferredWidth: board.signWidth
+    }
+    component Slot: SlotButton {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
     }
 
-    SlotButton {
+    Slot {
+        id: a
         control: "slot_a"
         caption: "Valore_Esterno_sx"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
     }
     Sign { objectName: "separatore_1" }
-    SlotButton {
+    Slot {
+        id: b
         control: "slot_b"
         caption: "Valore_Interno_sx"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
     }
     Sign { objectName: "separatore_2" }
-    SlotButton {
+    Slot {
+        id: c
         control: "slot_c"
         caption: "Valore_Interno_dx"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
     }
     Sign { objectName: "separatore_3" }
-    SlotButton {
+    Slot {
+        id: d
         control: "slot_d"
         caption: "Valore_Esterno_dx"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
     }
 }

@@ -5,13 +5,20 @@ import Proporzioni
 // one value: "x =" level with the bar, the numerator centred over the bar,
 // the denominator under it, the bar as long as the wider of the two. A
 // central line without a bar (a whole or a decimal result, a root) stands
-// alone. Read aloud as one text, for example "x = 18/5".
+// alone. Read aloud as one text, for example "x = 18/5". A value wider than
+// `maxWidth` is drawn smaller, whole.
 Item {
     id: view
     property string numeratorName
     property string centralName
     property string denominatorName
     property int pixelSize: Theme.fontResult
+    property real maxWidth: implicitWidth
+    width: implicitWidth
+    height: implicitHeight
+    scale: implicitWidth > maxWidth ? maxWidth / implicitWidth : 1
+    // The room it takes once drawn smaller.
+    readonly property real shownHeight: implicitHeight * scale
 
     // The head "x = " and what follows it on the central line.
     readonly property string rest: central.value.replace(/^\s*x\s+=\s+/, "")
@@ -26,7 +33,7 @@ Item {
     PartText {
         id: central
         objectName: view.centralName
-        width: view.fraction ? implicitWidth : view.width
+        wrapMode: Text.NoWrap
         // Level with the bar, whatever the heights of the two lines.
         y: view.fraction ? stack.y + bar.y + bar.height / 2 - height / 2 : (view.height - height) / 2
         text: view.fraction ? "x =" : tidied(value)
@@ -48,6 +55,7 @@ Item {
             id: numerator
             objectName: view.numeratorName
             width: stack.width
+            wrapMode: Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: view.pixelSize
             Accessible.ignored: true
@@ -62,6 +70,7 @@ Item {
             id: denominator
             objectName: view.denominatorName
             width: stack.width
+            wrapMode: Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: view.pixelSize
             Accessible.ignored: true

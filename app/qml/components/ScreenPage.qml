@@ -50,11 +50,15 @@ FocusScope {
         anchors.margins: Theme.gap
         spacing: Theme.gap
 
-        TapButton {
-            visible: page.hasBack
-            control: "indietro"
-            caption: "indietro_testo"
-            kind: "quiet"
+        // A screen without a back or settings control has no such item at all.
+        Loader {
+            active: page.hasBack
+            visible: active
+            sourceComponent: TapButton {
+                control: "indietro"
+                caption: "indietro_testo"
+                kind: "quiet"
+            }
         }
         // The title stays centred whatever stands beside it.
         Item {
@@ -75,11 +79,14 @@ FocusScope {
             visible: page.titleName === ""
             Layout.fillWidth: true
         }
-        TapButton {
-            visible: page.hasSettings
-            control: "impostazioni"
-            caption: "impostazioni_testo"
-            kind: "quiet"
+        Loader {
+            active: page.hasSettings
+            visible: active
+            sourceComponent: TapButton {
+                control: "impostazioni"
+                caption: "impostazioni_testo"
+                kind: "quiet"
+            }
         }
         Item {
             visible: !page.hasSettings

@@ -3,18 +3,26 @@ import QtQuick.Controls.Basic
 import Proporzioni
 
 // One slot of the proportion board: shows the value of its position (or
-// the x), and a tap opens the keypad for it.
+// the x), and a tap opens the keypad for it. A long value shrinks to fit.
 Button {
     id: slot
     property string control
     property string caption
     readonly property bool unknown: captionText.value === "x"
+    // The width the value needs at full size.
+    readonly property real naturalWidth: Math.max(Theme.touch, metrics.advanceWidth + leftPadding + rightPadding + 2)
 
     objectName: control
     implicitHeight: Theme.slotHeight
     implicitWidth: Theme.touch
     focusPolicy: Qt.NoFocus
-    padding: 4
+    padding: 6
+
+    TextMetrics {
+        id: metrics
+        font: captionText.font
+        text: captionText.text
+    }
 
     contentItem: PartText {
         id: captionText
@@ -23,10 +31,9 @@ Button {
         color: slot.unknown ? Theme.unknown : Theme.text
         font.pixelSize: Theme.fontSlot
         font.bold: slot.unknown
-        fontSizeMode: Text.Fit
+        fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.fontSlotMin
-        wrapMode: Text.WrapAnywhere
-        maximumLineCount: 2
+        wrapMode: Text.NoWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

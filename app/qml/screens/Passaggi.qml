@@ -17,7 +17,7 @@ ScreenPage {
         }
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: lines.implicitHeight + 2 * Theme.gapLarge
+            implicitHeight: lines.shownHeight + 2 * Theme.gapLarge
             radius: Theme.radius
             color: Theme.surface
             border.width: 1
@@ -25,7 +25,7 @@ ScreenPage {
             FractionView {
                 id: lines
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
+                maxWidth: parent.width - 2 * Theme.gapLarge
                 pixelSize: Theme.fontLarge
                 numeratorName: "Numeratore_" + step.number
                 centralName: "Centrale_" + step.number

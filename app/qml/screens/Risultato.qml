@@ -14,7 +14,7 @@ ScreenPage {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: result.implicitHeight + 2 * Theme.gapLarge
+        implicitHeight: result.shownHeight + 2 * Theme.gapLarge
         radius: Theme.radius
         color: Theme.surface
         border.width: 1
@@ -22,7 +22,7 @@ ScreenPage {
         FractionView {
             id: result
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
+            maxWidth: parent.width - 2 * Theme.gapLarge
             numeratorName: "x1_numeratore"
             centralName: "x1_centrale"
             denominatorName: "x1_denominatore"

@@ -1,0 +1,240 @@
+// Every screen against its layout, and every screen as a student sees it:
+// in every language, at the phone, store, tablet and landscape sizes, in
+// both palettes, with long values on it.
+#include <QColor>
+#include <QQuickItem>
+#include <QSet>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/item_facts.hpp"
+#include "core/entry/inserimento.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/screens/screen_layout.hpp"
+#include "tests/app/app_fixture.hpp"
+
+namespace Orvanti::app::testing {
+
+namespace {
+
+namespace names = navigation::screens;
+
+struct WindowSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Logical sizes: the default phone, the four store sizes at their devices'
+// pixel ratios, a 10-inch tablet, and a phone turned to landscape.
+constexpr WindowSize window_sizes[] = {
+    {"phone", 390, 844},         {"Cell 5.5", 414, 736},     {"Cell 6.5", 428, 926},
+    {"Cell 720x1280", 360, 640}, {"Tablet 12.9", 1024, 1366}, {"tablet 10-inch", 800, 1280},
+    {"landscape", 844, 390},
+};
+
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor opaque_color(const QQuickItem* item) {
+    if (item == nullptr || !item->isVisible()) return {};
+    const QColor c = item->property("color").value<QColor>();
+    return c.isValid() && c.alphaF() > 0.99 ? c : QColor();
+}
+
+// What a text is drawn on: the nearest opaque control background or
+// rectangle behind it, else the window.
+QColor background_of(const QQuickItem* text, const QColor& window) {
+    for (const QQuickItem* it = text->parentItem(); it != nullptr; it = it->parentItem()) {
+        if (const auto* bg = it->property("background").value<QQuickItem*>()) {
+            if (const QColor c = opaque_color(bg); c.isValid()) return c;
+        }
+        if (it->inherits("QQuickRectangle")) {
+            if (const QColor c = opaque_color(it); c.isValid()) return c;
+        }
+    }
+    return window;
+}
+
+bool tappable(const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea");
+}
+
+bool screen_is_board(const std::string& name) {
+    return name == names::Risolutore_proporzioni_classiche ||
+           name == names::Risolutore_proporzioni_continue ||
+           name == names::Verificatore_proporzioni;
+}
+
+}  // namespace
+
+class LayoutAudit : public AppTest {
+  protected:
+    // The longest values a student can type, and a result that needs every line.
+    void fill_records() {
+        ASSERT_EQ(run({"tap risolutore", "tap classica"}), 0);
+        entry::Inserimento::set_entry_slots("x", "99999999999999", "-123456789/987", "7/3");
+        ASSERT_EQ(run({"tap calcola"}), 0);
+        ASSERT_EQ(screen(), names::Risultato);
+        ASSERT_EQ(run({"tap indietro"}), 0);
+        session->host().closeInterstitial();
+        session->platform().load_screen(names::Verificatore_proporzioni);
+        session->platform().navigator().settle();
+        entry::Inserimento::set_entry_slots("-√1234567.8901", "99999999999/9.7", "123.456/789.012",
+                                            "3");
+        ASSERT_EQ(run({"tap verifica"}), 0);
+    }
+
+    void open(const std::string& name) {
+        if (screen_is_board(name) && name != names::Verificatore_proporzioni)
+            entry::Inserimento::set_entry_slots("x", "-√123456789/987", "99999999999999.",
+                                                "123.456/789.012");
+        session->platform().load_screen(name);
+        session->platform().navigator().settle();
+        ASSERT_EQ(screen(), name);
+        if (name == names::Report) {
+            session->platform().shown()->label("stato")->set_text(
+                "Impossibile inviare la segnalazione. Per favore riprova più tardi.");
+        }
+        session->window().grabWindow();  // lays the screen out as the next frame would
+    }
+
+    void check_shown_screen(const std::string& where) {
+        const QmlScreen& s = *session->platform().shown();
+        const QColor window_color = session->window().color();
+        const QRectF window(0, 0, session->window().width(), session->window().height());
+        for (const screens::PartDecl& p : s.layout().parts) {
+            if (p.kind != screens::PartKind::Label) continue;
+            const QQuickItem* item = s.item(p.name);
+            if (!shown(item) || s.label_text(p.name).empty()) continue;
+            EXPECT_FALSE(text_clipped(item)) << where << ": label " << p.name << " is cut: "
+                                             << s.label_text(p.name);
+            const QRectF r = window_rect(item);
+            EXPECT_TRUE(r.left() >= -0.5 && r.right() <= window.right() + 0.5)
+                << where << ": label " << p.name << " runs out of the window";
+            const QColor fg = item->property("color").value<QColor>();
+            const double ratio = contrast(fg, background_of(item, window_color));
+            EXPECT_GE(ratio, 4.5) << where << ": label " << p.name << " contrast " << ratio;
+        }
+        struct Placed {
+            std::string name;
+            QRectF rect;
+            const QQuickItem* scroller;
+        };
+        std::vector<Placed> placed;
+        for (const screens::ControlDecl& c : s.layout().controls) {
+            QQuickItem* item = s.item(c.name);
+            if (!shown(item)) continue;
+            EXPECT_FALSE(accessible_name(item).trimmed().isEmpty())
+                << where << ": control " << c.name << " has no accessible name";
+            EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
+            EXPECT_GE(item->height(), 48) << where << ": control " << c.name << " is too low";
+            scroll_into_view(item);
+            const QRectF r = window_rect(item);
+            EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                << where << ": control " << c.name << " lies outside the window";
+            const QQuickItem* scroller = scroller_of(item);
+            QQuickItem* content =
+                scroller ? scroller->property("contentItem").value<QQuickItem*>() : nullptr;
+            placed.push_back({c.name,
+                              content ? item->mapRectToItem(content, QRectF(0, 0, item->width(),
+                                                                             item->height()))
+                                      : r,
+                              scroller});
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                if (placed[i].scroller != placed[j].scroller) continue;
+                const QRectF both = placed[i].rect.intersected(placed[j].rect);
+                EXPECT_FALSE(both.width() > 0.5 && both.height() > 0.5)
+                    << where << ": controls " << placed[i].name << " and " << placed[j].name
+                    << " overlap";
+            }
+        }
+    }
+
+    void audit(const char* lingua, bool dark) {
+        start({{"lingua", lingua}, {"consenso", "Acconsenti"}});
+        session->host().set_dark(dark);
+        fill_records();
+        for (const WindowSize& size : window_sizes) {
+            session->resize(size.width, size.height);
+            QQuickItem* content = session->window().contentItem();
+            ASSERT_TRUE(wait_for([&] {
+                return content->width() == size.width && content->height() == size.height;
+            }));
+            for (const std::string_view name : names::all) {
+                open(std::string(name));
+                check_shown_screen(std::string(name) + " " + lingua + (dark ? " dark " : " light ") +
+                                   size.name);
+                if (::testing::Test::HasFailure()) return;  // one screen's faults are enough
+            }
+        }
+    }
+};
+
+class LayoutAuditIn : public LayoutAudit,
+                      public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(LayoutAuditIn, EveryScreenFitsEverySizeReadablyAndReachably) {
+    audit(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndPalettes, LayoutAuditIn,
+                         ::testing::Combine(::testing::Values("Italiano", "English", "Español",
+                                                              "Français"),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             const std::string lingua = std::get<0>(info.param);
+                             const std::string ascii = lingua == "Español"    ? "Espanol"
+                                                       : lingua == "Français" ? "Francais"
+                                                                              : lingua;
+                             return ascii + (std::get<1>(info.param) ? "Dark" : "Light");
+                         });
+
+// The layouts are the one list of what each screen holds: every part and
+// control has exactly one item of its name, and nothing tappable is left
+// out of the layout.
+TEST_F(AppTest, EveryScreenNamesEachPartAndControlOnceAndNothingElseIsTappable) {
+    start();
+    session->platform().mount_developer_panel();
+    const auto check = [&](const QmlScreen& s) {
+        QSet<QString> controls;
+        for (const screens::ControlDecl& c : s.layout().controls) {
+            controls.insert(QString::fromStdString(c.name));
+            EXPECT_EQ(s.items_named(c.name).size(), 1u) << s.layout().name << ": control " << c.name;
+        }
+        for (const screens::PartDecl& p : s.layout().parts)
+            EXPECT_EQ(s.items_named(p.name).size(), 1u) << s.layout().name << ": part " << p.name;
+        std::vector<QQuickItem*> todo{s.root()};
+        while (!todo.empty()) {
+            QQuickItem* it = todo.back();
+            todo.pop_back();
+            if (tappable(it) && !controls.contains(it->objectName()))
+                ADD_FAILURE() << s.layout().name << ": a tappable "
+                              << it->metaObject()->className() << " named \""
+                              << it->objectName().toStdString() << "\" is not in the layout";
+            for (QQuickItem* child : it->childItems()) todo.push_back(child);
+        }
+    };
+    check(*session->platform().panel());
+    for (const std::string_view name : names::all) {
+        session->platform().load_screen(name);
+        session->platform().navigator().settle();
+        ASSERT_EQ(screen(), name);
+        check(*session->platform().shown());
+    }
+}
+
+}  // namespace Orvanti::app::testing
