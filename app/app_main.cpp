@@ -78,8 +78,9 @@ namespace {
 void after_first_frame(AppSession& session, const std::function<void()>& then) {
     auto* once = new QObject(&session);
     QObject::connect(&session.platform(), &QtPlatform::framePresented, once, [once, then] {
+        const std::function<void()> run = then;  // the connection goes with `once`
         delete once;
-        then();
+        run();
     });
     session.window().update();
 }
@@ -113,8 +114,14 @@ int run_store_screenshots(AppSession& session, QGuiApplication& app) {
     int failed = 0;
     session.platform().on_capture = [&](bool ok) { ok ? ++written : ++failed; };
     session.start();
-    after_first_frame(
-        session, [&] { session.platform().navigator().tap_overlay(store_control(size.label)); });
+    after_first_frame(session, [&] {
+        const platform::Outcome tapped =
+            session.platform().navigator().tap_overlay(store_control(size.label));
+        if (!tapped) {
+            std::fprintf(stderr, "proporzioni: %s\n", tapped.message.c_str());
+            app.exit(exit_failure);
+        }
+    });
     QObject::connect(&session.platform(), &QtPlatform::framePresented, &app, [&] {
         if (written + failed >= store_images && session.platform().frames().idle())
             app.exit(failed == 0 ? exit_ok : exit_failure);
@@ -128,13 +135,7 @@ int run_store_screenshots(AppSession& session, QGuiApplication& app) {
     return status;
 }
 
-int run_script(AppSession& session, QGuiApplication& app) {
-    QStringList lines;
-    QString error;
-    if (!ScriptRunner::read_lines(QString::fromStdString(session.options().script), lines, error)) {
-        std::fprintf(stderr, "proporzioni: %s\n", qPrintable(error));
-        return exit_usage;
-    }
+int run_script(AppSession& session, QGuiApplication& app, const QStringList& lines) {
     ScriptRunner runner(session, lines, QString::fromStdString(session.options().dump));
     QObject::connect(&runner, &ScriptRunner::finished, &app, [&](int code) { app.exit(code); });
     session.start();
@@ -162,6 +163,17 @@ int run_app(int argc, char** argv) {
         options.height = static_cast<int>(options.store_screenshots->height_px /
                                           options.store_screenshots->pixel_ratio);
     }
+    // A script that cannot run as written is refused before any window opens.
+    QStringList script;
+    if (!options.script.empty()) {
+        QString script_error;
+        if (!ScriptRunner::read_lines(QString::fromStdString(options.script), script,
+                                      script_error) ||
+            !ScriptRunner::check_lines(script, script_error)) {
+            std::fprintf(stderr, "proporzioni: %s\n", qPrintable(script_error));
+            return exit_usage;
+        }
+    }
     if (!choose_platform(options)) return exit_failure;
     prepare_environment(options);
 
@@ -174,7 +186,7 @@ int run_app(int argc, char** argv) {
     }
     if (options.selftest) return run_selftest(session);
     if (options.store_screenshots) return run_store_screenshots(session, app);
-    if (!options.script.empty()) return run_script(session, app);
+    if (!options.script.empty()) return run_script(session, app, script);
     session.start();
     return app.exec();
 }

@@ -27,7 +27,9 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     const bool dark =
         options.theme == Theme::Dark || (options.theme == Theme::System && system_prefers_dark());
     ads_ = std::make_unique<AdStandIn>();
-    host_ = std::make_unique<ScreenHost>(ads_.get(), options.developer, dark);
+    // The runs that drive the developer panel show it (the captures hide it).
+    const bool panel = options.developer || options.store_screenshots || options.selftest;
+    host_ = std::make_unique<ScreenHost>(ads_.get(), panel, dark);
     ScreenHost::install(host_.get());
     outbox_ = std::make_unique<ReportOutbox>(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/outbox",
@@ -72,7 +74,7 @@ AppSession::~AppSession() {
 }
 
 void AppSession::start() {
-    if (options_.developer || options_.store_screenshots) platform_->mount_developer_panel();
+    if (host_->developer()) platform_->mount_developer_panel();
     platform_->start();
 }
 

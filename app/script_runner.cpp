@@ -67,6 +67,38 @@ bool ScriptRunner::read_lines(const QString& path, QStringList& lines, QString& 
     return true;
 }
 
+bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const qsizetype space = line.indexOf(' ');
+        const QString command = line.left(space < 0 ? line.size() : space);
+        const QString arg = space < 0 ? QString() : line.mid(space + 1).trimmed();
+        QString fault;
+        if (command == "tap") {
+            if (arg.isEmpty() || arg.size() > max_name || arg.contains(' '))
+                fault = "tap needs one control name";
+        } else if (command == "key" || command == "shot") {
+            if (arg.isEmpty()) fault = command + " needs an argument";
+        } else if (command == "size") {
+            if (!parse_size(arg.toStdString()))
+                fault = "size needs WxH with sides from " + QString::number(min_window_side) +
+                        " to " + QString::number(max_window_side);
+        } else if (command == "theme") {
+            if (arg != "light" && arg != "dark") fault = "theme is light or dark";
+        } else if (command == "wait" || command == "dump") {
+            if (!arg.isEmpty()) fault = command + " takes no argument";
+        } else {
+            fault = "unknown command \"" + one_line(command) + "\"";
+        }
+        if (!fault.isEmpty()) {
+            error = QString("script line %1: %2").arg(i + 1).arg(fault);
+            return false;
+        }
+    }
+    return true;
+}
+
 void ScriptRunner::start() {
     if (!dump_.fileName().isEmpty()) {
         // Emptied when the script starts, one line per dump after.

@@ -24,6 +24,10 @@ class ScriptRunner final : public QObject {
 
     // Reads a script file; false with `error` when it cannot be read.
     static bool read_lines(const QString& path, QStringList& lines, QString& error);
+    // A script that cannot run as written (an unknown command, a missing or
+    // malformed argument, a name longer than any control's) is refused
+    // before its first line runs: false with "line N: ..." in `error`.
+    static bool check_lines(const QStringList& lines, QString& error);
 
     // Starts with the first line (the first screen must be in place).
     void start();

@@ -22,7 +22,7 @@ class AppTest : public ::testing::Test {
 
     // Writes the settings file the app will find, then starts the app.
     void start(const std::map<std::string, std::string>& prefs = {{"lingua", "Italiano"},
-                                                                 {"consenso", "Nega"}},
+                                                                  {"consenso", "Nega"}},
                AppOptions options = {});
     // Runs script lines; the script's exit status (0 when every line ran).
     int run(const QStringList& lines);

@@ -26,8 +26,11 @@ const QStringList to_classic_board = {"tap risolutore", "tap classica"};
 TEST_F(AppTest, AClassicSolveFromTheBoardToTheStepsAndBackToAnEmptyBoard) {
     start();
     QStringList script = to_classic_board;
-    script << "tap posiziona_x" << "tap x_a";
-    script << "tap slot_b" << "tap tasto_9" << "tap tasto_invio";
+    script << "tap posiziona_x"
+           << "tap x_a";
+    script << "tap slot_b"
+           << "tap tasto_9"
+           << "tap tasto_invio";
     script << enter("slot_c", "12") << enter("slot_d", "30") << "tap calcola";
     ASSERT_EQ(run(script), 0);
     ASSERT_EQ(screen(), "Risultato");
@@ -50,8 +53,8 @@ TEST_F(AppTest, AClassicSolveFromTheBoardToTheStepsAndBackToAnEmptyBoard) {
 
     ASSERT_EQ(run({"tap indietro"}), 0);
     ASSERT_EQ(screen(), "Risolutore_proporzioni_classiche");
-    for (const char* slot : {"Valore_Esterno_sx", "Valore_Interno_sx", "Valore_Interno_dx",
-                             "Valore_Esterno_dx"})
+    for (const char* slot :
+         {"Valore_Esterno_sx", "Valore_Interno_sx", "Valore_Interno_dx", "Valore_Esterno_dx"})
         EXPECT_EQ(label(slot).size(), 1u) << slot << " shows " << label(slot);
 }
 
@@ -138,7 +141,8 @@ class ReportService : public QObject {
         const QByteArray head = buffer.left(head_end).toLower();
         const qsizetype at = head.indexOf("content-length:");
         const qsizetype length =
-            at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+            at < 0 ? 0
+                   : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
         if (buffer.size() < head_end + 4 + length) return;
         bodies << buffer.mid(head_end + 4, length);
         buffers_.remove(socket);
@@ -215,8 +219,11 @@ TEST_F(ReportTest, WithoutAServiceTheReportStaysInTheOutbox) {
 TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
     start();
     QStringList script = to_classic_board;
-    script << "tap posiziona_x" << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4")
-           << enter("slot_c", "6") << "wait" << "tap calcola" << "tap indietro";
+    script << "tap posiziona_x"
+           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
+           << "wait"
+           << "tap calcola"
+           << "tap indietro";
     ASSERT_EQ(run(script), 0);
     ASSERT_TRUE(session->host().interstitial_shown());
     EXPECT_EQ(run({"tap calcola"}), 1);

@@ -29,7 +29,7 @@ struct WindowSize {
 // Logical sizes: the default phone, the four store sizes at their devices'
 // pixel ratios, a 10-inch tablet, and a phone turned to landscape.
 constexpr WindowSize window_sizes[] = {
-    {"phone", 390, 844},         {"Cell 5.5", 414, 736},     {"Cell 6.5", 428, 926},
+    {"phone", 390, 844},         {"Cell 5.5", 414, 736},      {"Cell 6.5", 428, 926},
     {"Cell 720x1280", 360, 640}, {"Tablet 12.9", 1024, 1366}, {"tablet 10-inch", 800, 1280},
     {"landscape", 844, 390},
 };
@@ -118,8 +118,8 @@ class LayoutAudit : public AppTest {
             if (p.kind != screens::PartKind::Label) continue;
             const QQuickItem* item = s.item(p.name);
             if (!shown(item) || s.label_text(p.name).empty()) continue;
-            EXPECT_FALSE(text_clipped(item)) << where << ": label " << p.name << " is cut: "
-                                             << s.label_text(p.name);
+            EXPECT_FALSE(text_clipped(item))
+                << where << ": label " << p.name << " is cut: " << s.label_text(p.name);
             const QRectF r = window_rect(item);
             EXPECT_TRUE(r.left() >= -0.5 && r.right() <= window.right() + 0.5)
                 << where << ": label " << p.name << " runs out of the window";
@@ -147,11 +147,11 @@ class LayoutAudit : public AppTest {
             const QQuickItem* scroller = scroller_of(item);
             QQuickItem* content =
                 scroller ? scroller->property("contentItem").value<QQuickItem*>() : nullptr;
-            placed.push_back({c.name,
-                              content ? item->mapRectToItem(content, QRectF(0, 0, item->width(),
-                                                                             item->height()))
-                                      : r,
-                              scroller});
+            placed.push_back(
+                {c.name,
+                 content ? item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()))
+                         : r,
+                 scroller});
         }
         for (std::size_t i = 0; i < placed.size(); ++i) {
             for (std::size_t j = i + 1; j < placed.size(); ++j) {
@@ -176,8 +176,8 @@ class LayoutAudit : public AppTest {
             }));
             for (const std::string_view name : names::all) {
                 open(std::string(name));
-                check_shown_screen(std::string(name) + " " + lingua + (dark ? " dark " : " light ") +
-                                   size.name);
+                check_shown_screen(std::string(name) + " " + lingua +
+                                   (dark ? " dark " : " light ") + size.name);
                 if (::testing::Test::HasFailure()) return;  // one screen's faults are enough
             }
         }
@@ -213,7 +213,8 @@ TEST_F(AppTest, EveryScreenNamesEachPartAndControlOnceAndNothingElseIsTappable) 
         QSet<QString> controls;
         for (const screens::ControlDecl& c : s.layout().controls) {
             controls.insert(QString::fromStdString(c.name));
-            EXPECT_EQ(s.items_named(c.name).size(), 1u) << s.layout().name << ": control " << c.name;
+            EXPECT_EQ(s.items_named(c.name).size(), 1u)
+                << s.layout().name << ": control " << c.name;
         }
         for (const screens::PartDecl& p : s.layout().parts)
             EXPECT_EQ(s.items_named(p.name).size(), 1u) << s.layout().name << ": part " << p.name;
@@ -222,9 +223,9 @@ TEST_F(AppTest, EveryScreenNamesEachPartAndControlOnceAndNothingElseIsTappable) 
             QQuickItem* it = todo.back();
             todo.pop_back();
             if (tappable(it) && !controls.contains(it->objectName()))
-                ADD_FAILURE() << s.layout().name << ": a tappable "
-                              << it->metaObject()->className() << " named \""
-                              << it->objectName().toStdString() << "\" is not in the layout";
+                ADD_FAILURE() << s.layout().name << ": a tappable " << it->metaObject()->className()
+                              << " named \"" << it->objectName().toStdString()
+                              << "\" is not in the layout";
             for (QQuickItem* child : it->childItems()) todo.push_back(child);
         }
     };

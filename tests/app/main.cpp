@@ -1,10 +1,10 @@
 // The UI tests run the real app offscreen, in this process, with one
 // QGuiApplication for all of them.
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "app/app_main.hpp"
 
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::tempPath() + "/proporzioni-tests-runtime";
         QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     }
     ::testing::InitGoogleTest(&argc, argv);
