@@ -15,13 +15,12 @@ namespace names = navigation::screens;
 using Operazioni::Operazioni_matematiche;
 
 // A zero is refused wherever it would stand in the product's pair or be the
-// divisor; b and d are refused as "0" even where they are neither.
+// divisor; b and d are refused as zero even where they are neither.
 bool zero_refused(const CopiedValues& v) {
     const bool x_outer = v.Esterno_sx_str == "x" || v.Esterno_dx_str == "x";
     const bool x_inner = v.Interno_sx_str == "x" || v.Interno_dx_str == "x";
-    return (!x_outer && (v.Interno_sx_str == "0" || v.Interno_dx_str == "0")) ||
-           (!x_inner && (v.Esterno_sx_str == "0" || v.Esterno_dx_str == "0")) ||
-           v.Interno_sx_str == "0" || v.Esterno_dx_str == "0";
+    const Zeros zero = zeros_of(v);
+    return (!x_outer && (zero.b || zero.c)) || (!x_inner && (zero.a || zero.d)) || zero.b || zero.d;
 }
 
 struct Operand {
@@ -29,8 +28,7 @@ struct Operand {
     double value;
 };
 
-// x = f1 · f2 / divisor. The exact quotient comes first: a divisor that does
-// not read as a number stops the solve before any result text is written.
+// x = f1 · f2 / divisor; the routing has refused a divisor that reads as zero.
 void divide_product(ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
     if (!r.decimale_totale) {
         r.x1_centrale = Operazioni_matematiche::Divisione(
@@ -44,7 +42,7 @@ void divide_product(ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
 
 std::string_view Risolvi_proporzioni::outcome_of(const CopiedValues& v) {
     if (holds_no_x(v)) return names::Non_posizionata_x;
-    if (zero_refused(v)) return names::Proporzione_impossibile;
+    if (holds_non_finite(v) || zero_refused(v)) return names::Proporzione_impossibile;
     return names::Risultato;
 }
 

@@ -18,7 +18,8 @@ using Operazioni::Operazioni_matematiche;
 // The x pair contributes 0 · 0 to its own product, so the product test in
 // effect refuses a negative product of the two given values.
 bool refused(const CopiedValues& v) {
-    return v.Interno_sx_str == "0" || v.Esterno_dx_str == "0" || v.Interno_sx * v.Interno_dx < 0 ||
+    const Zeros zero = zeros_of(v);
+    return holds_non_finite(v) || zero.b || zero.d || v.Interno_sx * v.Interno_dx < 0 ||
            v.Esterno_sx * v.Esterno_dx < 0;
 }
 

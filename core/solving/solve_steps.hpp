@@ -22,6 +22,20 @@ std::string written_proportion(const CopiedValues& values);
 
 bool holds_no_x(const CopiedValues& values);
 
+// Which positions hold a value whose number is zero, however it is written:
+// "0", "-0", "0.0", "0/5", or an empty slot. The "x" is no value and never zero.
+struct Zeros {
+    bool a = false;
+    bool b = false;
+    bool c = false;
+    bool d = false;
+};
+Zeros zeros_of(const CopiedValues& values);
+
+// True when a value that is not "x" has no finite number: a zero denominator
+// ("3/0") or the root of a negative number ("√-4"). No proportion holds one.
+bool holds_non_finite(const CopiedValues& values);
+
 // Empties the four result texts, as every solve does first.
 void clear_result_texts(ResultRecord& record);
 

@@ -84,12 +84,12 @@ TEST(SolveVerifyCommand, WrongValueCountIsAUsageError) {
     for (const auto& args : wrong) EXPECT_EQ(cli(args).status, 2) << args.size();
 }
 
-TEST(SolveVerifyCommand, MinusZeroDivisorIsTheNumberFormatError) {
-    const CliRun human = cli({"solve", "x", "9", "12", "-0"});
+TEST(SolveVerifyCommand, UnreadableValueIsTheNumberFormatError) {
+    const CliRun human = cli({"solve", "x", "9", "12", "1/0/2"});
     EXPECT_EQ(human.status, 3);
     EXPECT_EQ(human.out, "");
     EXPECT_TRUE(human.err.starts_with("NumberFormatError: ")) << human.err;
-    const CliRun json = cli({"solve", "x : 9 = 12 : -0", "--json"});
+    const CliRun json = cli({"solve", "x : 9 = 12 : 1/0/2", "--json"});
     EXPECT_EQ(json.status, 3);
     EXPECT_TRUE(json.out.starts_with("{\"error\": \"NumberFormatError\", \"message\": "))
         << json.out;
