@@ -29,13 +29,14 @@ struct Operand {
 };
 
 // x = f1 · f2 / divisor; the routing has refused a divisor that reads as zero.
-void divide_product(ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
+Solution divide_product(const ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
+    Solution s;
     if (!r.decimale_totale) {
-        r.x1_centrale = Operazioni_matematiche::Divisione(
+        s.exact = Operazioni_matematiche::Divisione(
             Operazioni_matematiche::Moltiplicazione(f1.text, f2.text), divisor.text);
     }
-    r.Risultato_x1_decimale =
-        Operazioni_matematiche::FormatNumber(f1.value * f2.value / divisor.value);
+    s.decimal = f1.value * f2.value / divisor.value;
+    return s;
 }
 
 }  // namespace
@@ -46,20 +47,15 @@ std::string_view Risolvi_proporzioni::outcome_of(const CopiedValues& v) {
     return names::Risultato;
 }
 
-void Risolvi_proporzioni::compute(ResultRecord& r) {
+Solution Risolvi_proporzioni::solution_of(const ResultRecord& r) {
     const Operand a{r.Esterno_sx_str, r.Esterno_sx};
     const Operand b{r.Interno_sx_str, r.Interno_sx};
     const Operand c{r.Interno_dx_str, r.Interno_dx};
     const Operand d{r.Esterno_dx_str, r.Esterno_dx};
-    if (a.text == "x") {
-        divide_product(r, b, c, d);
-    } else if (d.text == "x") {
-        divide_product(r, b, c, a);
-    } else if (b.text == "x") {
-        divide_product(r, a, d, c);
-    } else {
-        divide_product(r, a, d, b);
-    }
+    if (a.text == "x") return divide_product(r, b, c, d);
+    if (d.text == "x") return divide_product(r, b, c, a);
+    if (b.text == "x") return divide_product(r, a, d, c);
+    return divide_product(r, a, d, b);
 }
 
 void Risolvi_proporzioni::registra(platform::Registry& registry) {

@@ -86,6 +86,11 @@ void clear_result_texts(ResultRecord& r) {
     r.Risultato_x1_decimale.clear();
 }
 
+void write_solution(ResultRecord& r, const Solution& s) {
+    r.x1_centrale = s.exact;
+    if (s.decimal) r.Risultato_x1_decimale = Operazioni::FormatNumber(*s.decimal);
+}
+
 void lay_out_result(ResultRecord& r) {
     const std::string exact = r.x1_centrale;
     if (!Operazioni_estetica::Ottieni_denominatore(exact).empty()) {
