@@ -98,7 +98,7 @@ std::string typed_arguments_error(const std::string& message, const std::string&
                                   const Values& operands) {
     for (const std::string& v : operands)
         if (text::contains(message, "\"" + v + "\"")) return message;
-    std::string out = message.substr(0, message.find_first_of(":")) + ": " + name;
+    std::string out = message.substr(0, message.find(':')) + ": " + name;
     for (const std::string& v : operands) out += " \"" + v + "\"";
     return out;
 }

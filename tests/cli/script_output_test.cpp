@@ -25,15 +25,11 @@ TEST(ScriptOutput, IllFormedUtf8BecomesReplacementCharacters) {
         std::string in;
         std::string out;
     } cases[] = {
-        {"√5 ─ ∙ 😀 é", "√5 ─ ∙ 😀 é"},  // well-formed, kept
-        {"a\xFF"
-         "b",
-         "a" + fffd + "b"},  // never a lead byte
-        {"\x80", fffd},      // a lone continuation
-        {"\xE2\x88", fffd},  // "√" cut short at the end
-        {"\xE2\x88"
-         "5",
-         fffd + "5"},                                     // ... and before another character
+        {"√5 ─ ∙ 😀 é", "√5 ─ ∙ 😀 é"},                     // well-formed, kept
+        {std::string("a\xFF") + "b", "a" + fffd + "b"},   // never a lead byte
+        {"\x80", fffd},                                   // a lone continuation
+        {"\xE2\x88", fffd},                               // "√" cut short at the end
+        {std::string("\xE2\x88") + "5", fffd + "5"},      // ... and before another character
         {"\xC0\xAF", fffd + fffd},                        // overlong "/"
         {"\xED\xA0\x80", fffd + fffd + fffd},             // a surrogate
         {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // above U+10FFFF
@@ -43,10 +39,7 @@ TEST(ScriptOutput, IllFormedUtf8BecomesReplacementCharacters) {
 
     const CliRun term = cli({"term", "Sistema_il_segno", "-1\xFF", "--json"});
     EXPECT_EQ(term.out, "{\"result\": \"- 1" + fffd + "\"}\n");
-    const CliRun solve = cli({"solve", "x", "9", "12",
-                              "\xE2\x88"
-                              "5",
-                              "--json"});
+    const CliRun solve = cli({"solve", "x", "9", "12", std::string("\xE2\x88") + "5", "--json"});
     EXPECT_EQ(solve.status, 3);
     EXPECT_EQ(solve.out, "{\"error\": \"NumberFormatError\", \"message\": \"not a number: \\\"" +
                              fffd + "5\\\"\"}\n");
