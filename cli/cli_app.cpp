@@ -14,14 +14,17 @@ const char* const usage_text =
     "usage: proporzioni-cli COMMAND [ARGS] [--json] [--lang L] [--steps]\n"
     "  solve A B C D [--steps] [--lang L] [--json]   classic solver, x in one slot\n"
     "  solve \"A : B = C : D\" ...                      the same, one argument\n"
-    "  solve-continued A B C D ...                    continued solver\n"
+    "  solve-continued A B C D ...                    continued solver, x in b and c\n"
+    "                                                 or in a and d\n"
     "  verify A B C D [--lang L] [--json]             verifier\n"
     "  term OPERATION ARG [ARG] [--json]              one operation of the term library\n"
     "  keys KEY... [--json]                           type captions on the keypad\n"
     "                                                 (of slot a; a key after an accepted →\n"
     "                                                 reopens slot a)\n"
     "  translate LANG TEXT                            dictionary lookup\n"
-    "  selftest                                       the self-test's log lines\n";
+    "  selftest                                       the self-test's log lines\n"
+    "L and LANG: Italiano (the default), English, Español or Français (also --lang=L).\n"
+    "Decimals take a point (0.5); a \",\" is read as digit grouping.\n";
 
 using Command = std::function<int(const Arguments&, std::ostream&, std::ostream&)>;
 
@@ -40,7 +43,15 @@ const std::map<std::string, Command>& commands() {
 
 }  // namespace
 
-bool parse_arguments(const std::vector<std::string>& argv, Arguments& out, std::string& error) {
+void check_language(const std::string& lang) {
+    for (const char* known : {"Italiano", "English", "Español", "Français"})
+        if (lang == known) return;
+    throw UsageError("unknown language \"" + lang +
+                     "\": the languages are Italiano, English, Español and Français");
+}
+
+Arguments parse_arguments(const std::vector<std::string>& argv) {
+    Arguments out;
     bool options_ended = false;
     bool have_command = false;
     for (std::size_t i = 0; i < argv.size(); ++i) {
@@ -63,11 +74,14 @@ bool parse_arguments(const std::vector<std::string>& argv, Arguments& out, std::
                 continue;
             }
             if (a == "--lang") {
-                if (i + 1 >= argv.size()) {
-                    error = "--lang needs a value";
-                    return false;
-                }
+                if (i + 1 >= argv.size()) throw UsageError("--lang needs a value", usage_text);
                 out.lang = argv[++i];
+                check_language(out.lang);
+                continue;
+            }
+            if (a.starts_with("--lang=")) {
+                out.lang = a.substr(std::string_view("--lang=").size());
+                check_language(out.lang);
                 continue;
             }
         }
@@ -78,7 +92,7 @@ bool parse_arguments(const std::vector<std::string>& argv, Arguments& out, std::
             out.values.push_back(a);
         }
     }
-    return true;
+    return out;
 }
 
 int report_number_format_error(const std::string& message, bool json, std::ostream& out,
@@ -105,29 +119,54 @@ int report_handler_failure(const platform::Outcome& outcome, bool json, std::ost
     return exit_failure;
 }
 
-int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
-    Arguments args;
-    std::string error;
-    if (!parse_arguments(argv, args, error)) {
-        err << error << "\n" << usage_text;
-        return exit_usage;
+namespace {
+
+// Whether the output is JSON, known before the rest of the line is parsed so
+// that even an error in parsing it is reported as JSON.
+bool json_requested(const std::vector<std::string>& argv) {
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        if (argv[i] == "--") return false;
+        if (argv[i] == "--json") return true;
+        if (argv[i] == "--lang") ++i;  // its value is never an option
     }
+    return false;
+}
+
+int report_usage_error(const UsageError& e, bool json, std::ostream& out, std::ostream& err) {
+    err << e.what() << "\n" << e.usage();
+    if (json) {
+        out << json_object(
+                   {{"error", json_string("UsageError")}, {"message", json_string(e.what())}})
+            << "\n";
+    }
+    return exit_usage;
+}
+
+int run_parsed(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.help && args.command.empty()) {
         out << usage_text;
         return exit_ok;
     }
     const auto it = commands().find(args.command);
-    if (it == commands().end()) {
-        err << (args.command.empty() ? "missing command" : "unknown command: " + args.command)
-            << "\n"
-            << usage_text;
-        return exit_usage;
-    }
+    if (it == commands().end())
+        throw UsageError(
+            args.command.empty() ? "missing command" : "unknown command: " + args.command,
+            usage_text);
     if (args.help) {
         out << usage_text;
         return exit_ok;
     }
     return it->second(args, out, err);
+}
+
+}  // namespace
+
+int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+    try {
+        return run_parsed(parse_arguments(argv), out, err);
+    } catch (const UsageError& e) {
+        return report_usage_error(e, json_requested(argv), out, err);
+    }
 }
 
 }  // namespace Orvanti::cli

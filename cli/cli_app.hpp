@@ -1,7 +1,9 @@
 #pragma once
 // The terminal front end as a function, so that tests run it in process.
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform/outcome.hpp"
@@ -13,6 +15,22 @@ inline constexpr int exit_failure = 1;
 inline constexpr int exit_usage = 2;
 inline constexpr int exit_number_format = 3;
 
+// A command line that cannot run as given; `usage` is any help printed after
+// the message.
+class UsageError : public std::runtime_error {
+  public:
+    explicit UsageError(const std::string& message, std::string usage = {})
+        : std::runtime_error(message), usage_(std::move(usage)) {}
+    const std::string& usage() const { return usage_; }
+
+  private:
+    std::string usage_;
+};
+
+// The four stored-preference values that --lang and LANG take; anything else
+// is a UsageError naming them.
+void check_language(const std::string& lang);
+
 // Parsed command line: the subcommand, its positional values, and the options.
 struct Arguments {
     std::string command;
@@ -23,9 +41,10 @@ struct Arguments {
     std::string lang = "Italiano";
 };
 
-// Only --json, --lang L, --steps and --help are options; "--" ends them, and
-// any other text (also "-3", "-√5", "") is a value.
-bool parse_arguments(const std::vector<std::string>& argv, Arguments& out, std::string& error);
+// Only --json, --lang L (or --lang=L), --steps and --help are options; "--"
+// ends them, and any other text (also "-3", "-√5", "") is a value. Throws
+// UsageError for a --lang without a value or with an unknown language.
+Arguments parse_arguments(const std::vector<std::string>& argv);
 
 // argv without the program name. Returns the process exit status.
 int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

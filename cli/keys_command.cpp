@@ -69,15 +69,10 @@ KeysOutcome type_keys(const std::vector<std::string>& keys) {
 }  // namespace
 
 int run_keys(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.values.empty()) {
-        err << "keys: no key given\n" << keys_usage;
-        return exit_usage;
-    }
+    if (args.values.empty()) throw UsageError("keys: no key given", keys_usage);
     for (const std::string& key : args.values) {
-        if (std::find(key_captions.begin(), key_captions.end(), key) == key_captions.end()) {
-            err << "keys: unknown key \"" << key << "\"\n" << keys_usage;
-            return exit_usage;
-        }
+        if (std::find(key_captions.begin(), key_captions.end(), key) == key_captions.end())
+            throw UsageError("keys: unknown key \"" + key + "\"", keys_usage);
     }
     KeysOutcome outcome;
     try {

@@ -1,6 +1,10 @@
 #include "cli/proportion_values.hpp"
 
+#include <ostream>
+
+#include "core/arithmetic/operazioni_matematiche.hpp"
 #include "core/entry/inserimento.hpp"
+#include "core/text/utf8.hpp"
 
 namespace Orvanti::cli {
 
@@ -43,6 +47,27 @@ std::optional<ProportionValues> read_proportion(const std::vector<std::string>& 
 
 void fill_entry_slots(const ProportionValues& v) {
     entry::Inserimento::set_entry_slots(v[0], v[1], v[2], v[3]);
+}
+
+void warn_about_commas(const ProportionValues& values, std::ostream& err) {
+    for (const std::string& v : values) {
+        if (text::contains(v, ",")) {
+            err << ", is read as digit grouping; write decimals with a point (0.5)\n";
+            return;
+        }
+    }
+}
+
+std::string typed_value_error(const ProportionValues& values, const std::string& logged) {
+    for (const std::string& v : values) {
+        if (v.empty() || v == "x") continue;
+        try {
+            Operazioni::Operazioni_matematiche::Creo_decimale_da_stringa(v);
+        } catch (const Operazioni::NumberFormatError&) {
+            return "not a number: \"" + v + "\"";
+        }
+    }
+    return logged;
 }
 
 }  // namespace Orvanti::cli

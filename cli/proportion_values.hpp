@@ -1,6 +1,7 @@
 #pragma once
 // The four values of a proportion as the command line takes them.
 #include <array>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,5 +18,15 @@ std::optional<ProportionValues> read_proportion(const std::vector<std::string>& 
 
 // Writes the entry slots a, b, c and d as the board would.
 void fill_entry_slots(const ProportionValues& values);
+
+// Students who write decimals with a comma get their value read with the
+// comma as digit grouping ("1,5" is 15): a warning on `err`, once, when any
+// value holds ",". The value itself is taken as it is.
+void warn_about_commas(const ProportionValues& values, std::ostream& err);
+
+// The number-format error of a solve or a verification, naming the value as
+// typed that does not read as a number rather than a text the arithmetic
+// built from it; `logged` when each value reads on its own.
+std::string typed_value_error(const ProportionValues& values, const std::string& logged);
 
 }  // namespace Orvanti::cli

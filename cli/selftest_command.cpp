@@ -20,11 +20,8 @@ std::size_t case_count() {
 
 }  // namespace
 
-int run_selftest(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (!args.values.empty()) {
-        err << "selftest takes no values\n";
-        return exit_usage;
-    }
+int run_selftest(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
+    if (!args.values.empty()) throw UsageError("selftest takes no values");
     headless::InMemoryPlatform platform;
     platform.real_clock = true;
     platform.prefs["lingua"] = args.lang;

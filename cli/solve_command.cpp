@@ -8,11 +8,14 @@
 
 #include "cli/board_session.hpp"
 #include "cli/cli_app.hpp"
+#include "cli/fraction_lines.hpp"
 #include "cli/json.hpp"
+#include "core/localisation/traduttore_script.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/risolvi_proporzioni_continue.hpp"
+#include "core/text/utf8.hpp"
 
 namespace Orvanti::cli {
 
@@ -20,6 +23,18 @@ namespace {
 
 namespace names = navigation::screens;
 using Labels = std::vector<std::pair<std::string, std::string>>;
+
+struct Solver {
+    std::string_view screen;
+    const solving::ResultRecord& record;
+    solving::Solution (*solution_of)(const solving::ResultRecord&);
+};
+
+const Solver classic{names::Risolutore_proporzioni_classiche, solving::Risolvi_proporzioni::record,
+                     &solving::Risolvi_proporzioni::solution_of};
+const Solver continued{names::Risolutore_proporzioni_continue,
+                       solving::Risolvi_proporzioni_continue::record,
+                       &solving::Risolvi_proporzioni_continue::solution_of};
 
 // The steps screen's explanation labels, in layout order, as bound to its
 // steps component.
@@ -33,25 +48,53 @@ Labels steps_labels(headless::InMemoryPlatform& platform) {
     return out;
 }
 
+std::string label(const Labels& labels, const std::string& name) {
+    for (const auto& [n, text] : labels)
+        if (n == name) return text;
+    return {};
+}
+
+// What the outcome screen says, in the stored language.
+std::string outcome_text(std::string_view outcome) {
+    const char* key = "Risultato";
+    if (outcome == names::Non_posizionata_x) key = "Non hai posizionato la x";
+    if (outcome == names::Proporzione_impossibile) key = "La proporzione è impossibile";
+    return Traduttore::Traduttore_script::Traduzione(key);
+}
+
 void print_human(std::string_view outcome, const solving::ResultRecord& r, const Labels* steps,
                  std::ostream& out) {
-    out << outcome << "\n" << r.Proporzione << "\n";
+    out << outcome_text(outcome) << "\n" << r.Proporzione << "\n";
+    if (outcome != names::Risultato) return;
+    const bool fraction = !r.x1_numeratore.empty() || !r.x1_denominatore.empty();
     if (!r.x1_centrale.empty())
-        out << "\n"
-            << r.x1_numeratore << "\n"
-            << r.x1_centrale << "\n"
-            << r.x1_denominatore << "\n";
-    if (!r.Risultato_x1_decimale.empty()) out << "\n" << r.Risultato_x1_decimale << "\n";
+        out << "\n" << built_up(r.x1_numeratore, r.x1_centrale, r.x1_denominatore);
+    // An integer result reads the same in both lines: it is shown once.
+    const bool shown = !fraction && r.x1_centrale == r.Risultato_x1_decimale;
+    if (!r.Risultato_x1_decimale.empty() && !shown) out << "\n" << r.Risultato_x1_decimale << "\n";
     if (steps == nullptr) return;
-    for (const auto& [name, text] : *steps) {
-        if (name == "Proporzione") continue;  // already shown above
-        if (name.starts_with("Commento")) out << "\n";
-        out << text << "\n";
+    for (const char* n : {"1", "2"}) {
+        const std::string step(n);
+        out << "\n"
+            << label(*steps, "Commento_" + step) << "\n"
+            << built_up(label(*steps, "Numeratore_" + step), label(*steps, "Centrale_" + step),
+                        label(*steps, "Denominatore_" + step));
     }
 }
 
-void print_json(std::string_view outcome, const solving::ResultRecord& r, bool with_steps,
+// x as values a script can use: the exact term without its display spaces
+// ("-3/2") and the double, each null when there is none.
+std::string plain_x(const Solver& solver, std::string_view outcome) {
+    solving::Solution s;
+    if (outcome == names::Risultato) s = solver.solution_of(solver.record);
+    return json_object(
+        {{"exact", s.exact.empty() ? "null" : json_string(text::remove_all(s.exact, " "))},
+         {"decimal", json_number(s.decimal)}});
+}
+
+void print_json(std::string_view outcome, const Solver& solver, bool with_steps,
                 const Labels* steps, std::ostream& out) {
+    const solving::ResultRecord& r = solver.record;
     std::vector<std::pair<std::string, std::string>> members = {
         {"outcome", json_string(outcome)},
         {"Proporzione", json_string(r.Proporzione)},
@@ -60,6 +103,7 @@ void print_json(std::string_view outcome, const solving::ResultRecord& r, bool w
         {"x1_denominatore", json_string(r.x1_denominatore)},
         {"Risultato_x1_decimale", json_string(r.Risultato_x1_decimale)},
         {"decimale_totale", r.decimale_totale ? "true" : "false"},
+        {"x", plain_x(solver, outcome)},
     };
     if (with_steps) {
         std::vector<std::pair<std::string, std::string>> labels;
@@ -70,16 +114,22 @@ void print_json(std::string_view outcome, const solving::ResultRecord& r, bool w
     out << json_object(members) << "\n";
 }
 
-int solve_on(std::string_view screen, const solving::ResultRecord& record, const Arguments& args,
-             std::ostream& out, std::ostream& err) {
+ProportionValues proportion_of(const Arguments& args) {
     const auto values = read_proportion(args.values, true);
-    if (!values) {
-        err << args.command << ": give four values A B C D, or one \"A : B = C : D\"\n";
-        return exit_usage;
-    }
-    BoardSession session(args.lang, screen);
-    if (const auto tapped = session.tap_with(*values, "calcola"); !tapped)
+    if (!values)
+        throw UsageError(args.command + ": give four values A B C D, or one \"A : B = C : D\"");
+    return *values;
+}
+
+int solve_on(const Solver& solver, const ProportionValues& values, const Arguments& args,
+             std::ostream& out, std::ostream& err) {
+    warn_about_commas(values, err);
+    BoardSession session(args.lang, solver.screen);
+    if (auto tapped = session.tap_with(values, "calcola"); !tapped) {
+        if (tapped.failure == platform::Failure::NumberFormat)
+            tapped.message = typed_value_error(values, tapped.message);
         return report_handler_failure(tapped, args.json, out, err);
+    }
     const std::string outcome = session.platform.active_screen_name();
     // Only a solved proportion leads on to the steps screen.
     Labels steps;
@@ -89,9 +139,9 @@ int solve_on(std::string_view screen, const solving::ResultRecord& record, const
         steps = steps_labels(session.platform);
     }
     if (args.json) {
-        print_json(outcome, record, args.steps, show_steps ? &steps : nullptr, out);
+        print_json(outcome, solver, args.steps, show_steps ? &steps : nullptr, out);
     } else {
-        print_human(outcome, record, show_steps ? &steps : nullptr, out);
+        print_human(outcome, solver.record, show_steps ? &steps : nullptr, out);
     }
     return exit_ok;
 }
@@ -99,13 +149,18 @@ int solve_on(std::string_view screen, const solving::ResultRecord& record, const
 }  // namespace
 
 int run_solve(const Arguments& args, std::ostream& out, std::ostream& err) {
-    return solve_on(names::Risolutore_proporzioni_classiche, solving::Risolvi_proporzioni::record,
-                    args, out, err);
+    return solve_on(classic, proportion_of(args), args, out, err);
 }
 
 int run_solve_continued(const Arguments& args, std::ostream& out, std::ostream& err) {
-    return solve_on(names::Risolutore_proporzioni_continue,
-                    solving::Risolvi_proporzioni_continue::record, args, out, err);
+    const ProportionValues v = proportion_of(args);
+    const auto x = [&v](std::size_t i) { return v[i] == "x"; };
+    const bool inner_pair = x(1) && x(2) && !x(0) && !x(3);
+    const bool outer_pair = x(0) && x(3) && !x(1) && !x(2);
+    if (!inner_pair && !outer_pair)
+        throw UsageError(
+            "solve-continued: put the x in b and c (a : x = x : d) or in a and d (x : b = c : x)");
+    return solve_on(continued, v, args, out, err);
 }
 
 }  // namespace Orvanti::cli

@@ -13,6 +13,7 @@
 #include "core/arithmetic/number_text.hpp"
 #include "core/arithmetic/operazioni_matematiche.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
+#include "core/text/utf8.hpp"
 
 namespace Orvanti::cli {
 
@@ -82,37 +83,48 @@ const std::map<std::string, Operation>& operations() {
     return table;
 }
 
-int usage_error(const std::string& message, std::ostream& err) {
-    err << "term: " << message << "\n"
-        << "usage: proporzioni-cli term OPERATION ARG [ARG] [--json]\n"
-        << "operations:\n";
-    for (const auto& [name, op] : operations()) err << "  " << name << " " << op.arguments << "\n";
-    return exit_usage;
+[[noreturn]] void usage_error(const std::string& message) {
+    std::string usage =
+        "usage: proporzioni-cli term OPERATION ARG [ARG] [--json]\n"
+        "operations:\n";
+    for (const auto& [name, op] : operations()) usage += "  " + name + " " + op.arguments + "\n";
+    throw UsageError("term: " + message, usage);
+}
+
+// The library's message names a text it built when that is where it failed
+// ("zero denominator: \"5/0\""); the user is told the operation and the
+// arguments as typed instead.
+std::string typed_arguments_error(const std::string& message, const std::string& name,
+                                  const Values& operands) {
+    for (const std::string& v : operands)
+        if (text::contains(message, "\"" + v + "\"")) return message;
+    std::string out = message.substr(0, message.find(':')) + ": " + name;
+    for (const std::string& v : operands) out += " \"" + v + "\"";
+    return out;
 }
 
 }  // namespace
 
 int run_term(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.values.empty()) return usage_error("missing operation", err);
+    if (args.values.empty()) usage_error("missing operation");
     const std::string& name = args.values.front();
     const auto it = operations().find(name);
-    if (it == operations().end()) return usage_error("unknown operation: " + name, err);
+    if (it == operations().end()) usage_error("unknown operation: " + name);
     const Operation& op = it->second;
     const Values operands(args.values.begin() + 1, args.values.end());
     if (operands.size() != op.arity) {
-        return usage_error(name + " takes " + op.arguments + ", got " +
-                               std::to_string(operands.size()) + " argument(s)",
-                           err);
+        usage_error(name + " takes " + op.arguments + ", got " + std::to_string(operands.size()) +
+                    " argument(s)");
     }
-    if (name == "Sistema_valore_passaggi" && operands[2] != "true" && operands[2] != "false") {
-        return usage_error("the third argument of Sistema_valore_passaggi is true or false", err);
-    }
+    if (name == "Sistema_valore_passaggi" && operands[2] != "true" && operands[2] != "false")
+        usage_error("the third argument of Sistema_valore_passaggi is true or false");
 
     std::string result;
     try {
         result = op.run(operands);
     } catch (const Operazioni::NumberFormatError& e) {
-        return report_number_format_error(e.what(), args.json, out, err);
+        return report_number_format_error(typed_arguments_error(e.what(), name, operands),
+                                          args.json, out, err);
     }
     if (args.json) {
         out << json_object({{"result", json_string(result)}}) << "\n";

@@ -8,11 +8,9 @@
 
 namespace Orvanti::cli {
 
-int run_translate(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.values.size() != 2) {
-        err << "translate: give LANG and TEXT\n";
-        return exit_usage;
-    }
+int run_translate(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
+    if (args.values.size() != 2) throw UsageError("translate: give LANG and TEXT");
+    check_language(args.values[0]);
     headless::InMemoryPlatform platform;
     platform.prefs["lingua"] = args.values[0];
     const std::string text = Traduttore::Traduttore_script::Traduzione(args.values[1]);

@@ -29,13 +29,14 @@ const char* verdict_of(const std::string& text) {
 
 int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto values = read_proportion(args.values, false);
-    if (!values) {
-        err << "verify: give four values A B C D\n";
-        return exit_usage;
-    }
+    if (!values) throw UsageError("verify: give four values A B C D");
+    warn_about_commas(*values, err);
     BoardSession session(args.lang, navigation::screens::Verificatore_proporzioni);
-    if (const auto tapped = session.tap_with(*values, "verifica"); !tapped)
+    if (auto tapped = session.tap_with(*values, "verifica"); !tapped) {
+        if (tapped.failure == platform::Failure::NumberFormat)
+            tapped.message = typed_value_error(*values, tapped.message);
         return report_handler_failure(tapped, args.json, out, err);
+    }
     const std::string text = session.platform.label_text("Risultato");
     if (args.json) {
         out << json_object(

@@ -9,9 +9,9 @@
 
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
+#include "core/process_records.hpp"
 #include "headless/in_memory_platform.hpp"
 #include "tests/support/keypad_shape.hpp"
-#include "core/process_records.hpp"
 
 namespace {
 

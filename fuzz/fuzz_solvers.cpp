@@ -1,18 +1,22 @@
 // The two solvers and the verifier on arbitrary slot texts, through the
-// handler boundary as a tap would run them: no crash, no hang, and a valid
-// solve afterwards still gives its right result.
+// handler boundary as a tap would run them: no crash, no hang, a valid solve
+// afterwards still gives its right result, and input a student can type ends
+// on an outcome without an error.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
+#include "core/process_records.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
+#include "core/text/utf8.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "headless/in_memory_platform.hpp"
-#include "core/process_records.hpp"
+#include "tests/support/keypad_shape.hpp"
 
 namespace {
 
@@ -30,6 +34,46 @@ constexpr Board boards[] = {
     {names::Risolutore_proporzioni_continue, "risolvi", "Risolvi_proporzione"},
     {names::Verificatore_proporzioni, "verifica", "Verifica_proporzione"},
 };
+
+// Slots as a student can fill them: values the keypad can store, empty
+// slots, and the x where the board places it (one x on the classic board,
+// the pair on the continued board, none on the verifier).
+bool keypad_input(const Board& board, const std::vector<std::string>& slots) {
+    int xs = 0;
+    for (const std::string& s : slots) {
+        if (s == "x") {
+            ++xs;
+        } else if (!s.empty() && (!Orvanti::testing::keypad_shape_fault(s).empty() ||
+                                  !Orvanti::testing::keypad_value_complete(s) ||
+                                  Orvanti::text::code_point_count(s) > 15)) {
+            return false;
+        }
+    }
+    if (board.screen == names::Risolutore_proporzioni_classiche) return xs == 1;
+    if (board.screen == names::Risolutore_proporzioni_continue)
+        return (slots[1] == "x" && slots[2] == "x" && xs == 2) ||
+               (slots[0] == "x" && slots[3] == "x" && xs == 2);
+    return xs == 0;
+}
+
+// Such input always ends on an outcome screen (or, on the verifier, with a
+// verdict) and never with an error out of the handler.
+void check_keypad_input_outcome(Orvanti::headless::InMemoryPlatform& platform, const Board& board) {
+    for (const Orvanti::headless::LogLine& line : platform.log) {
+        if (line.level == Orvanti::headless::LogLine::Level::Error) {
+            std::fprintf(stderr, "keypad input stopped on an error: %s\n", line.text.c_str());
+            std::abort();
+        }
+    }
+    const std::string shown = platform.active_screen_name();
+    const bool outcome = board.screen == names::Verificatore_proporzioni
+                             ? shown == names::Verificatore_proporzioni
+                             : shown == names::Risultato || shown == names::Proporzione_impossibile;
+    if (!outcome) {
+        std::fprintf(stderr, "keypad input ended on %s\n", shown.c_str());
+        std::abort();
+    }
+}
 
 void check_a_valid_solve(Orvanti::headless::InMemoryPlatform& platform) {
     platform.start(names::Risolutore_proporzioni_classiche);
@@ -61,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Inserimento::set_entry_slots(slots[0], slots[1], slots[2], slots[3]);
         platform.run(board.component, board.operation);
     });
+    if (keypad_input(board, slots)) check_keypad_input_outcome(platform, board);
     check_a_valid_solve(platform);
     Orvanti::reset_process_records();
     return 0;

@@ -163,6 +163,7 @@ std::string InMemoryPlatform::label_text(std::string_view name) {
 }
 
 void InMemoryPlatform::load_screen(std::string_view name) {
+    calls.push_back("LoadScreen " + std::string(name));
     navigator_.request(name);
 }
 
@@ -180,6 +181,7 @@ std::string InMemoryPlatform::pref_get(const std::string& key) const {
 }
 
 void InMemoryPlatform::pref_set(const std::string& key, const std::string& value) {
+    calls.push_back("PrefSet " + key);
     prefs[key] = value;
 }
 

@@ -139,7 +139,10 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     std::string pref_get(const std::string& key) const override;
     void pref_set(const std::string& key, const std::string& value) override;
     bool pref_has(const std::string& key) const override;
-    void pref_save() override { ++saves; }
+    void pref_save() override {
+        ++saves;
+        calls.emplace_back("PrefSave");
+    }
     platform::DeviceLanguage system_language() const override { return device_language; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     void log_info(const std::string& line) override { log.push_back({LogLine::Level::Info, line}); }
@@ -159,6 +162,9 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     // Under the test's control.
     std::map<std::string, std::string> prefs;
     int saves = 0;
+    // "PrefSet key", "PrefSave" and "LoadScreen name" in call order, so that a
+    // test sees whether each write was saved after it was made.
+    std::vector<std::string> calls;
     platform::DeviceLanguage device_language = platform::DeviceLanguage::Italian;
     std::vector<std::string> opened_urls;
     std::vector<LogLine> log;

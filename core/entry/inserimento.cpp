@@ -40,6 +40,13 @@ bool lone_zero(const std::string& d) {
     return has_fraction(d) && tail(d) == "/0";
 }
 
+// A denominator that reads as zero, however many zeros and points it has:
+// no value can stand over it.
+bool zero_denominator(const std::string& d) {
+    const std::string_view t = tail(d);
+    return t.size() > 1 && t.find_first_not_of("0.", 1) == std::string_view::npos;
+}
+
 bool ends_with_slash(const std::string& d) {
     return !d.empty() && d.back() == '/';
 }
@@ -129,7 +136,7 @@ void Inserimento::sign_key() {
 
 void Inserimento::enter_key() {
     const std::string d = Valore_schermo->text();
-    if (no_digits_yet(d) || ends_with_slash(d) || tail(d) == "/0") return;
+    if (no_digits_yet(d) || ends_with_slash(d) || zero_denominator(d)) return;
     if (std::string* slot = entry_slot(Pulsanti_Valori::Tipo_valore)) *slot = d;
     Cancella_Inserimento();
     load_return_screen();

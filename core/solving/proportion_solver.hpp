@@ -1,7 +1,7 @@
 #pragma once
 // What the classic and the continued solver share: one result record each,
 // and the steps every solve runs in the same order. A solver supplies only
-// its routing (`outcome_of`) and its computation (`compute`).
+// its routing (`outcome_of`) and its computation (`solution_of`).
 #include <string>
 #include <string_view>
 
@@ -25,7 +25,7 @@ class ProportionSolver : public platform::Component, public ResultRecordFields<S
         r.Proporzione = written_proportion(r);
         const std::string_view outcome = Solver::outcome_of(r);
         if (outcome == navigation::screens::Risultato) {
-            Solver::compute(r);
+            write_solution(r, Solver::solution_of(r));
             lay_out_result(r);
         }
         finish_solve(outcome);

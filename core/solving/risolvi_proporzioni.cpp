@@ -15,13 +15,12 @@ namespace names = navigation::screens;
 using Operazioni::Operazioni_matematiche;
 
 // A zero is refused wherever it would stand in the product's pair or be the
-// divisor; b and d are refused as "0" even where they are neither.
+// divisor; b and d are refused as zero even where they are neither.
 bool zero_refused(const CopiedValues& v) {
     const bool x_outer = v.Esterno_sx_str == "x" || v.Esterno_dx_str == "x";
     const bool x_inner = v.Interno_sx_str == "x" || v.Interno_dx_str == "x";
-    return (!x_outer && (v.Interno_sx_str == "0" || v.Interno_dx_str == "0")) ||
-           (!x_inner && (v.Esterno_sx_str == "0" || v.Esterno_dx_str == "0")) ||
-           v.Interno_sx_str == "0" || v.Esterno_dx_str == "0";
+    const Zeros zero = zeros_of(v);
+    return (!x_outer && (zero.b || zero.c)) || (!x_inner && (zero.a || zero.d)) || zero.b || zero.d;
 }
 
 struct Operand {
@@ -29,39 +28,34 @@ struct Operand {
     double value;
 };
 
-// x = f1 · f2 / divisor. The exact quotient comes first: a divisor that does
-// not read as a number stops the solve before any result text is written.
-void divide_product(ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
+// x = f1 · f2 / divisor; the routing has refused a divisor that reads as zero.
+Solution divide_product(const ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
+    Solution s;
     if (!r.decimale_totale) {
-        r.x1_centrale = Operazioni_matematiche::Divisione(
+        s.exact = Operazioni_matematiche::Divisione(
             Operazioni_matematiche::Moltiplicazione(f1.text, f2.text), divisor.text);
     }
-    r.Risultato_x1_decimale =
-        Operazioni_matematiche::FormatNumber(f1.value * f2.value / divisor.value);
+    s.decimal = f1.value * f2.value / divisor.value;
+    return s;
 }
 
 }  // namespace
 
 std::string_view Risolvi_proporzioni::outcome_of(const CopiedValues& v) {
     if (holds_no_x(v)) return names::Non_posizionata_x;
-    if (zero_refused(v)) return names::Proporzione_impossibile;
+    if (holds_non_finite(v) || zero_refused(v)) return names::Proporzione_impossibile;
     return names::Risultato;
 }
 
-void Risolvi_proporzioni::compute(ResultRecord& r) {
+Solution Risolvi_proporzioni::solution_of(const ResultRecord& r) {
     const Operand a{r.Esterno_sx_str, r.Esterno_sx};
     const Operand b{r.Interno_sx_str, r.Interno_sx};
     const Operand c{r.Interno_dx_str, r.Interno_dx};
     const Operand d{r.Esterno_dx_str, r.Esterno_dx};
-    if (a.text == "x") {
-        divide_product(r, b, c, d);
-    } else if (d.text == "x") {
-        divide_product(r, b, c, a);
-    } else if (b.text == "x") {
-        divide_product(r, a, d, c);
-    } else {
-        divide_product(r, a, d, b);
-    }
+    if (a.text == "x") return divide_product(r, b, c, d);
+    if (d.text == "x") return divide_product(r, b, c, a);
+    if (b.text == "x") return divide_product(r, a, d, c);
+    return divide_product(r, a, d, b);
 }
 
 void Risolvi_proporzioni::registra(platform::Registry& registry) {

@@ -18,17 +18,20 @@ using Operazioni::Operazioni_matematiche;
 // The x pair contributes 0 · 0 to its own product, so the product test in
 // effect refuses a negative product of the two given values.
 bool refused(const CopiedValues& v) {
-    return v.Interno_sx_str == "0" || v.Esterno_dx_str == "0" || v.Interno_sx * v.Interno_dx < 0 ||
+    const Zeros zero = zeros_of(v);
+    return holds_non_finite(v) || zero.b || zero.d || v.Interno_sx * v.Interno_dx < 0 ||
            v.Esterno_sx * v.Esterno_dx < 0;
 }
 
-void root_of_product(ResultRecord& r, const std::string& f1, const std::string& f2, double v1,
-                     double v2) {
+Solution root_of_product(const ResultRecord& r, const std::string& f1, const std::string& f2,
+                         double v1, double v2) {
+    Solution s;
     if (!r.decimale_totale) {
-        r.x1_centrale = Operazioni_matematiche::Radice_quadrata(
+        s.exact = Operazioni_matematiche::Radice_quadrata(
             Operazioni_matematiche::Moltiplicazione(f1, f2));
     }
-    r.Risultato_x1_decimale = Operazioni_matematiche::FormatNumber(std::sqrt(v1 * v2));
+    s.decimal = std::sqrt(v1 * v2);
+    return s;
 }
 
 }  // namespace
@@ -41,12 +44,12 @@ std::string_view Risolvi_proporzioni_continue::outcome_of(const CopiedValues& v)
 
 // A single x, or any placement that is not a pair, is neither refused nor
 // computed: the result lines carry only their heads.
-void Risolvi_proporzioni_continue::compute(ResultRecord& r) {
-    if (r.Esterno_sx_str == "x" && r.Esterno_dx_str == "x") {
-        root_of_product(r, r.Interno_sx_str, r.Interno_dx_str, r.Interno_sx, r.Interno_dx);
-    } else if (r.Interno_sx_str == "x" && r.Interno_dx_str == "x") {
-        root_of_product(r, r.Esterno_sx_str, r.Esterno_dx_str, r.Esterno_sx, r.Esterno_dx);
-    }
+Solution Risolvi_proporzioni_continue::solution_of(const ResultRecord& r) {
+    if (r.Esterno_sx_str == "x" && r.Esterno_dx_str == "x")
+        return root_of_product(r, r.Interno_sx_str, r.Interno_dx_str, r.Interno_sx, r.Interno_dx);
+    if (r.Interno_sx_str == "x" && r.Interno_dx_str == "x")
+        return root_of_product(r, r.Esterno_sx_str, r.Esterno_dx_str, r.Esterno_sx, r.Esterno_dx);
+    return {};
 }
 
 void Risolvi_proporzioni_continue::registra(platform::Registry& registry) {

@@ -12,10 +12,10 @@ class Risolvi_proporzioni_continue : public ProportionSolver<Risolvi_proporzioni
   public:
     static void registra(platform::Registry& registry);
 
-  private:
-    friend class ProportionSolver<Risolvi_proporzioni_continue>;
+    // The outcome screen for these copies: a missing x, a refused value, or a result.
     static std::string_view outcome_of(const CopiedValues& values);
-    static void compute(ResultRecord& record);
+    // The result for a record that `outcome_of` leads to "Risultato".
+    static Solution solution_of(const ResultRecord& record);
 };
 
 }  // namespace Orvanti::solving

@@ -1,5 +1,7 @@
 #include "core/solving/solve_steps.hpp"
 
+#include <cmath>
+
 #include "core/arithmetic/operazioni_matematiche.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/navigation/scene.hpp"
@@ -55,11 +57,38 @@ bool holds_no_x(const CopiedValues& v) {
            v.Interno_dx_str != "x";
 }
 
+namespace {
+bool reads_as_zero(const std::string& copy, double value) {
+    return copy != "x" && value == 0.0;
+}
+bool not_finite(const std::string& copy, double value) {
+    return copy != "x" && !std::isfinite(value);
+}
+}  // namespace
+
+Zeros zeros_of(const CopiedValues& v) {
+    return {reads_as_zero(v.Esterno_sx_str, v.Esterno_sx),
+            reads_as_zero(v.Interno_sx_str, v.Interno_sx),
+            reads_as_zero(v.Interno_dx_str, v.Interno_dx),
+            reads_as_zero(v.Esterno_dx_str, v.Esterno_dx)};
+}
+
+bool holds_non_finite(const CopiedValues& v) {
+    return not_finite(v.Esterno_sx_str, v.Esterno_sx) ||
+           not_finite(v.Interno_sx_str, v.Interno_sx) ||
+           not_finite(v.Interno_dx_str, v.Interno_dx) || not_finite(v.Esterno_dx_str, v.Esterno_dx);
+}
+
 void clear_result_texts(ResultRecord& r) {
     r.x1_numeratore.clear();
     r.x1_centrale.clear();
     r.x1_denominatore.clear();
     r.Risultato_x1_decimale.clear();
+}
+
+void write_solution(ResultRecord& r, const Solution& s) {
+    r.x1_centrale = s.exact;
+    if (s.decimal) r.Risultato_x1_decimale = Operazioni::FormatNumber(*s.decimal);
 }
 
 void lay_out_result(ResultRecord& r) {

@@ -2,6 +2,7 @@
 // The steps that the classic and the continued solver, and partly the
 // verifier, share: copying the entry slots, writing the proportion, laying
 // the result out for display and finishing with the outcome screen.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,31 @@ bool entry_slots_hold_decimal();
 std::string written_proportion(const CopiedValues& values);
 
 bool holds_no_x(const CopiedValues& values);
+
+// Which positions hold a value whose number is zero, however it is written:
+// "0", "-0", "0.0", "0/5", or an empty slot. The "x" is no value and never zero.
+struct Zeros {
+    bool a = false;
+    bool b = false;
+    bool c = false;
+    bool d = false;
+};
+Zeros zeros_of(const CopiedValues& values);
+
+// True when a value that is not "x" has no finite number: a zero denominator
+// ("3/0") or the root of a negative number ("√-4"). No proportion holds one.
+bool holds_non_finite(const CopiedValues& values);
+
+// What a solve computes, before it is laid out: the exact term as the
+// arithmetic writes it (empty when only the decimal result exists) and the
+// decimal value (none when nothing was computed).
+struct Solution {
+    std::string exact;
+    std::optional<double> decimal;
+};
+
+// Puts the exact term and the written decimal value into the result texts.
+void write_solution(ResultRecord& record, const Solution& solution);
 
 // Empties the four result texts, as every solve does first.
 void clear_result_texts(ResultRecord& record);

@@ -13,12 +13,12 @@ using platform::text_of;
 
 namespace {
 
-// Only the text "0" counts as zero here; another spelling of zero reaches the
-// division and gives an infinite or not-a-number ratio.
+// A zero counts however it is written; a value without a finite number
+// (a zero denominator, the root of a negative number) makes no proportion.
 const char* verdict_of(const CopiedValues& v) {
-    const bool impossible = v.Interno_sx_str == "0" || v.Esterno_dx_str == "0" ||
-                            (v.Esterno_sx_str == "0" && v.Interno_dx_str == "0");
-    if (impossible) return Verifica_proporzioni::verdict_impossible;
+    const Zeros zero = zeros_of(v);
+    if (holds_non_finite(v) || zero.b || zero.d || (zero.a && zero.c))
+        return Verifica_proporzioni::verdict_impossible;
     using Operazioni::Operazioni_estetica;
     const double r1 = Operazioni_estetica::round6(v.Esterno_sx / v.Interno_sx);
     const double r2 = Operazioni_estetica::round6(v.Interno_dx / v.Esterno_dx);

@@ -18,8 +18,8 @@ namespace {
 
 namespace names = Orvanti::navigation::screens;
 using Orvanti::ads::Annunci;
-using Orvanti::platform::AdRequest;
 using Orvanti::headless::AdCall;
+using Orvanti::platform::AdRequest;
 using Op = AdCall::Op;
 
 const char* const error_line = "Errore caricamento interstitial";

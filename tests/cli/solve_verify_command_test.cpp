@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/text/utf8.hpp"
 #include "tests/cli/cli_run.hpp"
 
 namespace {
 
 using Orvanti::testing::CliRun;
+using Orvanti::testing::joined;
 
 CliRun cli(const std::vector<std::string>& args) {
     return Orvanti::testing::run_command(args);
@@ -20,7 +22,7 @@ TEST(SolveVerifyCommand, SolveJsonCarriesTheRecordAsTheResultScreenShowsIt) {
               "{\"outcome\": \"Risultato\", \"Proporzione\": \"x   :   9   =   12   :   30\", "
               "\"x1_numeratore\": \"           18\", \"x1_centrale\": \"x   =   ───\", "
               "\"x1_denominatore\": \"           5\", \"Risultato_x1_decimale\": \"x   =   3.6\", "
-              "\"decimale_totale\": false}\n");
+              "\"decimale_totale\": false, \"x\": {\"exact\": \"18/5\", \"decimal\": 3.6}}\n");
 }
 
 TEST(SolveVerifyCommand, OneWrittenProportionIsTheSameAsFourValues) {
@@ -29,17 +31,23 @@ TEST(SolveVerifyCommand, OneWrittenProportionIsTheSameAsFourValues) {
     EXPECT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.out, four.out);
     EXPECT_EQ(four.out,
-              "Risultato\nx   :   9   =   12   :   30\n\n           18\nx   =   ───\n           "
-              "5\n\nx   =   3.6\n");
+              "Risultato\nx   :   9   =   12   :   30\n\n        18\nx   =   ───\n         5\n\n"
+              "x   =   3.6\n");
 }
 
 TEST(SolveVerifyCommand, StepsAddTheStepsScreensLabels) {
     const CliRun human = cli({"solve-continued", "x", "64", "121", "x", "--steps"});
     EXPECT_EQ(human.status, 0) << human.err;
     EXPECT_EQ(human.out,
-              "Risultato\nx   :   64   =   121   :   x\n\n\nx   =   88\n\n\nx   =   88\n\n"
-              "Moltiplica i valori interni e ponili sotto radice\n\nx    =    √( 64  ∙  121 )\n\n\n"
-              "Ottieni la soluzione\n\nx   =   88\n\n");
+              "Risultato\nx   :   64   =   121   :   x\n\nx   =   88\n\n"
+              "Moltiplica i valori interni e ponili sotto radice\nx    =    √( 64  ∙  121 )\n\n"
+              "Ottieni la soluzione\nx   =   88\n");
+    // Each step's fraction is built up like the result.
+    EXPECT_NE(cli({"solve", "x", "9", "12", "30", "--steps"})
+                  .out.find("Moltiplica i valori interni e dividi per il valore esterno\n"
+                            "          9  ∙  12\nx    =    ───────\n            30\n\n"
+                            "Ottieni la soluzione\n        18\nx   =   ───\n         5\n"),
+              std::string::npos);
     const CliRun json = cli({"solve", "x", "9", "12", "30", "--steps", "--json"});
     EXPECT_NE(
         json.out.find("\"steps\": {\"Proporzione\": \"x   :   9   =   12   :   30\", "
@@ -84,15 +92,35 @@ TEST(SolveVerifyCommand, WrongValueCountIsAUsageError) {
     for (const auto& args : wrong) EXPECT_EQ(cli(args).status, 2) << args.size();
 }
 
-TEST(SolveVerifyCommand, MinusZeroDivisorIsTheNumberFormatError) {
-    const CliRun human = cli({"solve", "x", "9", "12", "-0"});
-    EXPECT_EQ(human.status, 3);
-    EXPECT_EQ(human.out, "");
-    EXPECT_TRUE(human.err.starts_with("NumberFormatError: ")) << human.err;
-    const CliRun json = cli({"solve", "x : 9 = 12 : -0", "--json"});
-    EXPECT_EQ(json.status, 3);
-    EXPECT_TRUE(json.out.starts_with("{\"error\": \"NumberFormatError\", \"message\": "))
-        << json.out;
+// The message names the value as it was typed, not a part of it or a text
+// the arithmetic built from it.
+TEST(SolveVerifyCommand, NumberFormatErrorNamesTheValueAsTyped) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"solve", "x", "9", "12", "1/0/2"}, R"(not a number: "1/0/2")"},
+        {{"solve", "x : 9 = 12 : 1/0/2"}, R"(not a number: "1/0/2")"},
+        {{"solve-continued", "x", "3/abc", "4", "x"}, R"(not a number: "3/abc")"},
+        {{"verify", "1", "2", "--3", "4"}, R"(not a number: "--3")"},
+        {{"term", "Divisione", "5", "-0"}, R"(zero denominator: Divisione "5" "-0")"},
+        {{"term", "Creo_decimale_da_stringa", "3/abc"},
+         R"(not a number: Creo_decimale_da_stringa "3/abc")"},
+        {{"term", "Somma", "1/3", "1/0"}, R"(zero denominator: Somma "1/3" "1/0")"},
+    };
+    for (const auto& c : cases) {
+        const CliRun human = cli(c.args);
+        EXPECT_EQ(human.status, 3) << joined(c.args);
+        EXPECT_EQ(human.out, "") << joined(c.args);
+        EXPECT_EQ(human.err, "NumberFormatError: " + c.message + "\n") << joined(c.args);
+        std::vector<std::string> with_json = c.args;
+        with_json.push_back("--json");
+        const CliRun json = cli(with_json);
+        EXPECT_EQ(json.status, 3) << joined(with_json);
+        EXPECT_EQ(json.out, R"({"error": "NumberFormatError", "message": ")" +
+                                Orvanti::text::replace_all(c.message, "\"", "\\\"") + "\"}\n")
+            << joined(with_json);
+    }
 }
 
 TEST(SolveVerifyCommand, TranslateAndSelftest) {

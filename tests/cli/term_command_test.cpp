@@ -92,7 +92,6 @@ TEST(TermCommand, UsageErrorsExitWithTwo) {
         {"Sistema_valore_passaggi", "3", "x"},
         {"Sistema_valore_passaggi", "3", "x", "yes"},
         {"Sistema_valore_passaggi", "3", "x", "True"},
-        {"Arrotonda", "1", "--json", "2"},
     };
     for (const auto& args : cases) {
         const CliRun r = term(args);

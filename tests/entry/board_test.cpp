@@ -6,8 +6,8 @@
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "tests/support/platform_fixture.hpp"
 #include "tests/entry/keypad_keys.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 

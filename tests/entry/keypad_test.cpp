@@ -6,8 +6,8 @@
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "tests/support/platform_fixture.hpp"
 #include "tests/entry/keypad_keys.hpp"
+#include "tests/support/platform_fixture.hpp"
 
 namespace {
 
@@ -127,8 +127,19 @@ TEST_F(KeypadTest, CaptionsThatAreNoKeyDoNothing) {
 }
 
 TEST_F(KeypadTest, EnterRefusesIncompleteValues) {
-    const Keys incomplete[] = {{},         {"+/-"},         {"√"},           {"+/-", "√"},
-                               {"3", "/"}, {"3", "/", "0"}, {"√", "0", "/"}, {"1", ".", "/", "0"}};
+    const Keys incomplete[] = {{},
+                               {"+/-"},
+                               {"√"},
+                               {"+/-", "√"},
+                               {"3", "/"},
+                               {"3", "/", "0"},
+                               {"√", "0", "/"},
+                               {"1", ".", "/", "0"},
+                               // A denominator that reads as zero, however it is written.
+                               {"3", "/", "0", "."},
+                               {"3", "/", "."},
+                               {"3", "/", ".", "0", "0"},
+                               {"+/-", "√", "2", "/", "0", ".", "0"}};
     for (const Keys& keys : incomplete) {
         SCOPED_TRACE(spelled(keys));
         open_keypad();
@@ -168,16 +179,21 @@ TEST_F(KeypadTest, EnterStoresInTheSelectedSlotAndReturns) {
         EXPECT_EQ(*slot, "");
 }
 
-// Only a denominator of exactly "0" is refused; one written with a point
-// ("0.", "0.00") goes through to the solvers as it is.
-TEST_F(KeypadTest, EnterLetsAZeroDenominatorWithAPointThrough) {
-    for (const Keys& keys : {Keys{"3", "/", "0", ".", "→"}, Keys{"3", "/", ".", "0", "0", "→"}}) {
-        SCOPED_TRACE(spelled(keys));
+// A zero after the point, or a zero numerator, is an ordinary value.
+TEST_F(KeypadTest, EnterStoresZerosThatAreNotADenominator) {
+    const struct {
+        Keys keys;
+        const char* stored;
+    } cases[] = {{{"3", "/", "0", ".", "5", "→"}, "3/0.5"},
+                 {{"0", ".", "→"}, "0."},
+                 {{"0", ".", "/", "7", "→"}, "0./7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(spelled(c.keys));
         open_keypad();
-        type(keys);
+        type(c.keys);
         EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
+        EXPECT_EQ(Inserimento::Esterno_sx_str, c.stored);
     }
-    EXPECT_EQ(Inserimento::Esterno_sx_str, "3/0.00");
 }
 
 TEST_F(KeypadTest, EnterWithoutSelectionStoresNothingAndEmptyReturnMeansMainMenu) {

@@ -14,6 +14,7 @@ namespace {
 namespace names = Orvanti::navigation::screens;
 using Orvanti::platform::DeviceLanguage;
 using Loads = std::vector<std::string>;
+using Calls = std::vector<std::string>;
 
 class LinguaEConsensoTest : public Orvanti::testing::PlatformTest {
   protected:
@@ -45,12 +46,14 @@ TEST_F(LinguaEConsensoTest, FirstStartStoresTheDeviceLanguageAndAsksForALanguage
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         platform.prefs.clear();
-        platform.saves = 0;
+        platform.calls.clear();
         platform.device_language = c.device;
         platform.start();
         EXPECT_EQ(platform.active_screen_name(), names::Seleziona_lingua);
         EXPECT_EQ(platform.prefs["lingua"], c.stored);
-        EXPECT_EQ(platform.saves, 1);
+        // Saved after it was written, before the screen changes.
+        EXPECT_EQ(platform.calls, Calls({"LoadScreen Menu_Principale", "PrefSet lingua", "PrefSave",
+                                         "LoadScreen Seleziona_lingua"}));
         EXPECT_FALSE(platform.pref_has("consenso"));
         expect_language_texts(c.title, c.selected, c.done);
     }
@@ -63,8 +66,11 @@ TEST_F(LinguaEConsensoTest, FreshInstallWalksLanguageThenConsentThenStaysHome) {
     platform.start();
     ASSERT_TRUE(platform.tap("fatto"));
     EXPECT_EQ(platform.active_screen_name(), names::Consenso_annunci_personalizzati);
+    platform.calls.clear();
     ASSERT_TRUE(platform.tap("nega"));
     EXPECT_EQ(platform.active_screen_name(), names::Menu_Principale);
+    EXPECT_EQ(platform.calls,
+              Calls({"PrefSet consenso", "PrefSave", "LoadScreen Menu_Principale"}));
     EXPECT_EQ(platform.loads, Loads({"Menu_Principale", "Seleziona_lingua", "Menu_Principale",
                                      "Consenso_annunci_personalizzati", "Menu_Principale"}));
     EXPECT_EQ(platform.prefs["consenso"], "Nega");
@@ -122,11 +128,11 @@ TEST_F(LinguaEConsensoTest, LanguageButtonsStoreSaveAndRetranslateAtOnce) {
     platform.start(names::Lingua);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        const int saves = platform.saves;
+        platform.calls.clear();
         ASSERT_TRUE(platform.tap(c.control));
         EXPECT_EQ(platform.active_screen_name(), names::Lingua);
         EXPECT_EQ(platform.prefs["lingua"], c.stored);
-        EXPECT_EQ(platform.saves, saves + 1);
+        EXPECT_EQ(platform.calls, Calls({"PrefSet lingua", "PrefSave"}));
         expect_language_texts(c.title, c.selected, c.done);
     }
 }
@@ -136,10 +142,12 @@ TEST_F(LinguaEConsensoTest, ConsentScreenDoesNothingOnOpeningAndItsButtonsLeadHo
     platform.start(names::Consenso_annunci_personalizzati);
     EXPECT_EQ(platform.loads, Loads({"Consenso_annunci_personalizzati"}));
     EXPECT_EQ(platform.saves, 0);
+    platform.calls.clear();
     ASSERT_TRUE(platform.tap("acconsenti"));
     EXPECT_EQ(platform.active_screen_name(), names::Menu_Principale);
     EXPECT_EQ(platform.prefs["consenso"], "Acconsenti");
-    EXPECT_EQ(platform.saves, 1);
+    EXPECT_EQ(platform.calls,
+              Calls({"PrefSet consenso", "PrefSave", "LoadScreen Menu_Principale"}));
 }
 
 }  // namespace

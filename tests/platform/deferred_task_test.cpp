@@ -11,9 +11,9 @@
 
 namespace {
 
+using Orvanti::headless::InMemoryPlatform;
 using Orvanti::platform::DeferredTask;
 using Orvanti::platform::next_frame;
-using Orvanti::headless::InMemoryPlatform;
 using Trace = std::vector<std::string>;
 
 DeferredTask three_steps(Trace* trace) {

@@ -62,6 +62,11 @@ TEST_F(StepsScreenTest, ExplainsTheFormulaAndTheSolution) {
          {"-3", "x", "6", "2"},
          esterni_interno + "\n[            -3  ∙  2]\n[x    =    ───────]\n[            6]",
          solution + "[]\n[x   =   - 1]\n[]"},
+        // x in c: the product of the outer values over b.
+        {names::Risolutore_proporzioni_classiche,
+         {"2", "5", "x", "10"},
+         esterni_interno + "\n[            2  ∙  10]\n[x    =    ───────]\n[            5]",
+         solution + "[]\n[x   =   4]\n[]"},
         {names::Risolutore_proporzioni_classiche,
          {"9", "6", "3", "x"},
          interni_esterno + "\n[            6  ∙  3]\n[x    =    ──────]\n[            9]",

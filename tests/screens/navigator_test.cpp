@@ -34,7 +34,7 @@ class NavigatorTest : public Orvanti::testing::PlatformTest {
 // a fault, and a misspelt name never fails silently.
 TEST_F(NavigatorTest, FailuresKeepTheirKind) {
     platform.start(names::Risolutore_proporzioni_classiche);
-    Inserimento::set_entry_slots("x", "9", "12", "-0");
+    Inserimento::set_entry_slots("x", "9", "12", "1/0/2");  // no keypad writes this
     const auto number_format = platform.tap("calcola");
     EXPECT_EQ(number_format.failure, Failure::NumberFormat);
     EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);

@@ -73,10 +73,10 @@ TEST_F(ClassicSolverTest, LaysOutExactAndDecimalResults) {
         // A zero where it is allowed gives x = 0, never "-0".
         {{"x", "-3", "0", "5"}, {"", "x   =   0", "", "x   =   0"}},
         {{"0", "x", "7", "4"}, {"", "x   =   0", "", "x   =   0"}},
-        // "0.0" is not the text "0": the decimal division meets it.
-        {{"x", "2", "3", "0.0"}, {"", "", "", "x   =   Infinity"}},
-        {{"x", "-2", "3", "0.0"}, {"", "", "", "x   =   - Infinity"}},
-        {{"x", "0.0", "3", "0.0"}, {"", "", "", "x   =   NaN"}},
+        // Other spellings of an allowed zero, exact and decimal-only.
+        {{"x", "-3", "0/5", "5"}, {"", "x   =   0", "", "x   =   0"}},
+        {{"x", "2", "-0", "5"}, {"", "x   =   0", "", "x   =   0"}},
+        {{"0.0", "x", "7", "4"}, {"", "", "", "x   =   0"}},
         // A decimal written with "," is decimal-only as well.
         {{"x", "2", "1,5", "3"}, {"", "", "", "x   =   10"}},
     };
@@ -115,8 +115,21 @@ TEST_F(ClassicSolverTest, RoutesMissingXAndForbiddenZerosAndAlwaysFinishesTheSam
         {{"1", "0", "x", "4"}, names::Proporzione_impossibile},
         {{"1", "2", "x", "0"}, names::Proporzione_impossibile},
         {{"0", "2", "x", "4"}, names::Risultato},
-        // Other spellings of zero are not refused.
-        {{"x", "-0", "3", "4"}, names::Risultato},
+        // A zero is a zero however it is written.
+        {{"x", "-0", "3", "4"}, names::Proporzione_impossibile},
+        {{"x", "9", "12", "-0"}, names::Proporzione_impossibile},
+        {{"x", "2", "3", "0.0"}, names::Proporzione_impossibile},
+        {{"x", "2", "3", "0."}, names::Proporzione_impossibile},
+        {{"0/5", "2", "3", "x"}, names::Proporzione_impossibile},
+        {{"1", "x", "-0.00", "4"}, names::Proporzione_impossibile},
+        {{"1", "2", "x", "00"}, names::Proporzione_impossibile},
+        // A value without a finite number, even where a zero would be allowed.
+        {{"x", "9", "12", "3/0."}, names::Proporzione_impossibile},
+        {{"x", "2", "3/0", "4"}, names::Proporzione_impossibile},
+        {{"x", "2", "√-4", "4"}, names::Proporzione_impossibile},
+        {{"0/0", "x", "3", "4"}, names::Proporzione_impossibile},
+        // The missing x is looked for first.
+        {{"3/0", "2", "0", "4"}, names::Non_posizionata_x},
     };
     for (const RouteCase& c : cases) {
         Scene::Scena_indietro_da_risultato = "Menu_Principale";
@@ -142,31 +155,20 @@ TEST_F(ClassicSolverTest, RecordKeepsTheCopiesWithEmptySlotsAsZero) {
     EXPECT_TRUE(Risolvi_proporzioni::decimale_totale);
 }
 
-// The exact division by "-0" fails; nothing catches it inside the solve, so
-// the tap fails at the handler boundary with the solver screen still shown.
-TEST_F(ClassicSolverTest, MinusZeroDivisorStopsTheSolveAtTheHandlerBoundary) {
-    ASSERT_TRUE(solve({"x", "9", "12", "30"}));  // leaves result texts to be cleared
+// A value that does not read as a number stops the solve at the handler
+// boundary: the solver screen stays and the entry slots keep their values.
+TEST_F(ClassicSolverTest, UnreadableValueStopsTheSolveAtTheHandlerBoundary) {
     Scene::Scena_indietro_da_risultato = "Verificatore_proporzioni";
     const std::size_t loads = platform.loads.size() + 1;  // the solver screen's own opening
 
-    EXPECT_FALSE(solve({"x", "9", "12", "-0"}));
+    EXPECT_FALSE(solve({"x", "9", "12", "1/0/2"}));
 
     EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
     EXPECT_EQ(platform.loads.size(), loads);
-    EXPECT_EQ(entry_slots(), "x|9|12|-0");
+    EXPECT_EQ(entry_slots(), "x|9|12|1/0/2");
     EXPECT_EQ(Scene::Scena_indietro_da_risultato, "Verificatore_proporzioni");
-    EXPECT_EQ(Risolvi_proporzioni::Proporzione, "x   :   9   =   12   :   -0");
-    EXPECT_EQ(Risolvi_proporzioni::Esterno_dx_str, "-0");
-    EXPECT_FALSE(Risolvi_proporzioni::decimale_totale);
-    EXPECT_EQ(describe(record_lines()), describe(Lines{}));
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.back().level, Orvanti::headless::LogLine::Level::Error);
-}
-
-TEST_F(ClassicSolverTest, MinusZeroDivisorInDecimalInputGivesAnInfinity) {
-    ASSERT_TRUE(solve({"x", "0.5", "12", "-0"}));
-    EXPECT_EQ(platform.active_screen_name(), names::Risultato);
-    EXPECT_EQ(Risolvi_proporzioni::Risultato_x1_decimale, "x   =   - Infinity");
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(ContinuedSolverTest, TakesTheRootOfTheGivenPairsProduct) {
         {{"2.89", "x", "x", "0.04"}, "[] [] [] [x   =   0.34]"},
         // A zero outer value is not refused: the exact root of "0".
         {{"0", "x", "x", "9"}, "[] [x   =   √(0)] [] [x   =   0]"},
+        {{"0.0", "x", "x", "9"}, "[] [] [] [x   =   0]"},
         // Two negative values make a positive product.
         {{"-4", "x", "x", "-9"}, "[] [x   =   6] [] [x   =   6]"},
         // A root that does not come out whole keeps its radical.
@@ -77,6 +78,13 @@ TEST_F(ContinuedSolverTest, RoutesMissingXZerosAndNegativeProducts) {
         {{"4", "x", "x", ""}, names::Proporzione_impossibile},
         {{"-4", "x", "x", "9"}, names::Proporzione_impossibile},
         {{"x", "4", "-9", "x"}, names::Proporzione_impossibile},
+        // A zero however written; a value without a finite number.
+        {{"x", "-0", "5", "x"}, names::Proporzione_impossibile},
+        {{"4", "x", "x", "0/3"}, names::Proporzione_impossibile},
+        {{"4", "x", "x", "0."}, names::Proporzione_impossibile},
+        {{"√-4", "x", "x", "9"}, names::Proporzione_impossibile},
+        {{"x", "2", "5/0", "x"}, names::Proporzione_impossibile},
+        {{"3/0", "4", "9", "2"}, names::Non_posizionata_x},
     };
     for (const RouteCase& c : cases) {
         Scene::Scena_indietro_da_risultato.clear();
@@ -87,7 +95,7 @@ TEST_F(ContinuedSolverTest, RoutesMissingXZerosAndNegativeProducts) {
         EXPECT_EQ(Scene::Scena_indietro_da_risultato, names::Risolutore_proporzioni_continue)
             << describe(c.slots);
     }
-    EXPECT_EQ(Risolvi_proporzioni_continue::Proporzione, "x   :   4   =   -9   :   x");
+    EXPECT_EQ(Risolvi_proporzioni_continue::Proporzione, "3/0   :   4   =   9   :   2");
 }
 
 }  // namespace

@@ -49,10 +49,14 @@ TEST_F(VerifierTest, WritesTheProportionAndItsVerdict) {
         {{"3", "0", "1", "2"}, impossible},
         {{"3", "2", "1", "0"}, impossible},
         {{"0", "2", "0", "5"}, impossible},
-        // Only the text "0" is refused; another zero reaches the division.
-        {{"3", "0.0", "1", "2"}, fails},
-        {{"0.0", "0.0", "1", "2"}, fails},
-        {{"0", "0.0", "0", "2"}, impossible},
+        // A zero however written; a value without a finite number.
+        {{"3", "0.0", "1", "2"}, impossible},
+        {{"0.0", "2", "0.0", "5"}, impossible},
+        {{"-0", "2", "0/7", "5"}, impossible},
+        {{"3", "2", "1", "0."}, impossible},
+        {{"0.0", "2", "1", "5"}, fails},
+        {{"3/0", "2", "1", "5"}, impossible},
+        {{"3", "2", "√-4", "5"}, impossible},
     };
     for (const Case& c : cases) {
         const std::string expected = std::string(c.slots.a) + "   :   " + c.slots.b + "   =   " +

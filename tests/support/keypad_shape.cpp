@@ -36,7 +36,9 @@ bool keypad_value_complete(std::string_view d) {
     if (d.empty() || d == "-" || d == root || d == "-√") return false;
     if (d.back() == '/') return false;
     const std::size_t slash = d.find('/');
-    return slash == std::string_view::npos || d.substr(slash) != "/0";
+    if (slash == std::string_view::npos) return true;
+    // A denominator of zeros and points only reads as zero.
+    return d.find_first_not_of("0.", slash + 1) != std::string_view::npos;
 }
 
 bool keypad_part_has_point(std::string_view d) {

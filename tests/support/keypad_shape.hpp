@@ -12,7 +12,8 @@ namespace Orvanti::testing {
 std::string keypad_shape_fault(std::string_view display);
 
 // A display that the enter key may store: not empty, not a lone "-", "√" or
-// "-√", not ending in "/", and no denominator of exactly "0".
+// "-√", not ending in "/", and no denominator that reads as zero ("0", "0.",
+// "0.00").
 bool keypad_value_complete(std::string_view display);
 
 // The part being typed holds a "." (the keypad's flag must agree).

@@ -2,8 +2,8 @@
 // GoogleTest fixture: a fresh in-memory platform and fresh process records.
 #include <gtest/gtest.h>
 
-#include "headless/in_memory_platform.hpp"
 #include "core/process_records.hpp"
+#include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::testing {
 

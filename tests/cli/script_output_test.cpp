@@ -1,0 +1,109 @@
+// The command line as a script reads it: one JSON object on stdout, valid
+// UTF-8 whatever the input bytes, usage errors as objects too, and the
+// result as plain values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/json.hpp"
+#include "tests/cli/cli_run.hpp"
+
+namespace {
+
+using Orvanti::testing::CliRun;
+using Orvanti::testing::joined;
+
+CliRun cli(const std::vector<std::string>& args) {
+    return Orvanti::testing::run_command(args);
+}
+
+const std::string fffd = "\xEF\xBF\xBD";
+
+TEST(ScriptOutput, IllFormedUtf8BecomesReplacementCharacters) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"√5 ─ ∙ 😀 é", "√5 ─ ∙ 😀 é"},                     // well-formed, kept
+        {std::string("a\xFF") + "b", "a" + fffd + "b"},   // never a lead byte
+        {"\x80", fffd},                                   // a lone continuation
+        {"\xE2\x88", fffd},                               // "√" cut short at the end
+        {std::string("\xE2\x88") + "5", fffd + "5"},      // ... and before another character
+        {"\xC0\xAF", fffd + fffd},                        // overlong "/"
+        {"\xED\xA0\x80", fffd + fffd + fffd},             // a surrogate
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // above U+10FFFF
+        {"\xF0\x9F\x98", fffd},                           // four-byte sequence cut short
+    };
+    for (const auto& c : cases) EXPECT_EQ(Orvanti::cli::valid_utf8(c.in), c.out) << c.in;
+
+    const CliRun term = cli({"term", "Sistema_il_segno", "-1\xFF", "--json"});
+    EXPECT_EQ(term.out, "{\"result\": \"- 1" + fffd + "\"}\n");
+    const CliRun solve = cli({"solve", "x", "9", "12", std::string("\xE2\x88") + "5", "--json"});
+    EXPECT_EQ(solve.status, 3);
+    EXPECT_EQ(solve.out, "{\"error\": \"NumberFormatError\", \"message\": \"not a number: \\\"" +
+                             fffd + "5\\\"\"}\n");
+}
+
+TEST(ScriptOutput, UsageErrorsAreJsonObjectsWithStatusTwo) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--json"}, "missing command"},
+        {{"solve", "x", "9", "12", "--json"},
+         "solve: give four values A B C D, or one \\\"A : B = C : D\\\""},
+        {{"--json", "solve-continued", "x", "4", "9", "2"},
+         "solve-continued: put the x in b and c (a : x = x : d) or in a and d (x : b = c : x)"},
+        {{"verify", "1", "2", "3", "4", "--json", "--lang", "english"},
+         "unknown language \\\"english\\\": the languages are Italiano, English, Español and "
+         "Français"},
+        {{"term", "Arrotonda", "1", "--json", "2"},
+         "term: Arrotonda takes TERM, got 2 argument(s)"},
+        {{"keys", "C", "--json"}, "keys: unknown key \\\"C\\\""},
+        {{"frobnicate", "--json"}, "unknown command: frobnicate"},
+        {{"solve", "--json", "--lang"}, "--lang needs a value"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, 2) << joined(c.args);
+        EXPECT_EQ(run.out, "{\"error\": \"UsageError\", \"message\": \"" + c.message + "\"}\n")
+            << joined(c.args);
+        EXPECT_NE(run.err, "") << joined(c.args);
+    }
+    // After "--" a "--json" is a value, so the error stays plain text.
+    const CliRun plain = cli({"solve", "x", "9", "--", "--json"});
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_EQ(plain.out, "");
+}
+
+TEST(ScriptOutput, SolveGivesXAsPlainValues) {
+    const struct {
+        std::vector<std::string> args;
+        std::string x;
+    } cases[] = {
+        {{"solve", "x", "9", "12", "30"}, R"j({"exact": "18/5", "decimal": 3.6})j"},
+        {{"solve", "x", "-9", "12", "30"}, R"j({"exact": "-18/5", "decimal": -3.6})j"},
+        {{"solve", "x", "2", "21", "14"}, R"j({"exact": "3", "decimal": 3})j"},
+        {{"solve", "x", "-3", "0", "5"}, R"j({"exact": "0", "decimal": 0})j"},
+        {{"solve", "x", "0.5", "3", "2"}, R"j({"exact": null, "decimal": 0.75})j"},
+        {{"solve-continued", "x", "2", "6", "x"},
+         R"j({"exact": "(2)√(3)", "decimal": 3.4641016151377544})j"},
+        {{"solve-continued", "x", "5/27", "4/15", "x"},
+         R"j({"exact": "2/9", "decimal": 0.2222222222222222})j"},
+        {{"solve", "x", "0", "3", "4"}, R"j({"exact": null, "decimal": null})j"},
+        {{"solve", "1", "2", "3", "4"}, R"j({"exact": null, "decimal": null})j"},
+        // A result too large for a double has no number.
+        {{"solve", "x", "1e200", "1e200", "0.5"}, R"j({"exact": null, "decimal": null})j"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--json");
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 0) << joined(args) << "\n" << run.err;
+        EXPECT_TRUE(run.out.ends_with(", \"x\": " + c.x + "}\n")) << joined(args) << "\n"
+                                                                  << run.out;
+    }
+}
+
+}  // namespace
