@@ -130,6 +130,9 @@ TEST_F(ClassicSolverTest, RoutesMissingXAndForbiddenZerosAndAlwaysFinishesTheSam
         {{"0/0", "x", "3", "4"}, names::Proporzione_impossibile},
         // The missing x is looked for first.
         {{"3/0", "2", "0", "4"}, names::Non_posizionata_x},
+        // Two unknowns, the continued board's pair left behind, cannot be solved.
+        {{"3", "x", "x", "4"}, names::Proporzione_impossibile},
+        {{"x", "2", "3", "x"}, names::Proporzione_impossibile},
     };
     for (const RouteCase& c : cases) {
         Scene::Scena_indietro_da_risultato = "Menu_Principale";
