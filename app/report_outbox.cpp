@@ -50,9 +50,9 @@ QString ReportOutbox::store(const QString& description, const QImage& screen) {
     for (const QString& stale : dir.entryList({QString("*") + partial_suffix}, QDir::Dirs))
         QDir(dir.filePath(stale)).removeRecursively();
     static int counter = 0;
-    const QString name = QString("%1-%2")
-                             .arg(QDateTime::currentMSecsSinceEpoch(), 15, 10, QChar('0'))
-                             .arg(++counter, 4, 10, QChar('0'));
+    QString name = QString("%1-%2")
+                       .arg(QDateTime::currentMSecsSinceEpoch(), 15, 10, QChar('0'))
+                       .arg(++counter, 4, 10, QChar('0'));
     const QString partial = name + partial_suffix;
     if (!dir.mkdir(partial)) {
         warn("cannot write a report into " + folder_);

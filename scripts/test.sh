@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: formatting, the default preset,
-# and the same suite under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: formatting and layering, the
+# default preset (the phone app's UI tests included, offscreen) with
+# clang-tidy and the QML linter, the same suite under AddressSanitizer +
+# UndefinedBehaviorSanitizer, and short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+
+echo "== layering check"
+bash scripts/check-layers.sh
 
 echo "== format check"
 dirs=()
@@ -24,8 +29,11 @@ for preset in default asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
     if [ "$preset" = default ]; then
+        echo "== qmllint"
+        cmake --build --preset default --target all_qmllint
         echo "== clang-tidy"
-        run-clang-tidy -p build/default -j "$(nproc)" -quiet 'core/|cli/|headless/|tests/support/' >build/tidy.log 2>&1 ||
+        run-clang-tidy -p build/default -j "$(nproc)" -quiet \
+            '^(?!.*/build/).*/(core|cli|headless|app|tests/support|tests/app)/' >build/tidy.log 2>&1 ||
             { grep -E "error:|warning:" build/tidy.log; exit 1; }
     fi
 done

@@ -23,7 +23,7 @@ struct Outcome {
 };
 
 // The later of two outcomes wins, unless it succeeded and the first did not.
-inline Outcome first_failure(Outcome first, Outcome second) {
+inline Outcome first_failure(const Outcome& first, const Outcome& second) {
     return first.ok() ? second : first;
 }
 

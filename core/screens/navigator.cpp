@@ -123,7 +123,7 @@ platform::Outcome Navigator::tap_on(HostedScreen* parts, ScreenInstance* instanc
     // first one has not taken effect yet.
     platform::Outcome outcome = instance->run(decl->component, decl->operation);
     for (const auto& [component, operation] : decl->also)
-        outcome = platform::first_failure(std::move(outcome), instance->run(component, operation));
+        outcome = platform::first_failure(outcome, instance->run(component, operation));
     settle();
     return outcome;
 }

@@ -44,8 +44,8 @@ Solution divide_product(const ResultRecord& r, Operand f1, Operand f2, Operand d
 // the tap would end on an error with nothing shown.
 bool more_than_one_x(const CopiedValues& v) {
     int xs = 0;
-    for (const std::string* s : {&v.Esterno_sx_str, &v.Esterno_dx_str, &v.Interno_sx_str,
-                                 &v.Interno_dx_str})
+    for (const std::string* s :
+         {&v.Esterno_sx_str, &v.Esterno_dx_str, &v.Interno_sx_str, &v.Interno_dx_str})
         xs += *s == "x" ? 1 : 0;
     return xs > 1;
 }

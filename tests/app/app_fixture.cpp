@@ -27,7 +27,7 @@ QString AppTest::settings_file() const {
     return dir.filePath("config/Proporzioni/proporzioni.ini");
 }
 
-void AppTest::start(const std::map<std::string, std::string>& prefs, AppOptions options) {
+void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOptions& options) {
     {
         QSettings settings(settings_file(), QSettings::IniFormat);
         for (const auto& [key, value] : prefs)

@@ -23,7 +23,7 @@ class AppTest : public ::testing::Test {
     // Writes the settings file the app will find, then starts the app.
     void start(const std::map<std::string, std::string>& prefs = {{"lingua", "Italiano"},
                                                                   {"consenso", "Nega"}},
-               AppOptions options = {});
+               const AppOptions& options = {});
     // Runs script lines; the script's exit status (0 when every line ran).
     int run(const QStringList& lines);
     // Lets the event loop run until `done` holds or the time is up.

@@ -45,7 +45,7 @@ class AppProcess : public ::testing::Test {
                 QString::fromUtf8(p.readAllStandardError())};
     }
     QString script(const QString& text) {
-        const QString path = dir.filePath(QString("script%1.txt").arg(++scripts_));
+        QString path = dir.filePath(QString("script%1.txt").arg(++scripts_));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(text.toUtf8());

@@ -19,7 +19,7 @@ GridLayout {
         font.pixelSize: Theme.fontLarge
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
-        Layout.preferredWidth: board.signWidth
+        Layout.preferredWidth: Theme.fontLarge
     }
     component Slot: SlotButton {
         Layout.fillWidth: true

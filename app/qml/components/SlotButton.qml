@@ -24,6 +24,8 @@ Button {
         text: captionText.text
     }
 
+    // The item has an id, so it is made at once rather than deferred.
+    // qmllint disable deferred-property-id
     contentItem: PartText {
         id: captionText
         objectName: slot.caption

@@ -30,6 +30,8 @@ Button {
                                 : (down ? Theme.surfaceAlt : Theme.surface)
     readonly property color inkColor: kind === "primary" ? Theme.primaryInk : Theme.text
 
+    // The item has an id, so it is made at once rather than deferred.
+    // qmllint disable deferred-property-id
     contentItem: PartText {
         id: captionText
         objectName: button.caption

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Proporzioni
 
 // The developer panel: the self-test and the four store screenshot runs. It
