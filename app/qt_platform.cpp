@@ -39,6 +39,7 @@ QtPlatform::QtPlatform(const Setup& setup) : setup_(setup), ads_(setup.ads) {
     connect(
         setup_.window, &QQuickWindow::frameSwapped, this,
         [this] {
+            if (grabbing_) return;  // a grab renders the scene too, but presents nothing
             qint64 none = 0;
             first_swap_after_.compare_exchange_strong(
                 none, std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -175,7 +176,9 @@ std::chrono::nanoseconds QtPlatform::now() const {
 // stand-ins are hidden for the grab.
 QImage QtPlatform::grab_without_chrome() {
     if (on_capturing) on_capturing(true);
+    grabbing_ = true;
     QImage image = setup_.window->grabWindow();
+    grabbing_ = false;
     if (on_capturing) on_capturing(false);
     return image;
 }

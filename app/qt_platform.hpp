@@ -132,6 +132,7 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     QString last_tapped_;
     std::atomic<int> frames_rendered_{0};
     std::atomic<qint64> first_swap_after_{0};
+    std::atomic<bool> grabbing_{false};
     screens::Navigator navigator_{*this};
 };
 

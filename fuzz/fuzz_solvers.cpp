@@ -100,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Board& board = boards[data[0] % 3];
     auto slots = Orvanti::fuzz::split_operands(data + 1, size - 1, 4);
     slots.resize(4);
-    platform.start(board.screen);
+    // A slow call is tried again, so each try starts from the board again.
     Orvanti::fuzz::within_time_limit("solve", [&] {
+        platform.start(board.screen);
         Inserimento::set_entry_slots(slots[0], slots[1], slots[2], slots[3]);
         platform.run(board.component, board.operation);
     });
