@@ -109,9 +109,10 @@ void AdStandIn::closeInterstitial() {
     emit changed();
 }
 
-void AdStandIn::set_window_width(int width) {
-    if (width == window_width_) return;
+void AdStandIn::set_window_size(int width, int height) {
+    if (width == window_width_ && height == window_height_) return;
     window_width_ = width;
+    window_height_ = height;
     emit changed();
 }
 

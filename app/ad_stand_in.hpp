@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -36,13 +37,16 @@ class AdStandIn final : public QObject, public platform::AdSdk {
         const std::string& unit_id) override;
 
     bool banner_shown() const { return banner_shown_; }
-    // The SDK's full-width size: its height follows the window's width.
-    int banner_height() const { return banner_shown_ ? (window_width_ >= 728 ? 90 : 50) : 0; }
+    // The SDK's full-width size: taller on a tablet than on a phone, in
+    // either orientation.
+    int banner_height() const {
+        return banner_shown_ ? (std::min(window_width_, window_height_) >= 600 ? 90 : 50) : 0;
+    }
     bool interstitial_shown() const { return interstitial_shown_; }
     // True while a request is still "loading".
     bool busy() const { return loading_ > 0; }
 
-    void set_window_width(int width);
+    void set_window_size(int width, int height);
     Q_INVOKABLE void closeInterstitial();
 
     // Used by the two views.
@@ -58,6 +62,7 @@ class AdStandIn final : public QObject, public platform::AdSdk {
     bool banner_shown_ = false;
     bool interstitial_shown_ = false;
     int window_width_ = 390;
+    int window_height_ = 844;
     int loading_ = 0;
 };
 

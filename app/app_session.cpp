@@ -51,8 +51,9 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
         return;
     }
     resize(options.width, options.height);
-    connect(window_, &QWindow::widthChanged, ads_.get(),
-            [this](int width) { ads_->set_window_width(width); });
+    const auto follow = [this] { ads_->set_window_size(window_->width(), window_->height()); };
+    connect(window_, &QWindow::widthChanged, ads_.get(), follow);
+    connect(window_, &QWindow::heightChanged, ads_.get(), follow);
 
     QtPlatform::Setup setup;
     setup.engine = engine_.get();
@@ -81,7 +82,7 @@ void AppSession::start() {
 void AppSession::resize(int width, int height) {
     if (window_ == nullptr) return;
     window_->resize(width, height);
-    ads_->set_window_width(width);
+    ads_->set_window_size(width, height);
 }
 
 }  // namespace Orvanti::app

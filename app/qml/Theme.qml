@@ -11,7 +11,10 @@ QtObject {
     // Set by the window: wide windows (tablets) get larger type and margins.
     property real viewWidth: 390
     property real viewHeight: 844
-    readonly property real scale: viewWidth >= 700 && viewHeight >= 700 ? 1.3 : 1.0
+    // Tablets scale everything up with the window; a phone turned to
+    // landscape has little height, so its spacing and keys are compact.
+    readonly property real scale: Math.max(1.0, Math.min(1.6, viewWidth / 390, viewHeight / 844))
+    readonly property bool compact: viewHeight < 500
 
     readonly property color background: dark ? "#0f131a" : "#f4f6fa"
     readonly property color surface: dark ? "#1a202b" : "#ffffff"
@@ -26,15 +29,15 @@ QtObject {
     readonly property color banner: dark ? "#2b3445" : "#dde3ee"
     readonly property color scrim: dark ? "#e6000000" : "#e6101522"
 
-    readonly property int gap: 8 * scale
-    readonly property int gapLarge: 16 * scale
+    readonly property int gap: (compact ? 6 : 8) * scale
+    readonly property int gapLarge: (compact ? 8 : 16) * scale
     readonly property int margin: (viewWidth >= 700 ? 32 : 16) * scale
     readonly property int radius: 12
     // No control is smaller than a fingertip.
     readonly property int touch: 48
-    readonly property int buttonHeight: 52 * scale
-    readonly property int slotHeight: 64 * scale
-    readonly property int keyHeight: 56 * scale
+    readonly property int buttonHeight: (compact ? 48 : 52) * scale
+    readonly property int slotHeight: (compact ? 52 : 64) * scale
+    readonly property int keyHeight: (compact ? 48 : 56) * scale
     readonly property int barThickness: 2
     readonly property int maxContentWidth: 640 * scale
 

@@ -18,8 +18,8 @@ Button {
     objectName: control
     implicitHeight: Math.max(kind === "quiet" ? Theme.touch : Theme.buttonHeight,
                              captionText.implicitHeight + 2 * Theme.gap)
-    implicitWidth: kind === "quiet" ? Theme.touch
-                                    : Math.max(Theme.touch, captionText.implicitWidth + 2 * Theme.gapLarge)
+    implicitWidth: Math.max(Theme.touch, captionText.implicitWidth + leftPadding + rightPadding
+                                          + (kind === "quiet" ? 0 : 2 * Theme.gap))
     focusPolicy: Qt.NoFocus
     padding: Theme.gap
     leftPadding: kind === "list" ? Theme.gapLarge : Theme.gap
