@@ -64,6 +64,12 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     setup.outbox = outbox_.get();
     platform_ = std::make_unique<QtPlatform>(setup);
     platform_->on_capturing = [this](bool capturing) { host_->set_capturing(capturing); };
+    // Once the interstitial is closed, the keyboard goes back to the screen.
+    connect(ads_.get(), &AdStandIn::changed, this, [this] {
+        if (ads_->interstitial_shown()) return;
+        if (QmlScreen* screen = platform_->shown(); screen && screen->root())
+            screen->root()->forceActiveFocus();
+    });
     host_->set_platform(platform_.get());
 }
 

@@ -220,9 +220,9 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
     ASSERT_EQ(run(script), 0);
     ASSERT_TRUE(session->host().interstitial_shown());
     EXPECT_EQ(run({"tap calcola"}), 1);
-    ASSERT_EQ(run({"tap chiudi_annuncio", "tap indietro"}), 0);
+    ASSERT_EQ(run({"tap chiudi_annuncio", "key Escape"}), 0);
     EXPECT_FALSE(session->host().interstitial_shown());
-    EXPECT_EQ(screen(), "Menu_risolutore");
+    EXPECT_EQ(screen(), "Menu_risolutore");  // the keyboard reaches the screen again
 }
 
 }  // namespace Orvanti::app::testing
