@@ -1,7 +1,5 @@
 #include "app/qml_parts.hpp"
 
-#include "core/platform/platform.hpp"
-
 namespace Orvanti::app {
 
 void QuickLabel::set_text(const std::string& text) {
@@ -23,7 +21,7 @@ void QuickImage::set_color(platform::Rgba color) {
 }
 
 QuickElement::QuickElement(QQuickItem* item, bool visible, bool on_overlay)
-    : item_(item), visible_(visible), on_overlay_(on_overlay) {
+    : HostedElement(on_overlay), item_(item), visible_(visible) {
     if (item_) item_->setVisible(visible);
 }
 
@@ -35,19 +33,6 @@ void QuickElement::show() {
 void QuickElement::hide() {
     visible_ = false;
     if (item_) item_->setVisible(false);
-}
-
-platform::Component* QuickElement::find_component(std::string_view kind) {
-    for (const auto& [k, c] : carried_)
-        if (k == kind) return c;
-    return nullptr;
-}
-
-// The overlay belongs to the navigator and outlives every load; a screen's
-// own element cannot, and asking for it is a layout fault.
-void QuickElement::keep_across_loads() {
-    if (!on_overlay_ && platform::has_platform())
-        LogWarning("only the developer panel's elements outlive screen loads");
 }
 
 }  // namespace Orvanti::app

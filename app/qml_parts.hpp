@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/platform/ui.hpp"
+#include "core/screens/navigator.hpp"
 
 namespace Orvanti::app {
 
@@ -48,21 +49,16 @@ class QuickImage final : public platform::Image {
     platform::Rgba color_;
 };
 
-class QuickElement final : public platform::Element {
+class QuickElement final : public screens::HostedElement {
   public:
     QuickElement(QQuickItem* item, bool visible, bool on_overlay);
     void show() override;
     void hide() override;
     bool visible() const override { return visible_; }
-    platform::Component* find_component(std::string_view kind) override;
-    void keep_across_loads() override;
-    void carry(std::string_view kind, platform::Component* c) { carried_.emplace_back(kind, c); }
 
   private:
     QPointer<QQuickItem> item_;
     bool visible_;
-    bool on_overlay_;
-    std::vector<std::pair<std::string, platform::Component*>> carried_;
 };
 
 }  // namespace Orvanti::app

@@ -4,22 +4,6 @@
 
 namespace Orvanti::headless {
 
-platform::Component* MemoryElement::find_component(std::string_view kind) {
-    for (const auto& [k, c] : carried_)
-        if (k == kind) return c;
-    return nullptr;
-}
-
-// Only the panel outlives loads: a screen's element cannot, since its
-// screen owns it, and asking for it is a layout fault worth a warning.
-void MemoryElement::keep_across_loads() {
-    if (on_overlay_) {
-        kept_ = true;
-    } else if (platform::has_platform()) {
-        LogWarning("only the developer panel's elements outlive screen loads");
-    }
-}
-
 MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout, bool overlay) : layout_(&layout) {
     for (const screens::PartDecl& p : layout.parts) {
         switch (p.kind) {

@@ -38,22 +38,15 @@ class MemoryImage : public platform::Image {
     platform::Rgba color_;
 };
 
-class MemoryElement : public platform::Element {
+class MemoryElement : public screens::HostedElement {
   public:
-    MemoryElement(bool visible, bool on_overlay) : visible_(visible), on_overlay_(on_overlay) {}
+    MemoryElement(bool visible, bool on_overlay) : HostedElement(on_overlay), visible_(visible) {}
     void show() override { visible_ = true; }
     void hide() override { visible_ = false; }
     bool visible() const override { return visible_; }
-    platform::Component* find_component(std::string_view kind) override;
-    void keep_across_loads() override;
-    bool kept() const { return kept_; }
-    void carry(std::string_view kind, platform::Component* c) { carried_.emplace_back(kind, c); }
 
   private:
     bool visible_;
-    bool on_overlay_;
-    bool kept_ = false;
-    std::vector<std::pair<std::string, platform::Component*>> carried_;
 };
 
 // The parts of one screen (or of the developer panel) as plain objects.

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/platform/outcome.hpp"
 #include "core/platform/registry.hpp"
@@ -17,6 +19,26 @@
 #include "core/screens/screen_layout.hpp"
 
 namespace Orvanti::screens {
+
+// An element as every host has it: it carries components by kind, and
+// only the overlay's elements can outlive a load (the overlay belongs to the
+// navigator; a screen owns its own parts), so a screen's element that asks
+// to be kept logs a warning instead. Hosts add how it is shown.
+class HostedElement : public platform::Element {
+  public:
+    explicit HostedElement(bool on_overlay) : on_overlay_(on_overlay) {}
+    platform::Component* find_component(std::string_view kind) override;
+    void keep_across_loads() override;
+    void carry(std::string_view kind, platform::Component* component) {
+        carried_.emplace_back(kind, component);
+    }
+    bool kept() const { return kept_; }
+
+  private:
+    bool on_overlay_;
+    bool kept_ = false;
+    std::vector<std::pair<std::string, platform::Component*>> carried_;
+};
 
 // A screen's parts as one host builds them.
 class HostedScreen : public PartProvider {
