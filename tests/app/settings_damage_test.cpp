@@ -1,8 +1,11 @@
 // The app against a settings file that storage or a kill has damaged: it
 // starts on the screen the first-start rules give for what could be read
 // of the file, and the first save after that writes a sound file again.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <random>
 
@@ -127,6 +130,31 @@ TEST_F(DamagedSettings, AFolderWhereTheFileShouldBe) {
     for (const std::string& w : warnings)
         EXPECT_NE(w.find("the settings could not be saved"), std::string::npos) << w;
     EXPECT_TRUE(QFileInfo(settings_file()).isDir());
+}
+
+// A save never writes into the settings file: it writes a new file beside
+// it and renames that over it, so whoever holds the old file (a reader, or
+// the next start after a kill) finds it whole, and nothing is left beside.
+TEST_F(AppTest, ASaveReplacesTheSettingsFileAndNeverWritesIntoIt) {
+    start({{"lingua", "Italiano"}, {"consenso", "Nega"}});
+    QFile old_file(settings_file());
+    ASSERT_TRUE(old_file.open(QIODevice::ReadOnly));
+    const QByteArray old_bytes = old_file.readAll();
+    ASSERT_EQ(old_bytes, "[General]\nconsenso=Nega\nlingua=Italiano\n");
+    struct stat before {};
+    ASSERT_EQ(stat(settings_file().toLocal8Bit().constData(), &before), 0);
+
+    ASSERT_EQ(run({"tap impostazioni", "tap lingua", "tap english"}), 0);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(read_all(settings_file()), "[General]\nconsenso=Nega\nlingua=English\n");
+    ASSERT_TRUE(old_file.seek(0));
+    EXPECT_EQ(old_file.readAll(), old_bytes);
+    struct stat after {};
+    ASSERT_EQ(stat(settings_file().toLocal8Bit().constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(QDir(QFileInfo(settings_file()).path())
+                  .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"proporzioni.ini"});
 }
 
 }  // namespace Orvanti::app::testing
