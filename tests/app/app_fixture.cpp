@@ -30,6 +30,7 @@ void AppTest::stop(bool fresh_settings) {
     session.reset();
     reset_process_records();
     warnings.clear();
+    errors.clear();
     if (fresh_settings) {
         static int folders = 0;
         config_dir = dir.filePath(QString("config%1").arg(++folders));
@@ -60,6 +61,7 @@ void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOp
     ASSERT_TRUE(session->ok()) << session->error().toStdString();
     session->platform().on_log = [this](LogLevel level, const std::string& line) {
         if (level != LogLevel::Info) warnings.push_back(line);
+        if (level == LogLevel::Error) errors.push_back(line);
     };
     session->start();
     session->window().update();

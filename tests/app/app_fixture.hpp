@@ -45,8 +45,10 @@ class AppTest : public ::testing::Test {
     QTemporaryDir dir;
     QString config_dir;
     std::unique_ptr<AppSession> session;
-    // The developer log's warnings and errors since the app started.
+    // The developer log's warnings and errors since the app started, and
+    // its errors alone (a handler that failed).
     std::vector<std::string> warnings;
+    std::vector<std::string> errors;
 };
 
 }  // namespace Orvanti::app::testing
