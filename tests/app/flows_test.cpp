@@ -8,6 +8,7 @@
 #include "app/item_facts.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/app/report_service.hpp"
+#include "tests/app/url_catcher.hpp"
 
 namespace Orvanti::app::testing {
 
@@ -93,14 +94,6 @@ TEST_F(AppTest, TheKeyboardTypesOnTheKeypadAndLeavesScreens) {
     ASSERT_EQ(run({"key 7", "key Enter", "key Escape"}), 0);
     EXPECT_EQ(screen(), "Menu_Principale");
 }
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QStringList urls;
-  public slots:
-    void open(const QUrl& url) { urls << url.toString(); }
-};
 
 TEST_F(AppTest, TheSettingsLinksOpenTheSitesThreePages) {
     UrlCatcher catcher;
@@ -192,5 +185,3 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
 }
 
 }  // namespace Orvanti::app::testing
-
-#include "flows_test.moc"

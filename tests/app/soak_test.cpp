@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
-#include <QUrl>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +29,7 @@
 #include "core/results/source_record.hpp"
 #include "core/solving/result_record.hpp"
 #include "tests/app/app_fixture.hpp"
+#include "tests/app/url_catcher.hpp"
 
 namespace Orvanti::app::testing {
 
@@ -87,15 +87,6 @@ struct Size {
 };
 constexpr Size sizes[] = {{390, 844}, {800, 1280}, {1024, 1366}, {844, 390}};
 
-class UrlSink : public QObject {
-    Q_OBJECT
-  public slots:
-    void open(const QUrl&) { ++opened; }
-
-  public:
-    int opened = 0;
-};
-
 }  // namespace
 
 class Soak : public AppTest {
@@ -119,7 +110,7 @@ class Soak : public AppTest {
     void check_solve(const std::string& board, const Slots& before);
     void check_controls_in_window();
 
-    UrlSink urls_;
+    UrlCatcher urls_;
     std::set<std::pair<std::string, std::string>> tapped_;
     std::optional<solving::ResultRecord> last_solve_;
     int solves_ = 0;
@@ -319,5 +310,3 @@ TEST_F(Soak, RandomTapsWhileTheWindowChangesSizeLeaveEveryControlReachable) {
 }
 
 }  // namespace Orvanti::app::testing
-
-#include "soak_test.moc"
