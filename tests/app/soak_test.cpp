@@ -1,12 +1,12 @@
 // A student who taps everything: from a fixed seed, random taps on the
 // shown controls of whatever screen is up and random keys, through the
 // script runner's real presses, for PROPORZIONI_SOAK_TAPS steps (2,000
-// unless set; 20,000 for the long run). It must reach every screen, never
-// fail a tap on a shown control, log no error, keep every result screen
-// true to the last solve and every board true to the entry slots, and hold
-// its resident memory steady over the last three quarters of the run. The
-// second run does the same while the window changes between phone, tablet
-// and landscape sizes.
+// unless set; 20,000 for the long run; PROPORZIONI_SOAK_SEED changes the
+// seed). It must reach every screen, never fail a tap on a shown control,
+// log no error, keep every result screen true to the last solve and every
+// board true to the entry slots, and hold its memory steady over the last
+// three quarters of the run. The second run does the same while the window
+// changes between phone, tablet and landscape sizes.
 #include <unistd.h>
 
 #include <QDesktopServices>
@@ -50,6 +50,31 @@ long resident_kib() {
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
+
+// What the app holds on to: resident memory, but under AddressSanitizer the
+// allocator's count of live bytes. There resident memory grows by design
+// long after the app's own use is steady: the quarantine of freed blocks
+// (256 MB when full), their shadow, and a stack trace kept for every
+// allocation site, none of which is ever given back.
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count (its header does not ship with GCC here).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
+#endif
+
+long held_kib() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return resident_kib();
+#endif
+}
+
+constexpr const char* held_name =
+#if defined(__SANITIZE_ADDRESS__)
+    "live heap";
+#else
+    "resident";
+#endif
 
 bool is_board(const std::string& screen) {
     return screen == names::Risolutore_proporzioni_classiche ||
@@ -113,23 +138,46 @@ class Soak : public AppTest {
     UrlCatcher urls_;
     std::set<std::pair<std::string, std::string>> tapped_;
     std::optional<solving::ResultRecord> last_solve_;
+    // Where each control last led, and how often each screen has opened.
+    std::map<std::pair<std::string, std::string>, std::string> leads_to_;
+    std::map<std::string, int> visits_;
     int solves_ = 0;
     int results_ = 0;
 };
 
-// How much more often than other controls a control is picked: a student
-// types numbers and ends them, fills slots and asks for the answer, so the
-// run gets past the keypad to the result screens.
-int weight(const std::string& control) {
-    if (control == "tasto_invio" || control == "calcola") return 8;
-    if (control == "verifica") return 4;
-    if (control.rfind("slot_", 0) == 0) return 3;
-    if (control.rfind("tasto_", 0) == 0 && control.size() == 7) return 2;  // a digit
+// How much more often than other controls a control is picked: like a
+// student, the run heads for the solvers, types numbers and ends them, fills a board's empty
+// slots and places its x, and asks for the answer mostly once the board is
+// full, so it reaches every outcome of a solve.
+int weight(const std::string& screen, const std::string& control) {
+    const Slots now = Slots::now();
+    const std::string* by_slot[] = {&now.a, &now.b, &now.c, &now.d};
+    int xs = 0;
+    bool full = true;
+    for (const std::string* v : by_slot) {
+        xs += *v == "x" ? 1 : 0;
+        full = full && !v->empty();
+    }
+    // The ways to the boards and on to the steps, which a uniform choice
+    // among the menus' and settings' controls takes too seldom.
+    if (screen == names::Menu_Principale && control == "risolutore") return 3;
+    if (screen == names::Menu_risolutore && control != "indietro") return 3;
+    if (screen == names::Risultato && control == "passaggi") return 4;
+    if (screen == names::Inserimento) {
+        if (control == "tasto_invio") return 8;
+        if (control.size() == 7 && control.rfind("tasto_", 0) == 0) return 2;  // a digit
+        return 1;
+    }
+    if (!is_board(screen)) return 1;
+    if (control == "calcola" || control == "verifica") return full ? 10 : 3;
+    if (control.rfind("slot_", 0) == 0) return by_slot[control[5] - 'a']->empty() ? 4 : 1;
+    if (control == "posiziona_x" || control.rfind("x_", 0) == 0) return xs == 0 ? 2 : 1;
     return 1;
 }
 
-// Mostly a shown control, the ones not yet tapped on this screen first, so
-// the run spreads over every screen; sometimes a key.
+// Mostly a shown control, the ones not yet tapped on this screen first, and
+// more often one that last led to a screen seldom seen, so the run spreads
+// over every screen; sometimes a key.
 std::string Soak::choose(std::mt19937& random) {
     const auto chance = [&](int percent) {
         return std::uniform_int_distribution<int>(0, 99)(random) < percent;
@@ -146,7 +194,10 @@ std::string Soak::choose(std::mt19937& random) {
         const QQuickItem* item = s.item(c.name);
         if (!shown(item) || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
             continue;
-        for (int w = weight(c.name); w > 0; --w) all.push_back(c.name);
+        int w = weight(s.layout().name, c.name);
+        if (const auto to = leads_to_.find({s.layout().name, c.name}); to != leads_to_.end())
+            w *= 1 + 8 / (1 + visits_[to->second]);
+        for (; w > 0; --w) all.push_back(c.name);
         if (!tapped_.count({s.layout().name, c.name})) fresh.push_back(c.name);
     }
     if (all.empty()) return "key Escape";
@@ -242,11 +293,15 @@ void Soak::soak(int taps, bool resizing) {
     std::string opened;
     int step = 0;
     int all_reached_at = 0;
+    std::string reached_last;
     QObject::connect(&session->platform(), &QtPlatform::screenOpened, session.get(),
                      [&](const QString& name) {
                          opened = name.toStdString();
-                         if (reached.insert(opened).second && reached.size() == names::all.size())
+                         ++visits_[opened];
+                         if (reached.insert(opened).second && reached.size() == names::all.size()) {
                              all_reached_at = step;
+                             reached_last = opened;
+                         }
                      });
     const char* seed = std::getenv("PROPORZIONI_SOAK_SEED");
     std::mt19937 random(seed != nullptr ? static_cast<unsigned>(std::atoi(seed))
@@ -255,6 +310,8 @@ void Soak::soak(int taps, bool resizing) {
     clock.start();
     long rss_quarter = 0;
     long rss_end = 0;
+    long held_quarter = 0;
+    long held_end = 0;
     int resizes = 0;
     for (step = 1; step <= taps; ++step) {
         if (resizing && std::uniform_int_distribution<int>(0, 29)(random) == 0) {
@@ -271,6 +328,7 @@ void Soak::soak(int taps, bool resizing) {
         ASSERT_EQ(run({QString::fromStdString(line)}), 0)
             << "step " << step << ": " << line << " on " << before_screen;
         const std::string ran = session->platform().last_tapped().toStdString();
+        if (!opened.empty() && !ran.empty()) leads_to_[{before_screen, ran}] = screen();
         if (ran == "calcola" && is_solver(before_screen)) check_solve(before_screen, before);
         if (ran == "verifica") {
             EXPECT_TRUE(Slots::now().empty()) << "a verification kept values";
@@ -282,22 +340,30 @@ void Soak::soak(int taps, bool resizing) {
             ADD_FAILURE() << "step " << step << ": " << line << " on " << before_screen;
             return;
         }
-        if (step == taps / 4) rss_quarter = resident_kib();
-        if (step == taps) rss_end = resident_kib();
+        if (step == taps / 4) {
+            rss_quarter = resident_kib();
+            held_quarter = held_kib();
+        }
+        if (step == taps) {
+            rss_end = resident_kib();
+            held_end = held_kib();
+        }
     }
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     std::printf(
-        "soak%s: %d steps in %.1f s, %zu of %zu screens (all by step %d), %d solves "
-        "(%d results), %d resizes, resident %ld KiB after %d steps and %ld KiB after %d\n",
+        "soak%s: %d steps in %.1f s, %zu of %zu screens (all by step %d, %s last), %d "
+        "solves (%d results), %d resizes; after %d and %d steps: resident %ld and %ld KiB, "
+        "%s %ld and %ld KiB\n",
         resizing ? " with resizes" : "", taps, seconds, reached.size(), names::all.size(),
-        all_reached_at, solves_, results_, resizes, rss_quarter, taps / 4, rss_end, taps);
+        all_reached_at, reached_last.c_str(), solves_, results_, resizes, taps / 4, taps,
+        rss_quarter, rss_end, held_name, held_quarter, held_end);
     for (const std::string_view name : names::all)
         EXPECT_TRUE(reached.count(std::string(name))) << name << " was never reached";
     // The window's size decides the size of its buffers: memory is held to
     // account in the run at one size.
     if (!resizing) {
-        EXPECT_LE(static_cast<double>(rss_end), 1.10 * static_cast<double>(rss_quarter))
-            << "resident memory grew from " << rss_quarter << " KiB to " << rss_end << " KiB";
+        EXPECT_LE(static_cast<double>(held_end), 1.10 * static_cast<double>(held_quarter))
+            << held_name << " grew from " << held_quarter << " KiB to " << held_end << " KiB";
     }
 }
 
