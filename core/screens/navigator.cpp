@@ -102,16 +102,15 @@ const ScreenLayout* Navigator::active_layout() const {
 platform::Outcome Navigator::tap_on(HostedScreen* parts, ScreenInstance* instance,
                                     std::string_view control) {
     if (instance == nullptr) {
-        const platform::Outcome outcome{platform::Failure::UnknownName,
-                                        "no screen to tap " + std::string(control) + " on"};
+        platform::Outcome outcome{platform::Failure::UnknownName,
+                                  "no screen to tap " + std::string(control) + " on"};
         log_error(outcome.message);
         return outcome;
     }
     const ControlDecl* decl = instance->layout().control(control);
     if (decl == nullptr) {
-        const platform::Outcome outcome{
-            platform::Failure::UnknownName,
-            instance->layout().name + ": no control " + std::string(control)};
+        platform::Outcome outcome{platform::Failure::UnknownName,
+                                  instance->layout().name + ": no control " + std::string(control)};
         log_error(outcome.message);
         return outcome;
     }
