@@ -1,6 +1,7 @@
 #include "app/app_options.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -40,10 +41,22 @@ std::optional<int> parse_side(std::string_view text) {
     return value;
 }
 
-// A folder that exists and that this process may write into.
+// Keeps a message to one line of reasonable length, whatever was typed: no
+// line break, and no control character that a terminal would act on.
+std::string shown(const std::string& value) {
+    std::string out = value.substr(0, 60);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = '?';
+    }
+    return value.size() > 60 ? out + "..." : out;
+}
+
+}  // namespace
+
 bool writable_folder(const std::string& dir) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return false;
+    if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return false;
     const auto probe = std::filesystem::path(dir) / ".proporzioni-write-test";
     std::FILE* f = std::fopen(probe.c_str(), "wb");
     if (f == nullptr) return false;
@@ -52,15 +65,12 @@ bool writable_folder(const std::string& dir) {
     return true;
 }
 
-// Keeps a message to one line of reasonable length, whatever was typed.
-std::string shown(const std::string& value) {
-    std::string out = value.substr(0, 60);
-    for (char& c : out)
-        if (c == '\n' || c == '\r') c = ' ';
-    return value.size() > 60 ? out + "..." : out;
+bool writable_file_path(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
+    const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+    return !ec && writable_folder(folder.string());
 }
-
-}  // namespace
 
 std::optional<std::pair<int, int>> parse_size(const std::string& text) {
     const auto x = text.find('x');
@@ -157,6 +167,10 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
     }
     if (!out.dump.empty() && out.script.empty()) {
         error = "--dump goes with --script";
+        return false;
+    }
+    if (!out.dump.empty() && !writable_file_path(out.dump)) {
+        error = "--dump: \"" + shown(out.dump) + "\" is not a file in a folder this user can write";
         return false;
     }
     const int runs =

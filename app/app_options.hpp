@@ -43,6 +43,12 @@ struct AppOptions {
 inline constexpr int min_window_side = 200;
 inline constexpr int max_window_side = 4096;
 
+// A folder that exists and that this process may write into (tried, not
+// read from its permissions, which say nothing for some users and folders).
+bool writable_folder(const std::string& dir);
+// A path a file can be written to: not a folder, in a writable folder.
+bool writable_file_path(const std::string& path);
+
 // Reads "WxH" within the accepted range.
 std::optional<std::pair<int, int>> parse_size(const std::string& text);
 

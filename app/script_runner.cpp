@@ -5,8 +5,11 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
+#include "app/app_options.hpp"
 #include "app/app_session.hpp"
 #include "app/item_facts.hpp"
 #include "app/screen_dump.hpp"
@@ -21,9 +24,28 @@ constexpr int idle_poll_ms = 10;
 // A name longer than any layout's is refused before it is looked up.
 constexpr int max_name = 200;
 
+// A message stays one line whatever the script held: line breaks and
+// other control characters (a NUL would end the message) become "?".
 QString one_line(QString text) {
-    text.replace('\n', ' ');
-    return text.size() > 80 ? text.left(80) + "..." : text;
+    if (text.size() > 80) text = text.left(80) + "...";
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = '?';
+    return text;
+}
+
+bool is_kill(const QString& line) {
+    return line.trimmed() == "kill";
+}
+
+// Ends the process as a phone's system ends an app: no handler, no
+// destructor, nothing flushed that was not already written.
+[[noreturn]] void kill_now() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+#ifdef SIGKILL
+    std::raise(SIGKILL);
+#endif
+    std::_Exit(137);
 }
 
 struct NamedKey {
@@ -78,15 +100,18 @@ bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
         if (command == "tap") {
             if (arg.isEmpty() || arg.size() > max_name || arg.contains(' '))
                 fault = "tap needs one control name";
-        } else if (command == "key" || command == "shot") {
-            if (arg.isEmpty()) fault = command + " needs an argument";
+        } else if (command == "key") {
+            if (arg.isEmpty()) fault = "key needs an argument";
+        } else if (command == "shot") {
+            if (arg.isEmpty() || !writable_file_path(arg.toStdString()))
+                fault = "shot needs a PNG file in a folder this user can write";
         } else if (command == "size") {
             if (!parse_size(arg.toStdString()))
                 fault = "size needs WxH with sides from " + QString::number(min_window_side) +
                         " to " + QString::number(max_window_side);
         } else if (command == "theme") {
             if (arg != "light" && arg != "dark") fault = "theme is light or dark";
-        } else if (command == "wait" || command == "dump") {
+        } else if (command == "wait" || command == "dump" || command == "kill") {
             if (!arg.isEmpty()) fault = command + " takes no argument";
         } else {
             fault = "unknown command \"" + one_line(command) + "\"";
@@ -125,6 +150,15 @@ void ScriptRunner::run_next() {
             fail(error);
             return;
         }
+        // A kill lands the moment the line before it has returned, before
+        // that line's loads settle or a frame is drawn: whatever a tap
+        // should have stored must be on the device by then.
+        for (qsizetype next = line_; next < lines_.size(); ++next) {
+            const QString following = lines_[next].trimmed();
+            if (following.isEmpty() || following.startsWith('#')) continue;
+            if (is_kill(following)) kill_now();
+            break;
+        }
         return;  // the command settles, then the next line runs
     }
     if (dump_open_) dump_.close();
@@ -162,6 +196,8 @@ bool ScriptRunner::run_line(const QString& line, QString& error) {
         }
     } else if (command == "dump") {
         if (!dump(error)) return false;
+    } else if (command == "kill") {
+        kill_now();
     } else {
         error = "unknown command \"" + one_line(command) + "\"";
         return false;

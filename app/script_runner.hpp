@@ -3,6 +3,8 @@
 // one has settled (its loads done and a frame presented after it). A tap is
 // a real press and release at the centre of the control's item, sent to the
 // window, so a hidden or covered control is not reached and the line fails.
+// `kill` ends the app with SIGKILL the moment the line before it returned,
+// as a phone's system may, so a test can see what survives that.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 // The device's preference store: an INI file in the user's configuration
-// folder through QSettings, written only on a save, which syncs and checks
-// that the file was written.
+// folder through QSettings, written only on a save, which replaces the file
+// whole (a temporary file renamed over it) and tells whether it was written.
 #include <QSettings>
 #include <optional>
 #include <string>

@@ -28,21 +28,30 @@ const char* stored_language_for(platform::DeviceLanguage device) {
     return "English";
 }
 
-bool language_stored() {
-    return PrefHas("lingua") && !PrefGet("lingua").empty();
-}
-
-bool consent_valid() {
-    if (!PrefHas("consenso")) return false;
-    const std::string consenso = PrefGet("consenso");
-    return consenso == "Acconsenti" || consenso == "Nega";
-}
-
 void translate(platform::Label* label, const char* key) {
     platform::set_text(label, Traduttore::Traduttore_script::Traduzione(key));
 }
 
 }  // namespace
+
+bool Lingua_e_consenso::is_language(std::string_view lingua) {
+    return lingua == "Italiano" || lingua == "English" || lingua == "Español" ||
+           lingua == "Français";
+}
+
+bool Lingua_e_consenso::is_consent(std::string_view consenso) {
+    return consenso == "Acconsenti" || consenso == "Nega";
+}
+
+std::string Lingua_e_consenso::stored_language() {
+    if (!PrefHas("lingua")) return {};
+    std::string lingua = PrefGet("lingua");
+    return is_language(lingua) ? lingua : std::string();
+}
+
+bool Lingua_e_consenso::consent_valid() {
+    return PrefHas("consenso") && is_consent(PrefGet("consenso"));
+}
 
 void Lingua_e_consenso::Apertura() {
     const std::string screen = ActiveScreenName();
@@ -56,7 +65,7 @@ void Lingua_e_consenso::Apertura() {
 // One redirection per opening: the consent is asked only on an opening that
 // finds a language already stored.
 void Lingua_e_consenso::Primo_avvio() {
-    if (language_stored()) {
+    if (!stored_language().empty()) {
         if (!consent_valid()) LoadScreen(names::Consenso_annunci_personalizzati);
         return;
     }

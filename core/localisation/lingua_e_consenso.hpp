@@ -1,6 +1,10 @@
 #pragma once
 // Owner of the two stored preferences, "lingua" and "consenso": the first-
-// start check on the main menu, the language screens and the consent screen.
+// start check on the main menu, the language screens and the consent screen,
+// and the one rule for what a stored value counts as.
+#include <string>
+#include <string_view>
+
 #include "core/platform/component.hpp"
 #include "core/platform/ui.hpp"
 
@@ -25,6 +29,16 @@ class Lingua_e_consenso : public platform::Component {
     void Italiano();
 
     static void registra(platform::Registry& registry);
+
+    // A stored value counts only when it is exactly one the app writes: a
+    // file cut short or damaged ("Ital", "Nega\nlingua=...") reads as
+    // absent, so the first start runs again rather than showing an app
+    // half in one language.
+    static bool is_language(std::string_view lingua);
+    static bool is_consent(std::string_view consenso);
+    // "lingua" when it is one of the four languages, else the empty text.
+    static std::string stored_language();
+    static bool consent_valid();
 
   private:
     void Primo_avvio();

@@ -1,7 +1,10 @@
 #include "tests/app/app_fixture.hpp"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -11,10 +14,10 @@
 
 namespace Orvanti::app::testing {
 
-AppTest::AppTest() {
+AppTest::AppTest() : config_dir(dir.filePath("config")) {
     reset_process_records();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("config"));
-    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_dir);
+    qputenv("XDG_CONFIG_HOME", config_dir.toUtf8());
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
 }
 
@@ -23,11 +26,32 @@ AppTest::~AppTest() {
     reset_process_records();
 }
 
+void AppTest::stop(bool fresh_settings) {
+    session.reset();
+    reset_process_records();
+    warnings.clear();
+    errors.clear();
+    if (fresh_settings) {
+        static int folders = 0;
+        config_dir = dir.filePath(QString("config%1").arg(++folders));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_dir);
+        qputenv("XDG_CONFIG_HOME", config_dir.toUtf8());
+    }
+}
+
 QString AppTest::settings_file() const {
-    return dir.filePath("config/Proporzioni/proporzioni.ini");
+    return config_dir + "/Proporzioni/proporzioni.ini";
+}
+
+void AppTest::write_settings_file(const QByteArray& bytes) const {
+    QDir().mkpath(QFileInfo(settings_file()).path());
+    QFile file(settings_file());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOptions& options) {
+    if (session) stop();
     {
         QSettings settings(settings_file(), QSettings::IniFormat);
         for (const auto& [key, value] : prefs)
@@ -35,6 +59,10 @@ void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOp
     }
     session = std::make_unique<AppSession>(options);
     ASSERT_TRUE(session->ok()) << session->error().toStdString();
+    session->platform().on_log = [this](LogLevel level, const std::string& line) {
+        if (level != LogLevel::Info) warnings.push_back(line);
+        if (level == LogLevel::Error) errors.push_back(line);
+    };
     session->start();
     session->window().update();
     ASSERT_TRUE(wait_for([&] { return session->platform().frames_rendered() > 0; }));

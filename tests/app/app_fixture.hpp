@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_options.hpp"
 #include "app/app_session.hpp"
@@ -24,6 +25,10 @@ class AppTest : public ::testing::Test {
     void start(const std::map<std::string, std::string>& prefs = {{"lingua", "Italiano"},
                                                                   {"consenso", "Nega"}},
                const AppOptions& options = {});
+    // Ends the app as its process would end, so that the next start() is a
+    // new process; with `fresh_settings`, that one finds a settings folder
+    // of its own (QSettings keeps what it read of a file by its path).
+    void stop(bool fresh_settings = false);
     // Runs script lines; the script's exit status (0 when every line ran).
     int run(const QStringList& lines);
     // Lets the event loop run until `done` holds or the time is up.
@@ -34,9 +39,16 @@ class AppTest : public ::testing::Test {
     // The settings as the device stores them (read back from the file).
     std::map<std::string, std::string> stored_settings() const;
     QString settings_file() const;
+    // Writes the settings file byte for byte (its folder made first).
+    void write_settings_file(const QByteArray& bytes) const;
 
     QTemporaryDir dir;
+    QString config_dir;
     std::unique_ptr<AppSession> session;
+    // The developer log's warnings and errors since the app started, and
+    // its errors alone (a handler that failed).
+    std::vector<std::string> warnings;
+    std::vector<std::string> errors;
 };
 
 }  // namespace Orvanti::app::testing

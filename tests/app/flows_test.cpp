@@ -2,13 +2,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QQuickItem>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
 #include "app/item_facts.hpp"
 #include "tests/app/app_fixture.hpp"
+#include "tests/app/report_service.hpp"
 #include "tests/app/url_catcher.hpp"
 
 namespace Orvanti::app::testing {
@@ -109,46 +108,6 @@ TEST_F(AppTest, TheSettingsLinksOpenTheSitesThreePages) {
     EXPECT_EQ(label("Annunci_personalizzati"),
               "Gestisci il consenso per gli annunci personalizzati\nStato: Negato");
 }
-
-// A report service on this machine that answers every POST with `status`
-// and keeps what it was sent.
-class ReportService : public QObject {
-  public:
-    explicit ReportService(int status) : status_(status) {
-        server_.listen(QHostAddress::LocalHost);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        });
-    }
-    QString url() const { return QString("http://127.0.0.1:%1/report").arg(server_.serverPort()); }
-    void set_status(int status) { status_ = status; }
-    QList<QByteArray> bodies;
-
-  private:
-    void read(QTcpSocket* socket) {
-        QByteArray& buffer = buffers_[socket];
-        buffer += socket->readAll();
-        const qsizetype head_end = buffer.indexOf("\r\n\r\n");
-        if (head_end < 0) return;
-        const QByteArray head = buffer.left(head_end).toLower();
-        const qsizetype at = head.indexOf("content-length:");
-        const qsizetype length =
-            at < 0 ? 0
-                   : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
-        if (buffer.size() < head_end + 4 + length) return;
-        bodies << buffer.mid(head_end + 4, length);
-        buffers_.remove(socket);
-        const QByteArray reason = status_ == 200 ? "OK" : "Refused";
-        socket->write("HTTP/1.1 " + QByteArray::number(status_) + " " + reason +
-                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-    int status_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
-};
 
 class ReportTest : public AppTest {
   protected:

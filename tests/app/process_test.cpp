@@ -1,71 +1,15 @@
 // The app as a process, as a tester or a build runs it: a first start on a
 // French device, the store screenshot run, the self-test, and the command
 // line refusing what it cannot do.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QSet>
 #include <QSettings>
-#include <QTemporaryDir>
 
-namespace {
+#include "tests/app/app_process.hpp"
 
-struct Finished {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-class AppProcess : public ::testing::Test {
-  protected:
-    Finished run(const QStringList& args, const QStringList& env = {}, int timeout_ms = 120000) {
-        QProcess p;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}) e.remove(name);
-        e.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        e.insert("XDG_DATA_HOME", dir.filePath("data"));
-        for (const QString& kv : env) {
-            const qsizetype eq = kv.indexOf('=');
-            if (eq < 0) {
-                e.remove(kv);
-            } else {
-                e.insert(kv.left(eq), kv.mid(eq + 1));
-            }
-        }
-        p.setProcessEnvironment(e);
-        p.start(PROPORZIONI_APP_BINARY, args);
-        if (!p.waitForFinished(timeout_ms)) p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
-    QString script(const QString& text) {
-        QString path = dir.filePath(QString("script%1.txt").arg(++scripts_));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(text.toUtf8());
-        return path;
-    }
-    QList<QJsonObject> dumps(const QString& path) {
-        QList<QJsonObject> out;
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (!line.isEmpty()) out << QJsonDocument::fromJson(line).object();
-        return out;
-    }
-    static QString text(const QJsonObject& dump, const char* part) {
-        return dump["parts"].toObject()[part].toObject()["text"].toString();
-    }
-
-    QTemporaryDir dir;
-    int scripts_ = 0;
-};
+namespace Orvanti::app::testing {
 
 TEST_F(AppProcess, AFirstStartOnAFrenchDeviceAsksLanguageThenConsentThenNeverAgain) {
     const QString dump = dir.filePath("first.jsonl");
@@ -130,29 +74,69 @@ TEST_F(AppProcess, TheSelfTestPassesItsFortyTwoCases) {
     EXPECT_TRUE(r.out.contains("42 of 42 cases correct"));
 }
 
-// Each mistake on the command line is a usage error of one line, and no crash.
+// Each mistake on the command line is a usage error of one line, and no
+// crash: sizes, store labels, output folders that are missing, unwritable
+// (/proc takes no file, whoever asks) or files, and script lines.
 TEST_F(AppProcess, WrongOptionsAndScriptsAreUsageErrors) {
-    const QString long_name = "tap " + QString(100000, 'a') + "\n";
+    const QString ok = script("dump\n");
+    const QString missing = dir.filePath("no such folder");
+    const QString a_file = script("a file, not a folder\n");
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 7919 + 13) % 256));
+    const QString garbage_script = dir.filePath("garbage.txt");
+    {
+        QFile f(garbage_script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    }
     const QList<QStringList> cases = {
         {"--size", "0x0"},
+        {"--size", "0x844"},
         {"--size", "100000x844"},
+        {"--size", "99999999999999999999x844"},
+        {"--size", "-390x844"},
         {"--size", "390"},
+        {"--size", ""},
+        {"--size"},
         {"--theme", "blue"},
         {"--store-screenshots", "Cell 9", "--out", dir.path()},
-        {"--store-screenshots", "Cell 5.5", "--out", dir.filePath("no such folder")},
+        {"--store-screenshots", QString(100000, 'C'), "--out", dir.path()},
+        {"--store-screenshots", "Cell 5.5", "--out", missing},
+        {"--store-screenshots", "Cell 5.5", "--out", "/proc"},
+        {"--store-screenshots", "Cell 5.5", "--out", a_file},
         {"--store-screenshots", "Cell 5.5"},
+        {"--out", dir.path()},
         {"--script", dir.filePath("no such script")},
+        {"--script", dir.path()},
+        {"--script", ok, "--dump", missing + "/out.jsonl"},
+        {"--script", ok, "--dump", "/proc/out.jsonl"},
+        {"--script", ok, "--dump", dir.path()},
         {"--script", script("tap\n")},
         {"--script", script("fly away\n")},
-        {"--script", script(long_name)},
+        {"--script", script("tap " + QString(100000, 'a') + "\n")},
+        {"--script", script(QString(100000, 'z') + "\n")},
+        {"--script", script("tap uno due\n")},
         {"--script", script("size 10x10\n")},
+        {"--script", script("size 0x0\n")},
+        {"--script", script("theme blue\n")},
+        {"--script", script("wait now\n")},
+        {"--script", script("kill -9\n")},
+        {"--script", script("shot\n")},
+        {"--script", script("shot " + missing + "/a.png\n")},
+        {"--script", script("shot /proc/a.png\n")},
+        {"--script", script("wait\n\u0001\u001b[2J\r\n")},
+        {"--script", garbage_script},
         {"--bogus"},
     };
     for (const QStringList& args : cases) {
         const Finished r = run(args);
-        EXPECT_EQ(r.status, 2) << args.join(' ').left(80).toStdString();
-        EXPECT_EQ(r.err.trimmed().count('\n'), 0) << r.err.left(200).toStdString();
-        EXPECT_LT(r.err.size(), 300);
+        const std::string what = args.join(' ').left(80).toStdString();
+        EXPECT_EQ(r.status, 2) << what;
+        const QString message = r.err.trimmed();
+        EXPECT_EQ(message.count('\n'), 0) << what << ": " << r.err.left(200).toStdString();
+        EXPECT_LT(r.err.size(), 300) << what;
+        for (const QChar c : message)
+            EXPECT_NE(c.category(), QChar::Other_Control) << what << ": a control character";
     }
 }
 
@@ -172,4 +156,4 @@ TEST_F(AppProcess, WithoutADisplayTheWindowSaysHowToRunIt) {
     EXPECT_EQ(r.err.trimmed().count('\n'), 0) << r.err.toStdString();
 }
 
-}  // namespace
+}  // namespace Orvanti::app::testing

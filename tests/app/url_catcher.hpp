@@ -1,5 +1,6 @@
 #pragma once
-// Stands in for the browser: keeps every address the app asks to open.
+// Takes the addresses the app hands to the browser, so a test sees them and
+// no browser starts.
 #include <QObject>
 #include <QStringList>
 #include <QUrl>

@@ -87,8 +87,9 @@ TEST_F(LinguaEConsensoTest, MainMenuWithALanguageAsksUntilTheConsentIsValid) {
         bool asks;
     };
     const Case cases[] = {
-        {std::nullopt, true},  {"", true},      {"acconsenti", true}, {"Sì", true},
-        {"Acconsenti", false}, {"Nega", false},
+        {std::nullopt, true}, {"", true},      {"acconsenti", true},   {"Sì", true},
+        {"Neg", true},        {"Nega ", true}, {"Acconsenti\n", true}, {"Acconsenti", false},
+        {"Nega", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.consenso.value_or("(absent)"));
@@ -108,6 +109,49 @@ TEST_F(LinguaEConsensoTest, EmptyStoredLanguageCountsAsNoneAndTheConsentWaits) {
     platform.start();
     EXPECT_EQ(platform.loads, Loads({"Menu_Principale", "Seleziona_lingua"}));
     EXPECT_EQ(platform.prefs["lingua"], "Español");
+}
+
+// A settings file cut short or damaged leaves values that are not the
+// app's own: none of them counts as a language, so the first start runs
+// again in the device language instead of leaving the app in Italian with
+// no way to tell why.
+TEST_F(LinguaEConsensoTest, OnlyTheFourLanguageNamesCountAsAStoredLanguage) {
+    struct Case {
+        std::string lingua;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"Italiano", true},
+        {"English", true},
+        {"Español", true},
+        {"Français", true},
+        {"", false},
+        {"Ital", false},
+        {"Espa\xc3", false},         // cut inside the ñ
+        {"Espan\xcc\x83ol", false},  // the ñ decomposed
+        {"english", false},
+        {"ENGLISH", false},
+        {"Italiano ", false},
+        {" Italiano", false},
+        {"Italiano\n", false},
+        {"Nega\nlingua=Italiano", false},  // an unbalanced quote swallowed the line
+        {"Deutsch", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lingua \"" + c.lingua + "\"");
+        platform.prefs = {{"lingua", c.lingua}, {"consenso", "Nega"}};
+        platform.loads.clear();
+        platform.device_language = DeviceLanguage::Spanish;
+        platform.start();
+        if (c.counts) {
+            EXPECT_EQ(platform.loads, Loads({"Menu_Principale"}));
+            EXPECT_EQ(platform.prefs["lingua"], c.lingua);
+        } else {
+            EXPECT_EQ(platform.loads, Loads({"Menu_Principale", "Seleziona_lingua"}));
+            EXPECT_EQ(platform.prefs["lingua"], "Español");
+            expect_language_texts("Idioma / Language", "Idioma seleccionado: Español", "Hecho");
+        }
+    }
 }
 
 TEST_F(LinguaEConsensoTest, LanguageButtonsStoreSaveAndRetranslateAtOnce) {

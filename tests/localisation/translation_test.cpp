@@ -25,6 +25,8 @@ TEST_F(TranslationTest, StoredLanguageSelectsTheDictionary) {
         {"Español", "Fatto", "Hecho"},
         {"Français", "Lingua selezionata: Italiano", "Langue sélectionnée: Français"},
         {"Klingon", "Fatto", "Fatto"},
+        {"Engl", "Fatto", "Fatto"},
+        {"English ", "Fatto", "Fatto"},
         {"English", "not a key", "not a key"},
     };
     for (const Case& c : cases) {
