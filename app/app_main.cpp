@@ -12,6 +12,7 @@
 #include "app/app_session.hpp"
 #include "app/script_runner.hpp"
 #include "core/platform/platform.hpp"
+#include "core/screens/screen_layout.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
 
 namespace Orvanti::app {
@@ -100,11 +101,15 @@ int run_selftest(AppSession& session) {
     return correct == self_test_cases && wrong == 0 ? exit_ok : exit_failure;
 }
 
-const char* store_control(const std::string& label) {
-    if (label == "Cell 5.5") return "cellulare_5_punto_5";
-    if (label == "Cell 6.5") return "cellulare_6_punto_5";
-    if (label == "Cell 720x1280") return "cellulare_720_x_1280";
-    return "tablet_12_punto_9";
+// The panel's control for a store size is the one its layout captions with
+// the size label.
+std::string store_control(const std::string& label) {
+    const screens::ScreenLayout& panel = *screens::find_layout(screens::developer_panel);
+    for (const screens::ControlDecl& c : panel.controls) {
+        const screens::PartDecl* caption = panel.part(c.caption);
+        if (caption != nullptr && caption->text == label) return c.name;
+    }
+    return {};
 }
 
 int run_store_screenshots(AppSession& session, QGuiApplication& app) {

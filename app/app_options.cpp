@@ -81,72 +81,72 @@ std::optional<std::pair<int, int>> parse_size(const std::string& text) {
     return std::make_pair(*w, *h);
 }
 
-bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, std::string& error) {
-    const auto value_of = [&](std::size_t& i, const std::string& option) -> const std::string* {
-        if (i + 1 >= argv.size()) {
-            error = option + " needs a value";
-            return nullptr;
+namespace {
+
+// An option that takes a value; false with `error` when the value is wrong.
+bool take_value(const std::string& option, const std::string& v, AppOptions& out,
+                std::string& error) {
+    if (option == "--size") {
+        const auto size = parse_size(v);
+        if (!size) {
+            error = "--size: \"" + shown(v) + "\" is not WxH with sides from " +
+                    std::to_string(min_window_side) + " to " + std::to_string(max_window_side);
+            return false;
         }
-        return &argv[++i];
-    };
+        out.width = size->first;
+        out.height = size->second;
+        out.size_given = true;
+    } else if (option == "--theme") {
+        if (v != "light" && v != "dark") {
+            error = "--theme: \"" + shown(v) + "\" is neither light nor dark";
+            return false;
+        }
+        out.theme = v == "light" ? Theme::Light : Theme::Dark;
+    } else if (option == "--store-screenshots") {
+        const StoreSize* size = find_store_size(v);
+        if (size == nullptr) {
+            error = "--store-screenshots: \"" + shown(v) +
+                    "\" is not one of \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\", "
+                    "\"Tablet 12.9\"";
+            return false;
+        }
+        out.store_screenshots = *size;
+    } else if (option == "--out") {
+        out.out_dir = v;
+    } else if (option == "--script") {
+        out.script = v;
+    } else if (option == "--dump") {
+        out.dump = v;
+    } else {
+        out.report_endpoint = v;
+    }
+    return true;
+}
+
+bool takes_value(const std::string& option) {
+    for (const char* o : {"--size", "--theme", "--store-screenshots", "--out", "--script", "--dump",
+                          "--report-endpoint"})
+        if (option == o) return true;
+    return false;
+}
+
+}  // namespace
+
+bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, std::string& error) {
     for (std::size_t i = 0; i < argv.size(); ++i) {
         const std::string& a = argv[i];
-        if (a == "--help" || a == "-h") {
+        if (takes_value(a)) {
+            if (i + 1 >= argv.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            if (!take_value(a, argv[++i], out, error)) return false;
+        } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--developer") {
             out.developer = true;
         } else if (a == "--selftest") {
             out.selftest = true;
-        } else if (a == "--size") {
-            const std::string* v = value_of(i, a);
-            if (v == nullptr) return false;
-            const auto size = parse_size(*v);
-            if (!size) {
-                error = "--size: \"" + shown(*v) + "\" is not WxH with sides from " +
-                        std::to_string(min_window_side) + " to " + std::to_string(max_window_side);
-                return false;
-            }
-            out.width = size->first;
-            out.height = size->second;
-            out.size_given = true;
-        } else if (a == "--theme") {
-            const std::string* v = value_of(i, a);
-            if (v == nullptr) return false;
-            if (*v == "light") {
-                out.theme = Theme::Light;
-            } else if (*v == "dark") {
-                out.theme = Theme::Dark;
-            } else {
-                error = "--theme: \"" + shown(*v) + "\" is neither light nor dark";
-                return false;
-            }
-        } else if (a == "--store-screenshots") {
-            const std::string* v = value_of(i, a);
-            if (v == nullptr) return false;
-            const StoreSize* size = find_store_size(*v);
-            if (size == nullptr) {
-                error = "--store-screenshots: \"" + shown(*v) +
-                        "\" is not one of \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\", "
-                        "\"Tablet 12.9\"";
-                return false;
-            }
-            out.store_screenshots = *size;
-        } else if (a == "--out") {
-            const std::string* v = value_of(i, a);
-            if (v == nullptr) return false;
-            out.out_dir = *v;
-        } else if (a == "--script") {
-            const std::string* v = value_of(i, a);
-            if (v == nullptr) return false;
-            out.script = *v;
-        } else if (a == "--dump") {
-            const std::string* v = value_of(i, a);
-            if (v == nullptr) return false;
-            out.dump = *v;
-        } else if (a == "--report-endpoint") {
-            const std::string* v = value_of(i, a);
-            if (v == nullptr) return false;
-            out.report_endpoint = *v;
         } else {
             error = "unknown option \"" + shown(a) + "\"";
             return false;

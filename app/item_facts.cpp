@@ -1,6 +1,7 @@
 #include "app/item_facts.hpp"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariant>
 #include <algorithm>
 
@@ -70,6 +71,15 @@ void scroll_into_view(QQuickItem* item) {
     if (r.bottom() > y + view) target = r.bottom() - view;
     target = std::clamp(target, 0.0, max_y);
     if (target != y) flick->setProperty("contentY", target);
+}
+
+bool reachable(QQuickItem* item) {
+    if (item->window() == nullptr) return false;
+    scroll_into_view(item);
+    constexpr double slack = 0.5;
+    const QRectF window(-slack, -slack, item->window()->width() + 2 * slack,
+                        item->window()->height() + 2 * slack);
+    return window.contains(window_rect(item));
 }
 
 }  // namespace Orvanti::app

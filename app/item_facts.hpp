@@ -22,5 +22,8 @@ QQuickItem* scroller_of(const QQuickItem* item);
 // Scrolls the item's Flickable so that the item is in view, as a student
 // scrolls to a control below the fold.
 void scroll_into_view(QQuickItem* item);
+// Scrolls the item into view and tells whether it then lies wholly inside
+// its window: a student can reach it.
+bool reachable(QQuickItem* item);
 
 }  // namespace Orvanti::app

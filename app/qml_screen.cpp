@@ -73,29 +73,19 @@ std::vector<std::pair<std::string, QQuickItem*>> QmlScreen::named_items() const 
 }
 
 std::string QmlScreen::label_text(std::string_view name) const {
-    const auto it = labels_.find(name);
-    return it == labels_.end() ? std::string() : it->second->text();
+    return platform::text_of(screens::part_named(labels_, name));
 }
 
 platform::Label* QmlScreen::label(std::string_view name) {
-    const auto it = labels_.find(name);
-    return it == labels_.end() ? nullptr : it->second.get();
+    return screens::part_named(labels_, name);
 }
 
 platform::Image* QmlScreen::image(std::string_view name) {
-    const auto it = images_.find(name);
-    return it == images_.end() ? nullptr : it->second.get();
+    return screens::part_named(images_, name);
 }
 
 platform::Element* QmlScreen::element(std::string_view name) {
-    const auto it = elements_.find(name);
-    return it == elements_.end() ? nullptr : it->second.get();
-}
-
-void QmlScreen::carry(std::string_view element, std::string_view kind,
-                      platform::Component* component) {
-    const auto it = elements_.find(element);
-    if (it != elements_.end()) it->second->carry(kind, component);
+    return screens::part_named(elements_, name);
 }
 
 bool QmlScreen::control_visible(const screens::ControlDecl& control) const {

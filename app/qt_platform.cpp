@@ -41,10 +41,7 @@ QtPlatform::QtPlatform(const Setup& setup) : setup_(setup), ads_(setup.ads) {
         [this] {
             if (grabbing_) return;  // a grab renders the scene too, but presents nothing
             qint64 none = 0;
-            first_swap_after_.compare_exchange_strong(
-                none, std::chrono::duration_cast<std::chrono::nanoseconds>(
-                          std::chrono::steady_clock::now().time_since_epoch())
-                          .count());
+            first_swap_after_.compare_exchange_strong(none, now().count());
             ++frames_rendered_;
         },
         Qt::DirectConnection);
@@ -106,11 +103,10 @@ void QtPlatform::opened(const screens::ScreenLayout& layout) {
 }
 
 platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control) {
-    const QmlScreen* on_panel = panel();
+    const QQuickItem* panel_root = panel() != nullptr ? panel()->root() : nullptr;
     bool from_panel = false;
-    for (QQuickItem* it = source; it != nullptr; it = it->parentItem()) {
-        if (on_panel != nullptr && it == on_panel->root()) from_panel = true;
-    }
+    for (QQuickItem* it = source; it != nullptr && !from_panel; it = it->parentItem())
+        from_panel = panel_root != nullptr && it == panel_root;
     last_tapped_ = control;
     const std::string name = control.toStdString();
     return from_panel ? navigator_.tap_overlay(name) : navigator_.tap(name);

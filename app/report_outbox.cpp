@@ -19,6 +19,15 @@ constexpr const char* screen_file = "screen.png";
 // A report folder being written; never sent, removed by the next store.
 constexpr const char* partial_suffix = ".partial";
 
+QHttpPart form_part(const char* type, const char* disposition, const QByteArray& body) {
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, type);
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QByteArray("form-data; ") + disposition);
+    part.setBody(body);
+    return part;
+}
+
 void warn(const QString& line) {
     if (platform::has_platform()) LogWarning(line.toStdString());
 }
@@ -102,20 +111,12 @@ void ReportOutbox::send_next() {
         return;
     }
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart description_part;
-    description_part.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain; charset=utf-8");
-    description_part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                               "form-data; name=\"description\"");
-    description_part.setBody(text.readAll());
-    multipart->append(description_part);
+    multipart->append(
+        form_part("text/plain; charset=utf-8", "name=\"description\"", text.readAll()));
     QFile png(report.filePath(screen_file));
     if (png.open(QIODevice::ReadOnly)) {
-        QHttpPart screen_part;
-        screen_part.setHeader(QNetworkRequest::ContentTypeHeader, "image/png");
-        screen_part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                              "form-data; name=\"screenshot\"; filename=\"screen.png\"");
-        screen_part.setBody(png.readAll());
-        multipart->append(screen_part);
+        multipart->append(
+            form_part("image/png", "name=\"screenshot\"; filename=\"screen.png\"", png.readAll()));
     }
     QNetworkRequest request(endpoint_);
     QNetworkReply* reply = network_.post(request, multipart);

@@ -4,7 +4,6 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +30,6 @@ QString one_line(QString text) {
     for (QChar& c : text)
         if (c.category() == QChar::Other_Control) c = '?';
     return text;
-}
-
-bool is_kill(const QString& line) {
-    return line.trimmed() == "kill";
 }
 
 // Ends the process as a phone's system ends an app: no handler, no
@@ -74,8 +69,7 @@ QQuickItem* control_item(AppSession& session, const QString& name) {
 
 ScriptRunner::ScriptRunner(AppSession& session, QStringList lines, const QString& dump_path,
                            QObject* parent)
-    : QObject(parent), session_(session), lines_(std::move(lines)), dump_(dump_path) {
-    clock_.start();
+    : QObject(parent), session_(session), commands_(commands_of(lines)), dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
 }
 
@@ -89,13 +83,23 @@ bool ScriptRunner::read_lines(const QString& path, QStringList& lines, QString& 
     return true;
 }
 
-bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
+// Blank lines and comments do nothing; a command is its first word.
+QList<ScriptRunner::Command> ScriptRunner::commands_of(const QStringList& lines) {
+    QList<Command> out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith('#')) continue;
         const qsizetype space = line.indexOf(' ');
-        const QString command = line.left(space < 0 ? line.size() : space);
-        const QString arg = space < 0 ? QString() : line.mid(space + 1).trimmed();
+        out.append({static_cast<int>(i + 1), line.left(space < 0 ? line.size() : space),
+                    space < 0 ? QString() : line.mid(space + 1).trimmed()});
+    }
+    return out;
+}
+
+bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
+    for (const Command& c : commands_of(lines)) {
+        const QString& command = c.name;
+        const QString& arg = c.arg;
         QString fault;
         if (command == "tap") {
             if (arg.isEmpty() || arg.size() > max_name || arg.contains(' '))
@@ -117,7 +121,7 @@ bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
             fault = "unknown command \"" + one_line(command) + "\"";
         }
         if (!fault.isEmpty()) {
-            error = QString("script line %1: %2").arg(i + 1).arg(fault);
+            error = QString("script line %1: %2").arg(c.line).arg(fault);
             return false;
         }
     }
@@ -142,33 +146,28 @@ void ScriptRunner::fail(const QString& message) {
 }
 
 void ScriptRunner::run_next() {
-    while (line_ < lines_.size()) {
-        const QString line = lines_[line_++].trimmed();
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        QString error;
-        if (!run_line(line, error)) {
-            fail(error);
-            return;
-        }
-        // A kill lands the moment the line before it has returned, before
-        // that line's loads settle or a frame is drawn: whatever a tap
-        // should have stored must be on the device by then.
-        for (qsizetype next = line_; next < lines_.size(); ++next) {
-            const QString following = lines_[next].trimmed();
-            if (following.isEmpty() || following.startsWith('#')) continue;
-            if (is_kill(following)) kill_now();
-            break;
-        }
-        return;  // the command settles, then the next line runs
+    if (next_ == commands_.size()) {
+        if (dump_open_) dump_.close();
+        emit finished(0);
+        return;
     }
-    if (dump_open_) dump_.close();
-    emit finished(0);
+    const Command& command = commands_[next_++];
+    line_ = command.line;
+    QString error;
+    if (!run(command, error)) {
+        fail(error);
+        return;
+    }
+    // A kill lands the moment the line before it has returned, before that
+    // line's loads settle or a frame is drawn: whatever a tap should have
+    // stored must be on the device by then.
+    if (next_ < commands_.size() && commands_[next_].name == "kill") kill_now();
+    // Otherwise the command settles, then the next one runs.
 }
 
-bool ScriptRunner::run_line(const QString& line, QString& error) {
-    const qsizetype space = line.indexOf(' ');
-    const QString command = line.left(space < 0 ? line.size() : space);
-    const QString arg = space < 0 ? QString() : line.mid(space + 1).trimmed();
+bool ScriptRunner::run(const Command& c, QString& error) {
+    const QString& command = c.name;
+    const QString& arg = c.arg;
     if (command == "tap") {
         if (!tap(arg, error)) return false;
     } else if (command == "key") {
@@ -232,9 +231,7 @@ bool ScriptRunner::tap(const QString& control, QString& error) {
     tap_ms_.reset();
     press_frames_ = session_.platform().frames_rendered();
     session_.platform().mark_swap_time();
-    press_ns_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch())
-                    .count();
+    press_ns_ = session_.platform().now().count();
     const QPoint at = centre.toPoint();
     QTest::mousePress(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);

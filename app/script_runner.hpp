@@ -5,7 +5,6 @@
 // window, so a hidden or covered control is not reached and the line fails.
 // `kill` ends the app with SIGKILL the moment the line before it returned,
 // as a phone's system may, so a test can see what survives that.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QStringList>
@@ -39,8 +38,17 @@ class ScriptRunner final : public QObject {
     void finished(int exit_code);
 
   private:
+    // One line that does something: its number in the file, the command and
+    // the rest of the line.
+    struct Command {
+        int line = 0;
+        QString name;
+        QString arg;
+    };
+    static QList<Command> commands_of(const QStringList& lines);
+
     void run_next();
-    bool run_line(const QString& line, QString& error);
+    bool run(const Command& command, QString& error);
     bool tap(const QString& control, QString& error);
     bool key(const QString& text, QString& error);
     bool dump(QString& error);
@@ -50,13 +58,13 @@ class ScriptRunner final : public QObject {
     void fail(const QString& message);
 
     AppSession& session_;
-    QStringList lines_;
-    int line_ = 0;
+    QList<Command> commands_;
+    qsizetype next_ = 0;  // the command to run next
+    int line_ = 0;        // the line of the command running, for messages
     QFile dump_;
     bool dump_open_ = false;
     bool waiting_for_frame_ = false;
-    int frames_before_ = 0;  // frames rendered when the last command ended
-    QElapsedTimer clock_;
+    int frames_before_ = 0;           // frames rendered when the last command ended
     std::optional<qint64> press_ns_;  // steady clock, ns
     int press_frames_ = 0;
     std::optional<double> tap_ms_;

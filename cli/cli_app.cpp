@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/json.hpp"
+#include "core/localisation/lingua_e_consenso.hpp"
 
 namespace Orvanti::cli {
 
@@ -44,8 +45,7 @@ const std::map<std::string, Command>& commands() {
 }  // namespace
 
 void check_language(const std::string& lang) {
-    for (const char* known : {"Italiano", "English", "Español", "Français"})
-        if (lang == known) return;
+    if (localisation::Lingua_e_consenso::is_language(lang)) return;
     throw UsageError("unknown language \"" + lang +
                      "\": the languages are Italiano, English, Español and Français");
 }

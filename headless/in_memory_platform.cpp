@@ -22,24 +22,15 @@ MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout, bool overlay) : 
 }
 
 platform::Label* MemoryScreen::label(std::string_view name) {
-    const auto it = labels_.find(name);
-    return it == labels_.end() ? nullptr : it->second.get();
+    return screens::part_named(labels_, name);
 }
 
 platform::Image* MemoryScreen::image(std::string_view name) {
-    const auto it = images_.find(name);
-    return it == images_.end() ? nullptr : it->second.get();
+    return screens::part_named(images_, name);
 }
 
 platform::Element* MemoryScreen::element(std::string_view name) {
-    const auto it = elements_.find(name);
-    return it == elements_.end() ? nullptr : it->second.get();
-}
-
-void MemoryScreen::carry(std::string_view element, std::string_view kind,
-                         platform::Component* component) {
-    const auto it = elements_.find(element);
-    if (it != elements_.end()) it->second->carry(kind, component);
+    return screens::part_named(elements_, name);
 }
 
 bool MemoryScreen::part_visible(const std::string& parent) const {

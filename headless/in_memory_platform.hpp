@@ -59,8 +59,6 @@ class MemoryScreen : public screens::HostedScreen {
     platform::Label* label(std::string_view name) override;
     platform::Image* image(std::string_view name) override;
     platform::Element* element(std::string_view name) override;
-    void carry(std::string_view element, std::string_view kind,
-               platform::Component* component) override;
     bool control_visible(const screens::ControlDecl& control) const override;
 
     // Text of every label, by name (for dumps and language checks).

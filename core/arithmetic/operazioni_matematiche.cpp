@@ -115,14 +115,9 @@ void Operazioni_matematiche::Sistema_valori(const std::string& Primo, const std:
     Radice_interna2 = std::move(second.root);
 }
 
+// The decomposition's fields as Sistema_bool leaves them, and the reduction's.
 void Operazioni_matematiche::reset_record() {
-    Radice = Radice1 = Radice2 = false;
-    Numeratore1.clear();
-    Numeratore2.clear();
-    Denominatore1.clear();
-    Denominatore2.clear();
-    Radice_interna1.clear();
-    Radice_interna2.clear();
+    Sistema_bool();
     Vettore = {0.0, 0.0};
     mcm = 0.0;
 }

@@ -40,9 +40,22 @@ class HostedElement : public platform::Element {
     std::vector<std::pair<std::string, platform::Component*>> carried_;
 };
 
+// The part a host keeps by name (a map of owning pointers), or null.
+template <class Map>
+auto* part_named(const Map& parts, std::string_view name) {
+    const auto it = parts.find(name);
+    return it == parts.end() ? nullptr : it->second.get();
+}
+
 // A screen's parts as one host builds them.
 class HostedScreen : public PartProvider {
   public:
+    // Every host's elements are HostedElements, which keep what they carry.
+    void carry(std::string_view element_name, std::string_view kind,
+               platform::Component* component) override {
+        if (auto* e = dynamic_cast<HostedElement*>(element(element_name)))
+            e->carry(kind, component);
+    }
     // False when the control, or a group it sits in, is not shown.
     virtual bool control_visible(const ControlDecl& control) const = 0;
 };

@@ -39,22 +39,14 @@ Solution divide_product(const ResultRecord& r, Operand f1, Operand f2, Operand d
     return s;
 }
 
-// A classic proportion has one unknown. Two, left over from the continued
-// board, cannot be solved: without this the arithmetic would meet "x" and
-// the tap would end on an error with nothing shown.
-bool more_than_one_x(const CopiedValues& v) {
-    int xs = 0;
-    for (const std::string* s :
-         {&v.Esterno_sx_str, &v.Esterno_dx_str, &v.Interno_sx_str, &v.Interno_dx_str})
-        xs += *s == "x" ? 1 : 0;
-    return xs > 1;
-}
-
 }  // namespace
 
 std::string_view Risolvi_proporzioni::outcome_of(const CopiedValues& v) {
     if (holds_no_x(v)) return names::Non_posizionata_x;
-    if (more_than_one_x(v) || holds_non_finite(v) || zero_refused(v))
+    // A classic proportion has one unknown. Two, left over from the continued
+    // board, cannot be solved: the arithmetic would meet "x" and the tap
+    // would end on an error with nothing shown.
+    if (x_count(v) > 1 || holds_non_finite(v) || zero_refused(v))
         return names::Proporzione_impossibile;
     return names::Risultato;
 }

@@ -52,9 +52,16 @@ std::string written_proportion(const CopiedValues& v) {
            "   :   " + v.Esterno_dx_str;
 }
 
+int x_count(const CopiedValues& v) {
+    int xs = 0;
+    for (const std::string* s :
+         {&v.Esterno_sx_str, &v.Esterno_dx_str, &v.Interno_sx_str, &v.Interno_dx_str})
+        xs += *s == "x" ? 1 : 0;
+    return xs;
+}
+
 bool holds_no_x(const CopiedValues& v) {
-    return v.Esterno_sx_str != "x" && v.Esterno_dx_str != "x" && v.Interno_sx_str != "x" &&
-           v.Interno_dx_str != "x";
+    return x_count(v) == 0;
 }
 
 namespace {

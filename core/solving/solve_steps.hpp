@@ -21,6 +21,8 @@ bool entry_slots_hold_decimal();
 // a   :   b   =   c   :   d, from the copies.
 std::string written_proportion(const CopiedValues& values);
 
+// How many positions hold the unknown "x".
+int x_count(const CopiedValues& values);
 bool holds_no_x(const CopiedValues& values);
 
 // Which positions hold a value whose number is zero, however it is written:

@@ -1,7 +1,6 @@
 #include "tests/app/app_fixture.hpp"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +8,18 @@
 #include <QTest>
 
 #include "app/script_runner.hpp"
+#include "core/navigation/screen_names.hpp"
 #include "core/process_records.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
 
 namespace Orvanti::app::testing {
+
+bool is_board(const std::string& screen) {
+    namespace names = navigation::screens;
+    return screen == names::Risolutore_proporzioni_classiche ||
+           screen == names::Risolutore_proporzioni_continue ||
+           screen == names::Verificatore_proporzioni;
+}
 
 AppTest::AppTest() : config_dir(dir.filePath("config")) {
     reset_process_records();
@@ -69,13 +76,7 @@ void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOp
 }
 
 bool AppTest::wait_for(const std::function<bool()>& done, int timeout_ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms) return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(done, timeout_ms);
 }
 
 int AppTest::run(const QStringList& lines) {

@@ -16,6 +16,9 @@
 
 namespace Orvanti::app::testing {
 
+// The three screens with a proportion board.
+bool is_board(const std::string& screen);
+
 class AppTest : public ::testing::Test {
   protected:
     AppTest();

@@ -1,7 +1,6 @@
 #include "tests/app/app_process.hpp"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -41,13 +40,7 @@ Finished AppProcess::finish(QProcess& p, int timeout_ms) {
 }
 
 bool AppProcess::pump_until(const std::function<bool()>& done, int timeout_ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms) return false;
-        QTest::qWait(2);
-    }
-    return true;
+    return QTest::qWaitFor(done, timeout_ms);
 }
 
 QString AppProcess::script(const QString& text) {

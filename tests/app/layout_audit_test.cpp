@@ -71,12 +71,6 @@ bool tappable(const QQuickItem* item) {
     return item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea");
 }
 
-bool screen_is_board(const std::string& name) {
-    return name == names::Risolutore_proporzioni_classiche ||
-           name == names::Risolutore_proporzioni_continue ||
-           name == names::Verificatore_proporzioni;
-}
-
 }  // namespace
 
 class LayoutAudit : public AppTest {
@@ -97,7 +91,7 @@ class LayoutAudit : public AppTest {
     }
 
     void open(const std::string& name) {
-        if (screen_is_board(name) && name != names::Verificatore_proporzioni)
+        if (is_board(name) && name != names::Verificatore_proporzioni)
             entry::Inserimento::set_entry_slots("x", "-√123456789/987", "99999999999999.",
                                                 "123.456/789.012");
         session->platform().load_screen(name);
@@ -140,10 +134,9 @@ class LayoutAudit : public AppTest {
                 << where << ": control " << c.name << " has no accessible name";
             EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
             EXPECT_GE(item->height(), 48) << where << ": control " << c.name << " is too low";
-            scroll_into_view(item);
-            const QRectF r = window_rect(item);
-            EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+            EXPECT_TRUE(reachable(item))
                 << where << ": control " << c.name << " lies outside the window";
+            const QRectF r = window_rect(item);
             const QQuickItem* scroller = scroller_of(item);
             QQuickItem* content =
                 scroller ? scroller->property("contentItem").value<QQuickItem*>() : nullptr;

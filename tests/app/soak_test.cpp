@@ -76,12 +76,6 @@ constexpr const char* held_name =
     "resident";
 #endif
 
-bool is_board(const std::string& screen) {
-    return screen == names::Risolutore_proporzioni_classiche ||
-           screen == names::Risolutore_proporzioni_continue ||
-           screen == names::Verificatore_proporzioni;
-}
-
 bool is_solver(const std::string& screen) {
     return screen == names::Risolutore_proporzioni_classiche ||
            screen == names::Risolutore_proporzioni_continue;
@@ -273,15 +267,12 @@ void Soak::check_solve(const std::string& board, const Slots& before) {
 // into the window.
 void Soak::check_controls_in_window() {
     const QmlScreen& s = *session->platform().shown();
-    const QRectF window(-0.5, -0.5, session->window().width() + 1.0,
-                        session->window().height() + 1.0);
     for (const screens::ControlDecl& c : s.layout().controls) {
         QQuickItem* item = s.item(c.name);
         if (!shown(item)) continue;
         EXPECT_GT(item->width(), 0) << s.layout().name << " " << c.name;
         EXPECT_GT(item->height(), 0) << s.layout().name << " " << c.name;
-        scroll_into_view(item);
-        EXPECT_TRUE(window.contains(window_rect(item)))
+        EXPECT_TRUE(reachable(item))
             << s.layout().name << ": " << c.name << " lies outside the "
             << session->window().width() << "x" << session->window().height() << " window";
     }

@@ -14,7 +14,7 @@ ScreenPage {
         "0": "tasto_0", "1": "tasto_1", "2": "tasto_2", "3": "tasto_3", "4": "tasto_4",
         "5": "tasto_5", "6": "tasto_6", "7": "tasto_7", "8": "tasto_8", "9": "tasto_9",
         ".": "tasto_punto", "/": "tasto_frazione", "r": "tasto_radice", "-": "tasto_segno",
-        "key:16777219": "indietro", "key:16777223": "cancella"
+        ["key:" + Qt.Key_Backspace]: "indietro", ["key:" + Qt.Key_Delete]: "cancella"
     })
     readonly property bool wide: Theme.viewWidth > Theme.viewHeight
 
@@ -29,13 +29,9 @@ ScreenPage {
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 1
             spacing: Theme.gap
-            Rectangle {
+            Card {
                 Layout.fillWidth: true
                 implicitHeight: Math.max(Theme.keyHeight, display.implicitHeight + 2 * Theme.gap)
-                radius: Theme.radius
-                color: Theme.surface
-                border.width: 1
-                border.color: Theme.border
                 PartText {
                     id: display
                     objectName: "Valore_schermo"

@@ -15,13 +15,9 @@ ScreenPage {
             Layout.fillWidth: true
             font.bold: true
         }
-        Rectangle {
+        Card {
             Layout.fillWidth: true
             implicitHeight: lines.shownHeight + 2 * Theme.gapLarge
-            radius: Theme.radius
-            color: Theme.surface
-            border.width: 1
-            border.color: Theme.border
             FractionView {
                 id: lines
                 anchors.centerIn: parent

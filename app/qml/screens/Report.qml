@@ -25,12 +25,7 @@ ScreenPage {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             selectByMouse: true
-            background: Rectangle {
-                radius: Theme.radius
-                color: Theme.surface
-                border.width: 1
-                border.color: Theme.border
-            }
+            background: Card {}
             Accessible.role: Accessible.EditableText
             Accessible.name: descrizioneTitolo.text
             Keys.onPressed: event => {

@@ -12,13 +12,9 @@ ScreenPage {
         font.pixelSize: Theme.fontLarge
         color: Theme.textMuted
     }
-    Rectangle {
+    Card {
         Layout.fillWidth: true
         implicitHeight: result.shownHeight + 2 * Theme.gapLarge
-        radius: Theme.radius
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.border
         FractionView {
             id: result
             anchors.centerIn: parent
