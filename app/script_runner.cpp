@@ -67,7 +67,7 @@ QQuickItem* control_item(AppSession& session, const QString& name) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(AppSession& session, QStringList lines, const QString& dump_path,
+ScriptRunner::ScriptRunner(AppSession& session, const QStringList& lines, const QString& dump_path,
                            QObject* parent)
     : QObject(parent), session_(session), commands_(commands_of(lines)), dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);

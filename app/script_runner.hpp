@@ -20,7 +20,7 @@ class ScriptRunner final : public QObject {
 
   public:
     // `dump_path` empty: dump lines go nowhere. Lines come from `lines`.
-    ScriptRunner(AppSession& session, QStringList lines, const QString& dump_path,
+    ScriptRunner(AppSession& session, const QStringList& lines, const QString& dump_path,
                  QObject* parent = nullptr);
 
     // Reads a script file; false with `error` when it cannot be read.
