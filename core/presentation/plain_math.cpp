@@ -14,11 +14,11 @@ std::string grouped(const MathNode& n) {
     return "(" + plain_math(n) + ")";
 }
 
-// A fraction's part keeps its own parentheses unless it is a number, a
-// letter, a signed one of those or a bare radical.
+// A fraction's part is set in parentheses unless it is a number, a letter
+// or a bare radical: "(−18)/5" is the fraction of a negative numerator, and
+// "−18/5" the negative of a fraction.
 std::string fraction_part(const MathNode& n) {
-    const bool plain = is_atom(n) || (n.kind == MathKind::Sign && is_atom(n.children.front())) ||
-                       (n.kind == MathKind::Radical && coefficient_of(n) == nullptr);
+    const bool plain = is_atom(n) || (n.kind == MathKind::Radical && coefficient_of(n) == nullptr);
     return plain ? plain_math(n) : grouped(n);
 }
 
@@ -81,7 +81,8 @@ std::string plain_math(const MathNode& n) {
             return out;
         }
         case MathKind::Row:
-            return joined(n, "    ");
+            // As wide a gap as the labels part their formulas by.
+            return joined(n, "      ");
         case MathKind::Lines:
             break;
     }

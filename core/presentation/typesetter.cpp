@@ -198,6 +198,23 @@ class Parser {
     }
 
   private:
+    // Nesting far deeper than any term of the notation is not maths; the
+    // bound keeps the reading's recursion shallow on any text.
+    static constexpr int max_depth = 64;
+    class Nested {
+      public:
+        explicit Nested(int& depth) : depth_(depth) {
+            if (depth_ == max_depth) throw NotMaths{};
+            ++depth_;
+        }
+        ~Nested() { --depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+      private:
+        int& depth_;
+    };
+
     bool done() const { return at_ == t_.size(); }
     bool at(Tok kind) const { return !done() && t_[at_].kind == kind; }
     const Token& next() {
@@ -209,6 +226,7 @@ class Parser {
     }
 
     MathNode operand() {
+        const Nested nested(depth_);
         MathNode over = product();
         if (!at(Tok::WholeBar)) return over;
         next();
@@ -227,6 +245,7 @@ class Parser {
     }
 
     MathNode signed_term() {
+        const Nested nested(depth_);
         if (at(Tok::Minus) || at(Tok::Plus)) {
             const Token s = next();
             return sign(s, signed_term());
@@ -245,6 +264,7 @@ class Parser {
     }
 
     MathNode signed_factor() {
+        const Nested nested(depth_);
         if (at(Tok::Minus) || at(Tok::Plus)) {
             const Token s = next();
             return sign(s, signed_factor());
@@ -286,6 +306,7 @@ class Parser {
     }
 
     MathNode radicand() {
+        const Nested nested(depth_);
         if (at(Tok::Open)) {
             next();
             MathNode inner = operand();
@@ -305,6 +326,7 @@ class Parser {
 
     std::vector<Token> t_;
     std::size_t at_ = 0;
+    int depth_ = 0;
 };
 
 std::string_view trimmed(std::string_view s) {

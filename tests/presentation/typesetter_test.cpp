@@ -88,7 +88,7 @@ TEST(Typesetter, ReadsTermsIntoTheirShape) {
         {"3/4", "(frac 3 4)", "3/4"},
         {"-18/5", "(− (frac 18 5))", "−18/5"},
         {"- 3/4", "(− (frac 3 4))", "−3/4"},
-        {"6/-4", "(frac 6 (− 4))", "6/−4"},
+        {"6/-4", "(frac 6 (− 4))", "6/(−4)"},
         {"1,5", "1,5", "1,5"},
         {"1E-05", "1E-05", "1E-05"},
         {"- Infinity", "(− Infinity)", "−Infinity"},
@@ -139,7 +139,7 @@ TEST(Typesetter, ReadsLabelsIntoRelationsRowsAndLines) {
         {"a   :   b   =   c   :   d", "(rel a : b = c : d)", "a : b = c : d"},
         {"x   =   (b  ∙  c) / d        x   =   (b  ∙  c) / a",
          "(row (rel x = (frac (times b c) d)) (rel x = (frac (times b c) a)))",
-         "x = (b · c)/d    x = (b · c)/a"},
+         "x = (b · c)/d      x = (b · c)/a"},
         {"x   =   √( a  ∙  d )", "(rel x = (root2 (times a d)))", "x = √(a · d)"},
         {"3   :   2   =   21   :   14\n\nLa proporzione è corretta  ✓",
          "(lines (rel 3 : 2 = 21 : 14) \"La proporzione è corretta  ✓\")",
@@ -242,6 +242,33 @@ TEST(Typesetter, ReadsTheTheoryFormulasAsMaths) {
         }
     }
     EXPECT_EQ(formulas, 6);
+}
+
+// Random texts over the notation's pieces: whatever reads as maths is written
+// in plain text that reads back into the same tree, and nothing, however
+// deeply nested, stops the reading.
+TEST(Typesetter, PlainTextReadsBackIntoTheSameTree) {
+    const std::array<const char*, 22> pieces = {
+        "7", "12",    "0.5",     "1,5",     "-", "+", "/", "|", "√",    "³√", "(",
+        ")", "  ∙  ", "   =   ", "   :   ", " ", "x", "a", "2", "E-05", "- ", "⁴√"};
+    std::mt19937 rng(11U);
+    int maths = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const unsigned length = 1 + rng() % 9U;
+        for (unsigned k = 0; k < length; ++k) text += pieces[rng() % pieces.size()];
+        const MathNode n = typeset(text);
+        if (holds_text(n)) continue;
+        ++maths;
+        const std::string plain = plain_math(n);
+        ASSERT_EQ(tree(typeset(plain)), tree(n)) << text << " -> " << plain;
+    }
+    EXPECT_GT(maths, 1000);
+
+    const std::string deep = std::string(100000, '(') + "2" + std::string(100000, ')');
+    EXPECT_EQ(typeset(deep).kind, MathKind::Text);
+    EXPECT_EQ(typeset(std::string(100000, '-') + "2").kind, MathKind::Text);
+    EXPECT_EQ(tree(typeset("((((2))))")), "2");
 }
 
 // Whatever a student solves, the labels of the result and steps screens
