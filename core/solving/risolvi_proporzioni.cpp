@@ -25,8 +25,9 @@ bool zero_refused(const CopiedValues& v) {
 
 // x is the product of the pair it does not belong to over the value opposite
 // it, so a zero in that pair makes x zero. A zero x cannot pass the check a
-// solved proportion must pass: in b or d it is a divisor, in a or c it stands
-// beside the zero of its own pair. So such a board is impossible too.
+// solved proportion must pass: in b or d it is a divisor, and in a or c it
+// joins the zero that made it (a zero c for an x in a, a zero a for an x in
+// c), and a and c both zero is impossible. So such a board is impossible too.
 bool x_comes_out_zero(const CopiedValues& v) {
     const bool x_outer = v.Esterno_sx_str == "x" || v.Esterno_dx_str == "x";
     const Zeros zero = zeros_of(v);
