@@ -27,14 +27,14 @@ using Labels = std::vector<std::pair<std::string, std::string>>;
 struct Solver {
     std::string_view screen;
     const solving::ResultRecord& record;
-    solving::Solution (*solution_of)(const solving::ResultRecord&);
+    const solving::Solution& solved_x;
 };
 
 const Solver classic{names::Risolutore_proporzioni_classiche, solving::Risolvi_proporzioni::record,
-                     &solving::Risolvi_proporzioni::solution_of};
+                     solving::Risolvi_proporzioni::solved_x};
 const Solver continued{names::Risolutore_proporzioni_continue,
                        solving::Risolvi_proporzioni_continue::record,
-                       &solving::Risolvi_proporzioni_continue::solution_of};
+                       solving::Risolvi_proporzioni_continue::solved_x};
 
 // The steps screen's explanation labels, in layout order, as bound to its
 // steps component.
@@ -84,9 +84,8 @@ void print_human(std::string_view outcome, const solving::ResultRecord& r, const
 
 // x as values a script can use: the exact term without its display spaces
 // ("-3/2") and the double, each null when there is none.
-std::string plain_x(const Solver& solver, std::string_view outcome) {
-    solving::Solution s;
-    if (outcome == names::Risultato) s = solver.solution_of(solver.record);
+std::string plain_x(const Solver& solver) {
+    const solving::Solution& s = solver.solved_x;
     return json_object(
         {{"exact", s.exact.empty() ? "null" : json_string(text::remove_all(s.exact, " "))},
          {"decimal", json_number(s.decimal)}});
@@ -103,7 +102,7 @@ void print_json(std::string_view outcome, const Solver& solver, bool with_steps,
         {"x1_denominatore", json_string(r.x1_denominatore)},
         {"Risultato_x1_decimale", json_string(r.Risultato_x1_decimale)},
         {"decimale_totale", r.decimale_totale ? "true" : "false"},
-        {"x", plain_x(solver, outcome)},
+        {"x", plain_x(solver)},
     };
     if (with_steps) {
         std::vector<std::pair<std::string, std::string>> labels;

@@ -6,7 +6,6 @@
 #include "cli/board_session.hpp"
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
-#include "core/localisation/traduttore_script.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/solving/verifica_proporzioni.hpp"
 
@@ -14,14 +13,16 @@ namespace Orvanti::cli {
 
 namespace {
 
-// The verdict is the translated text that closes the result label.
-const char* verdict_of(const std::string& text) {
-    using solving::Verifica_proporzioni;
-    const auto ends_with = [&text](const char* verdict) {
-        return text.ends_with(Traduttore::Traduttore_script::Traduzione(verdict));
-    };
-    if (ends_with(Verifica_proporzioni::verdict_holds)) return "correct";
-    if (ends_with(Verifica_proporzioni::verdict_fails)) return "wrong";
+const char* verdict_name(solving::Verdict v) {
+    switch (v) {
+        case solving::Verdict::correct:
+            return "correct";
+        case solving::Verdict::wrong:
+            return "wrong";
+        case solving::Verdict::impossible:
+        case solving::Verdict::none:
+            break;
+    }
     return "impossible";
 }
 
@@ -30,6 +31,9 @@ const char* verdict_of(const std::string& text) {
 int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto values = read_proportion(args.values, false);
     if (!values) throw UsageError("verify: give four values A B C D");
+    // The checker judges given values; its board never holds the unknown.
+    for (const std::string& v : *values)
+        if (v == "x") throw UsageError("verify: give four values, without an x");
     warn_about_commas(*values, err);
     BoardSession session(args.lang, navigation::screens::Verificatore_proporzioni);
     if (auto tapped = session.tap_with(*values, "verifica"); !tapped) {
@@ -40,7 +44,8 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     const std::string text = session.platform.label_text("Risultato");
     if (args.json) {
         out << json_object(
-                   {{"Risultato", json_string(text)}, {"verdict", json_string(verdict_of(text))}})
+                   {{"Risultato", json_string(text)},
+                    {"verdict", json_string(verdict_name(solving::Verifica_proporzioni::verdict))}})
             << "\n";
     } else {
         out << text << "\n";

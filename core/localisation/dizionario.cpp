@@ -11,13 +11,14 @@ namespace {
 // "✓" and "X" and every apostrophe must stay exactly as the screens show them.
 // The zero-width spaces in the English step comments and the typographic
 // apostrophe in "d’audience" are the shipped texts; they are escaped here only
-// so that they can be seen.
+// so that they can be seen. The fixed translations stand as they ship, their
+// spelling included ("La proporcion es imposible"): they are not to be tidied.
 constexpr std::array<Voce_dizionario, 60> voci = {{
     {"Fatto", "Done", "Hecho", "Terminé"},
     {"Acconsenti o nega l'utilizzo dei tuoi dati personali per:",
      "Allow or deny the use of your personal data for:",
-     "Acepta o niega el uso de tus datos personales para:",
-     "Autorise ou nie l'utilisation de tes données personnelles pour:"},
+     "Acepta o niega el uso de sus datos personales para:",
+     "Autorise ou nie l'utilisation de vos données personnelles pour:"},
     {"- Annunci e contenuti personalizzati, valutazione degli annunci e del contenuto, "
      "osservazioni del pubblico e sviluppo di prodotti\n\n"
      "- Archiviare e/o accedere a informazioni su un dispositivo",
@@ -37,18 +38,18 @@ constexpr std::array<Voce_dizionario, 60> voci = {{
      "impostazioni all'interno dell'applicazione",
      "Your personal data will be processed and information from your device (cookies, unique "
      "identifiers, and other device data) may be stored by, accessed by and shared with "
-     "third-party vendors.\n\n"
+     "third party vendors.\n\n"
      "You can withdraw your consent at any time by clicking on the settings icon within the "
      "application",
      "Tus datos personales se tratarán y la información de tu dispositivo (cookies, "
      "identificadores únicos y otros datos del dispositivo) podrá ser almacenada, consultada y "
      "compartida con proveedores externos.\n\n"
-     "Puedes revocar tu consentimiento en cualquier momento haciendo clic en el icono de ajustes "
+     "Puede revocar tu consentimiento en cualquier momento haciendo clic en el icono de ajustes "
      "en la aplicación",
      "Tes données à caractère personnel seront traitées, et les informations liées à ton "
      "appareil (cookies, identifiants uniques et autres types de données) pourront être "
      "stockées et consultées par des fournisseurs tiers et partagées avec eux.\n\n"
-     "Tu as la possibilité de révoquer ton consentement à tout moment en cliquant sur "
+     "Peux avez la possibilité de révoquer votre consentement à tout moment en cliquant sur "
      "l'icône des réglages dans l'application"},
     {"Nega", "Deny", "Niega", "Nie"},
     {"Acconsenti", "Allow", "Acepta", "Autorise"},
@@ -86,7 +87,7 @@ constexpr std::array<Voce_dizionario, 60> voci = {{
     {"La proporzione è corretta  ✓", "The proportion is correct  ✓", "La proporción es correcta  ✓",
      "La proportion est correcte  ✓"},
     {"La proporzione è errata  X", "The proportion is wrong  X", "La proporción es incorrecta  X",
-     "La proportion est incorrecte  X"},
+     "La proportion est incorrect  X"},
     {"Moltiplica i valori interni e dividi per il valore esterno",
      "Multiply the internal values \u200B\u200Band divide by the external value",
      "Multiplica los valores internos y divide por el valor externo",
@@ -130,17 +131,17 @@ constexpr std::array<Voce_dizionario, 60> voci = {{
      "Solucionador de proporciones clásicas", "Solveur de proportions classiques"},
     {"Risolutore proporzioni continue", "Continued proportion solver",
      "Solucionador de proporciones continuas", "Solveur de proportions continues"},
-    {"Intero", "Integer", "Entero", "Entier"},
+    {"Intero", "Exact", "Exacto", "Exact"},
     {"Decimale", "Decimal", "Decimal", "Décimal"},
     {"Risultato", "Result", "Resultado", "Résultat"},
     {"Risultati e passaggi", "Results and steps", "Resultados y pasos", "Résultats et étapes"},
     {"Seleziona il tipo di proporzione", "Select the type of proportion",
      "Selecciona el tipo de proporción", "Sélectionne le type de proportion"},
     {"VERIFICA", "CHECK", "VERIFICA", "VÉRIFIE"},
-    {"La proporzione è impossibile", "The proportion is impossible", "La proporción es imposible",
+    {"La proporzione è impossibile", "The proportion is impossible", "La proporcion es imposible",
      "La proportion est impossible"},
     {"Non hai posizionato la x", "You did not place the x", "No has posicionado la x",
-     "Tu n'as pas positionné le x"},
+     "N'as pas positionné le x"},
 }};
 
 }  // namespace

@@ -20,12 +20,14 @@ class ProportionSolver : public platform::Component, public ResultRecordFields<S
     void Risolvi_proporzione() {
         ResultRecord& r = this->record;
         clear_result_texts(r);
+        this->solved_x = {};
         Scrivi_valori();
         Verifica_bool();
         r.Proporzione = written_proportion(r);
         const std::string_view outcome = Solver::outcome_of(r);
         if (outcome == navigation::screens::Risultato) {
-            write_solution(r, Solver::solution_of(r));
+            this->solved_x = Solver::solution_of(r);
+            write_solution(r, this->solved_x);
             lay_out_result(r);
         }
         finish_solve(outcome);

@@ -1,6 +1,7 @@
 #pragma once
 // The values a solve or a verification copies from the entry slots, and the
 // result record that a solve fills and the result and steps screens read.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,14 @@ struct ResultRecord : CopiedValues {
     bool decimale_totale = false;
 };
 
+// What a solve computes, before it is laid out: the exact term as the
+// arithmetic writes it (empty when only the decimal result exists) and the
+// decimal value (none when nothing was computed).
+struct Solution {
+    std::string exact;
+    std::optional<double> decimal;
+};
+
 // Gives a solver class its own result record, one per process, whose fields
 // are reached under their own names (Risolvi_proporzioni::x1_centrale).
 template <class Solver>
@@ -46,7 +55,14 @@ class ResultRecordFields {
     static inline std::string& x1_denominatore = record.x1_denominatore;
     static inline std::string& Risultato_x1_decimale = record.Risultato_x1_decimale;
     static inline bool& decimale_totale = record.decimale_totale;
-    static void reset_record() { record = {}; }
+    // The last solve's x as values, kept beside the record so that a front
+    // end reads it rather than solving again or reading the display texts;
+    // empty unless the solve reached "Risultato".
+    static inline Solution solved_x;
+    static void reset_record() {
+        record = {};
+        solved_x = {};
+    }
 };
 
 // "x", three spaces, "=", three spaces: the head of every result line.

@@ -23,12 +23,24 @@ bool zero_refused(const CopiedValues& v) {
     return (!x_outer && (zero.b || zero.c)) || (!x_inner && (zero.a || zero.d)) || zero.b || zero.d;
 }
 
+// x is the product of the pair it does not belong to over the value opposite
+// it, so a zero in that pair makes x zero. A zero x cannot pass the check a
+// solved proportion must pass: in b or d it is a divisor, and in a or c it
+// joins the zero that made it (a zero c for an x in a, a zero a for an x in
+// c), and a and c both zero is impossible. So such a board is impossible too.
+bool x_comes_out_zero(const CopiedValues& v) {
+    const bool x_outer = v.Esterno_sx_str == "x" || v.Esterno_dx_str == "x";
+    const Zeros zero = zeros_of(v);
+    return x_outer ? zero.b || zero.c : zero.a || zero.d;
+}
+
 struct Operand {
     const std::string& text;
     double value;
 };
 
-// x = f1 · f2 / divisor; the routing has refused a divisor that reads as zero.
+// x = f1 · f2 / divisor; the routing has refused a divisor or a factor that
+// reads as zero.
 Solution divide_product(const ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
     Solution s;
     if (!r.decimale_totale) {
@@ -46,7 +58,7 @@ std::string_view Risolvi_proporzioni::outcome_of(const CopiedValues& v) {
     // A classic proportion has one unknown. Two, left over from the continued
     // board, cannot be solved: the arithmetic would meet "x" and the tap
     // would end on an error with nothing shown.
-    if (x_count(v) > 1 || holds_non_finite(v) || zero_refused(v))
+    if (x_count(v) > 1 || holds_non_finite(v) || zero_refused(v) || x_comes_out_zero(v))
         return names::Proporzione_impossibile;
     return names::Risultato;
 }

@@ -15,12 +15,22 @@ namespace {
 namespace names = navigation::screens;
 using Operazioni::Operazioni_matematiche;
 
+// A zero in the given pair makes x zero, and a zero x cannot pass the check
+// a solved proportion must pass: one of the pair stands in b or d, where it
+// is a divisor. Only a placed pair is solved, so only a pair comes out zero.
+bool x_comes_out_zero(const CopiedValues& v) {
+    const Zeros zero = zeros_of(v);
+    if (v.Esterno_sx_str == "x" && v.Esterno_dx_str == "x") return zero.b || zero.c;
+    if (v.Interno_sx_str == "x" && v.Interno_dx_str == "x") return zero.a || zero.d;
+    return false;
+}
+
 // The x pair contributes 0 · 0 to its own product, so the product test in
 // effect refuses a negative product of the two given values.
 bool refused(const CopiedValues& v) {
     const Zeros zero = zeros_of(v);
     return holds_non_finite(v) || zero.b || zero.d || v.Interno_sx * v.Interno_dx < 0 ||
-           v.Esterno_sx * v.Esterno_dx < 0;
+           v.Esterno_sx * v.Esterno_dx < 0 || x_comes_out_zero(v);
 }
 
 Solution root_of_product(const ResultRecord& r, const std::string& f1, const std::string& f2,

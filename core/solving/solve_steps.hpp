@@ -2,7 +2,6 @@
 // The steps that the classic and the continued solver, and partly the
 // verifier, share: copying the entry slots, writing the proportion, laying
 // the result out for display and finishing with the outcome screen.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,14 +37,6 @@ Zeros zeros_of(const CopiedValues& values);
 // True when a value that is not "x" has no finite number: a zero denominator
 // ("3/0") or the root of a negative number ("√-4"). No proportion holds one.
 bool holds_non_finite(const CopiedValues& values);
-
-// What a solve computes, before it is laid out: the exact term as the
-// arithmetic writes it (empty when only the decimal result exists) and the
-// decimal value (none when nothing was computed).
-struct Solution {
-    std::string exact;
-    std::optional<double> decimal;
-};
 
 // Puts the exact term and the written decimal value into the result texts.
 void write_solution(ResultRecord& record, const Solution& solution);

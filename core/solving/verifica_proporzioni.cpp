@@ -15,26 +15,40 @@ namespace {
 
 // A zero counts however it is written; a value without a finite number
 // (a zero denominator, the root of a negative number) makes no proportion.
-const char* verdict_of(const CopiedValues& v) {
+Verdict verdict_of(const CopiedValues& v) {
     const Zeros zero = zeros_of(v);
-    if (holds_non_finite(v) || zero.b || zero.d || (zero.a && zero.c))
-        return Verifica_proporzioni::verdict_impossible;
+    if (holds_non_finite(v) || zero.b || zero.d || (zero.a && zero.c)) return Verdict::impossible;
     using Operazioni::Operazioni_estetica;
     const double r1 = Operazioni_estetica::round6(v.Esterno_sx / v.Interno_sx);
     const double r2 = Operazioni_estetica::round6(v.Interno_dx / v.Esterno_dx);
     // A not-a-number ratio compares unequal, so it never holds.
-    return r1 == r2 ? Verifica_proporzioni::verdict_holds : Verifica_proporzioni::verdict_fails;
+    return r1 == r2 ? Verdict::correct : Verdict::wrong;
 }
 
 }  // namespace
 
+const char* Verifica_proporzioni::key_of(Verdict v) {
+    switch (v) {
+        case Verdict::correct:
+            return verdict_holds;
+        case Verdict::wrong:
+            return verdict_fails;
+        case Verdict::impossible:
+            return verdict_impossible;
+        case Verdict::none:
+            break;
+    }
+    return "";
+}
+
 void Verifica_proporzioni::Verifica_proporzione() {
     set_text(Risultato, "");
+    record.verdict = Verdict::none;
     Scrivi_valori();
     set_text(Risultato, written_proportion(record));
-    const char* verdict = verdict_of(record);
-    set_text(Risultato,
-             text_of(Risultato) + "\n\n" + Traduttore::Traduttore_script::Traduzione(verdict));
+    record.verdict = verdict_of(record);
+    set_text(Risultato, text_of(Risultato) + "\n\n" +
+                            Traduttore::Traduttore_script::Traduzione(key_of(record.verdict)));
     Cancella();
 }
 

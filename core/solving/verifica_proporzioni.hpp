@@ -14,6 +14,15 @@ class Registry;
 
 namespace Orvanti::solving {
 
+// What the last verification decided; `none` before the first one.
+enum class Verdict { none, correct, wrong, impossible };
+
+// The verifier record: the copies of the last verification and its verdict,
+// which front ends read instead of the translated sentence.
+struct VerifierRecord : CopiedValues {
+    Verdict verdict = Verdict::none;
+};
+
 class Verifica_proporzioni : public platform::Component {
   public:
     platform::Label* Esterno_sx_text = nullptr;
@@ -23,7 +32,7 @@ class Verifica_proporzioni : public platform::Component {
     platform::Label* Risultato = nullptr;
 
     // Verifier record, one per process; the names below are its fields.
-    static inline CopiedValues record;
+    static inline VerifierRecord record;
     static inline std::string& Esterno_sx_str = record.Esterno_sx_str;
     static inline std::string& Esterno_dx_str = record.Esterno_dx_str;
     static inline std::string& Interno_sx_str = record.Interno_sx_str;
@@ -32,12 +41,15 @@ class Verifica_proporzioni : public platform::Component {
     static inline double& Esterno_dx = record.Esterno_dx;
     static inline double& Interno_sx = record.Interno_sx;
     static inline double& Interno_dx = record.Interno_dx;
+    static inline Verdict& verdict = record.verdict;
     static void reset_record() { record = {}; }
 
     // Verdicts, as dictionary keys.
     static constexpr const char* verdict_impossible = "La proporzione è impossibile";
     static constexpr const char* verdict_holds = "La proporzione è corretta  ✓";
     static constexpr const char* verdict_fails = "La proporzione è errata  X";
+    // The dictionary key of a verdict; empty for `none`.
+    static const char* key_of(Verdict v);
 
     void Verifica_proporzione();
     void Cancella();

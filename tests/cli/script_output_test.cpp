@@ -58,6 +58,7 @@ TEST(ScriptOutput, UsageErrorsAreJsonObjectsWithStatusTwo) {
         {{"verify", "1", "2", "3", "4", "--json", "--lang", "english"},
          "unknown language \\\"english\\\": the languages are Italiano, English, Español and "
          "Français"},
+        {{"verify", "4", "x", "x", "9", "--json"}, "verify: give four values, without an x"},
         {{"term", "Arrotonda", "1", "--json", "2"},
          "term: Arrotonda takes TERM, got 2 argument(s)"},
         {{"keys", "C", "--json"}, "keys: unknown key \\\"C\\\""},
@@ -85,7 +86,9 @@ TEST(ScriptOutput, SolveGivesXAsPlainValues) {
         {{"solve", "x", "9", "12", "30"}, R"j({"exact": "18/5", "decimal": 3.6})j"},
         {{"solve", "x", "-9", "12", "30"}, R"j({"exact": "-18/5", "decimal": -3.6})j"},
         {{"solve", "x", "2", "21", "14"}, R"j({"exact": "3", "decimal": 3})j"},
-        {{"solve", "x", "-3", "0", "5"}, R"j({"exact": "0", "decimal": 0})j"},
+        // x would come out zero: refused like the other impossible boards.
+        {{"solve", "x", "-3", "0", "5"}, R"j({"exact": null, "decimal": null})j"},
+        {{"solve-continued", "0", "x", "x", "9"}, R"j({"exact": null, "decimal": null})j"},
         {{"solve", "x", "0.5", "3", "2"}, R"j({"exact": null, "decimal": 0.75})j"},
         {{"solve-continued", "x", "2", "6", "x"},
          R"j({"exact": "(2)√(3)", "decimal": 3.4641016151377544})j"},

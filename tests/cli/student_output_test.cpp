@@ -27,7 +27,7 @@ TEST(StudentOutput, OutcomeInTheChosenLanguageAndTheResultDrawnOnce) {
         {{"solve", "1", "2", "3", "4", "--lang", "English"},
          "You did not place the x\n1   :   2   =   3   :   4\n"},
         {{"solve", "x", "0.0", "3", "4", "--lang=Español"},
-         "La proporción es imposible\nx   :   0.0   =   3   :   4\n"},
+         "La proporcion es imposible\nx   :   0.0   =   3   :   4\n"},
         {{"solve-continued", "x", "4", "-9", "x", "--lang", "Français"},
          "La proportion est impossible\nx   :   4   =   -9   :   x\n"},
         // An integer result is the same in both lines: shown once.

@@ -57,6 +57,9 @@ TEST_F(BoardTest, OpeningFillsTheSlotsAndOnlyTheContinuedBoardPlacesAnXPair) {
         {names::Risolutore_proporzioni_classiche, "1", "x", "", "2/3", "1|x|c|2/3", "1|x||2/3"},
         {names::Verificatore_proporzioni, "", "", "", "", "a|b|c|d", "|||"},
         {names::Verificatore_proporzioni, "-√2", "", "0.5", "", "-√2|b|0.5|d", "-√2||0.5|"},
+        // The checker holds no unknown: an x left by a solver's board is emptied.
+        {names::Verificatore_proporzioni, "4", "x", "x", "9", "4|b|c|9", "4|||9"},
+        {names::Verificatore_proporzioni, "x", "2", "3", "", "a|2|3|d", "|2|3|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " with " + c.a + "|" + c.b + "|" + c.c + "|" + c.d);
@@ -194,12 +197,14 @@ TEST_F(BoardTest, ValuesLeftOnOneBoardShowOnTheNext) {
     ASSERT_TRUE(platform.tap("x_d"));
     ASSERT_EQ(labels(), "1/2|b|c|x");
 
-    platform.start(names::Verificatore_proporzioni);
-    EXPECT_EQ(labels(), "1/2|b|c|x");
     // The outer x keeps the continued board from adding its inner pair.
     platform.start(names::Risolutore_proporzioni_continue);
     EXPECT_EQ(labels(), "1/2|b|c|x");
     EXPECT_EQ(slots(), "1/2|||x");
+    // The checker takes the value but not the unknown.
+    platform.start(names::Verificatore_proporzioni);
+    EXPECT_EQ(labels(), "1/2|b|c|d");
+    EXPECT_EQ(slots(), "1/2|||");
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ struct Case {
     const char* french;
 };
 
-// The translations the interface must show exactly as written, invisible characters included.
+// The translations the interface must show exactly as written, invisible characters and
+// spelling included, typed here apart from the dictionary's own table.
 constexpr Case given[] = {
     {"Lingua / Language", "Language", "Idioma / Language", "Langue / Language"},
     {"Lingua selezionata: Italiano", "Selected language: English", "Idioma seleccionado: Español",
@@ -138,8 +139,8 @@ constexpr Case given[] = {
     {"Fatto", "Done", "Hecho", "Terminé"},
     {"Acconsenti o nega l'utilizzo dei tuoi dati personali per:",
      "Allow or deny the use of your personal data for:",
-     "Acepta o niega el uso de tus datos personales para:",
-     "Autorise ou nie l'utilisation de tes données personnelles pour:"},
+     "Acepta o niega el uso de sus datos personales para:",
+     "Autorise ou nie l'utilisation de vos données personnelles pour:"},
     {"- Annunci e contenuti personalizzati, valutazione degli annunci e del contenuto, "
      "osservazioni del pubblico e sviluppo di prodotti\n\n- Archiviare e/o accedere a "
      "informazioni su un dispositivo",
@@ -157,16 +158,16 @@ constexpr Case given[] = {
      "in qualsiasi momento cliccando sull'icona delle impostazioni all'interno dell'applicazione",
      "Your personal data will be processed and information from your device (cookies, unique "
      "identifiers, and other device data) may be stored by, accessed by and shared with "
-     "third-party vendors.\n\nYou can withdraw your consent at any time by clicking on the "
+     "third party vendors.\n\nYou can withdraw your consent at any time by clicking on the "
      "settings icon within the application",
      "Tus datos personales se tratarán y la información de tu dispositivo (cookies, "
      "identificadores únicos y otros datos del dispositivo) podrá ser almacenada, consultada y "
-     "compartida con proveedores externos.\n\nPuedes revocar tu consentimiento en cualquier "
+     "compartida con proveedores externos.\n\nPuede revocar tu consentimiento en cualquier "
      "momento haciendo clic en el icono de ajustes en la aplicación",
      "Tes données à caractère personnel seront traitées, et les informations liées à ton "
      "appareil (cookies, identifiants uniques et autres types de données) pourront être "
-     "stockées et consultées par des fournisseurs tiers et partagées avec eux.\n\nTu as la "
-     "possibilité de révoquer ton consentement à tout moment en cliquant sur l'icône des "
+     "stockées et consultées par des fournisseurs tiers et partagées avec eux.\n\nPeux avez la "
+     "possibilité de révoquer votre consentement à tout moment en cliquant sur l'icône des "
      "réglages dans l'application"},
     {"Nega", "Deny", "Niega", "Nie"},
     {"Acconsenti", "Allow", "Acepta", "Autorise"},
@@ -178,11 +179,11 @@ constexpr Case given[] = {
     {"La proporzione è corretta  ✓", "The proportion is correct  ✓", "La proporción es correcta  ✓",
      "La proportion est correcte  ✓"},
     {"La proporzione è errata  X", "The proportion is wrong  X", "La proporción es incorrecta  X",
-     "La proportion est incorrecte  X"},
-    {"La proporzione è impossibile", "The proportion is impossible", "La proporción es imposible",
+     "La proportion est incorrect  X"},
+    {"La proporzione è impossibile", "The proportion is impossible", "La proporcion es imposible",
      "La proportion est impossible"},
     {"Non hai posizionato la x", "You did not place the x", "No has posicionado la x",
-     "Tu n'as pas positionné le x"},
+     "N'as pas positionné le x"},
     {"Moltiplica i valori interni e dividi per il valore esterno",
      "Multiply the internal values \u200B\u200Band divide by the external value",
      "Multiplica los valores internos y divide por el valor externo",
@@ -251,6 +252,12 @@ TEST(Dictionaries, KeepTheInvisibleAndTypographicCharacters) {
     EXPECT_EQ(apostrophes, 1U);
     EXPECT_EQ(en("La proporzione è corretta  \xE2\x9C\x93"),
               "The proportion is correct  \xE2\x9C\x93");
+}
+
+TEST(Dictionaries, TheExactViewToggleReadsAsTheExactView) {
+    EXPECT_EQ(en("Intero"), "Exact");
+    EXPECT_EQ(es("Intero"), "Exacto");
+    EXPECT_EQ(fr("Intero"), "Exact");
 }
 
 TEST(Dictionaries, ReturnTextsThatAreNotKeysUnchanged) {

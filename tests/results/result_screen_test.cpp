@@ -75,9 +75,7 @@ TEST_F(ResultScreenTest, NothingToChooseShowsTheDecimalViewWithoutControls) {
 }
 
 TEST_F(ResultScreenTest, ShowsTheRecordOfTheScreenTheSolveRanOn) {
-    solve(names::Risolutore_proporzioni_classiche, {"x", "9", "", "30"});
-    // The copied empty slot is shown as "0".
-    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   9   =   0   :   30");
+    solve(names::Risolutore_proporzioni_classiche, {"x", "2", "21", "14"});
     solve(names::Risolutore_proporzioni_continue, {"x", "64", "121", "x"});
     EXPECT_EQ(platform.label_text("Proporzione"), "x   :   64   =   121   :   x");
     EXPECT_EQ(lines(), "[] [x   =   88] []");
@@ -86,8 +84,16 @@ TEST_F(ResultScreenTest, ShowsTheRecordOfTheScreenTheSolveRanOn) {
     Orvanti::navigation::Scene::Scena_indietro_da_risultato =
         names::Risolutore_proporzioni_classiche;
     platform.start(names::Risultato);
-    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   9   =   0   :   30");
-    EXPECT_EQ(lines(), "[] [x   =   0] []");
+    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   2   =   21   :   14");
+    EXPECT_EQ(lines(), "[] [x   =   3] []");
+}
+
+TEST_F(ResultScreenTest, TheProportionShowsAnEmptySlotAsItsCopiedZero) {
+    // A single x on the continued board reaches the result, with its empty
+    // slot copied as "0" and nothing computed.
+    solve(names::Risolutore_proporzioni_continue, {"x", "4", "", "2"});
+    EXPECT_EQ(platform.label_text("Proporzione"), "x   :   4   =   0   :   2");
+    EXPECT_EQ(lines(), "[] [x   =   ] []");
 }
 
 TEST_F(ResultScreenTest, WithoutAnySolveTheEmptyContinuedRecordIsShown) {

@@ -70,13 +70,6 @@ TEST_F(ClassicSolverTest, LaysOutExactAndDecimalResults) {
         {{"x", "-2", "21", "7"}, {"", "x   =   - 6", "", "x   =   - 6"}},
         {{"x", "-9", "12", "30"},
          {"           -18", "x   =   ────", "           5", "x   =   - 3.6"}},
-        // A zero where it is allowed gives x = 0, never "-0".
-        {{"x", "-3", "0", "5"}, {"", "x   =   0", "", "x   =   0"}},
-        {{"0", "x", "7", "4"}, {"", "x   =   0", "", "x   =   0"}},
-        // Other spellings of an allowed zero, exact and decimal-only.
-        {{"x", "-3", "0/5", "5"}, {"", "x   =   0", "", "x   =   0"}},
-        {{"x", "2", "-0", "5"}, {"", "x   =   0", "", "x   =   0"}},
-        {{"0.0", "x", "7", "4"}, {"", "", "", "x   =   0"}},
         // A decimal written with "," is decimal-only as well.
         {{"x", "2", "1,5", "3"}, {"", "", "", "x   =   10"}},
     };
@@ -101,20 +94,27 @@ TEST_F(ClassicSolverTest, RoutesMissingXAndForbiddenZerosAndAlwaysFinishesTheSam
         {{"", "x", "", ""}, names::Proporzione_impossibile},
         {{"", "", "x", ""}, names::Proporzione_impossibile},
         {{"", "", "", "x"}, names::Proporzione_impossibile},
-        // Per position of the x: the two refused zeros, then the accepted one.
+        // Per position of the x: the two refused zeros, then the zero that
+        // would make x zero, which no check of the answer could pass.
         {{"x", "0", "3", "4"}, names::Proporzione_impossibile},
         {{"x", "2", "3", "0"}, names::Proporzione_impossibile},
-        {{"x", "2", "0", "4"}, names::Risultato},
+        {{"x", "2", "0", "4"}, names::Proporzione_impossibile},
         {{"1", "2", "3", "x"}, names::Risultato},
         {{"0", "2", "3", "x"}, names::Proporzione_impossibile},
         {{"1", "0", "3", "x"}, names::Proporzione_impossibile},
-        {{"1", "2", "0", "x"}, names::Risultato},
+        {{"1", "2", "0", "x"}, names::Proporzione_impossibile},
         {{"1", "x", "0", "4"}, names::Proporzione_impossibile},
         {{"1", "x", "3", "0"}, names::Proporzione_impossibile},
-        {{"0", "x", "3", "4"}, names::Risultato},
+        {{"0", "x", "3", "4"}, names::Proporzione_impossibile},
         {{"1", "0", "x", "4"}, names::Proporzione_impossibile},
         {{"1", "2", "x", "0"}, names::Proporzione_impossibile},
-        {{"0", "2", "x", "4"}, names::Risultato},
+        {{"0", "2", "x", "4"}, names::Proporzione_impossibile},
+        // The zero x, exact and decimal-only, however the zero is written.
+        {{"x", "-3", "0", "5"}, names::Proporzione_impossibile},
+        {{"x", "-3", "0/5", "5"}, names::Proporzione_impossibile},
+        {{"x", "2", "-0", "5"}, names::Proporzione_impossibile},
+        {{"0.0", "x", "7", "4"}, names::Proporzione_impossibile},
+        {{"1", "2", "0.", "x"}, names::Proporzione_impossibile},
         // A zero is a zero however it is written.
         {{"x", "-0", "3", "4"}, names::Proporzione_impossibile},
         {{"x", "9", "12", "-0"}, names::Proporzione_impossibile},

@@ -44,9 +44,6 @@ TEST_F(ContinuedSolverTest, TakesTheRootOfTheGivenPairsProduct) {
         {{"49", "x", "x", "16"}, "[] [x   =   28] [] [x   =   28]"},
         {{"13/2", "x", "x", "25/26"}, "[           5] [x   =   ──] [           2] [x   =   2.5]"},
         {{"2.89", "x", "x", "0.04"}, "[] [] [] [x   =   0.34]"},
-        // A zero outer value is not refused: the exact root of "0".
-        {{"0", "x", "x", "9"}, "[] [x   =   √(0)] [] [x   =   0]"},
-        {{"0.0", "x", "x", "9"}, "[] [] [] [x   =   0]"},
         // Two negative values make a positive product.
         {{"-4", "x", "x", "-9"}, "[] [x   =   6] [] [x   =   6]"},
         // A root that does not come out whole keeps its radical.
@@ -78,6 +75,11 @@ TEST_F(ContinuedSolverTest, RoutesMissingXZerosAndNegativeProducts) {
         {{"4", "x", "x", ""}, names::Proporzione_impossibile},
         {{"-4", "x", "x", "9"}, names::Proporzione_impossibile},
         {{"x", "4", "-9", "x"}, names::Proporzione_impossibile},
+        // A zero in the given pair makes x zero, a divisor in b or d.
+        {{"0", "x", "x", "9"}, names::Proporzione_impossibile},
+        {{"0.0", "x", "x", "9"}, names::Proporzione_impossibile},
+        {{"x", "4", "0", "x"}, names::Proporzione_impossibile},
+        {{"x", "4", "-0/2", "x"}, names::Proporzione_impossibile},
         // A zero however written; a value without a finite number.
         {{"x", "-0", "5", "x"}, names::Proporzione_impossibile},
         {{"4", "x", "x", "0/3"}, names::Proporzione_impossibile},

@@ -58,10 +58,17 @@ TEST_F(VerifierTest, WritesTheProportionAndItsVerdict) {
         {{"3/0", "2", "1", "5"}, impossible},
         {{"3", "2", "√-4", "5"}, impossible},
     };
+    using Orvanti::solving::Verdict;
     for (const Case& c : cases) {
         const std::string expected = std::string(c.slots.a) + "   :   " + c.slots.b + "   =   " +
                                      c.slots.c + "   :   " + c.slots.d + "\n\n" + c.verdict;
         EXPECT_EQ(verify(c.slots), expected) << describe(c.slots);
+        // The record keeps the same verdict for front ends to read.
+        const Verdict kept = Orvanti::solving::Verifica_proporzioni::verdict;
+        EXPECT_EQ(kept, c.verdict == holds   ? Verdict::correct
+                        : c.verdict == fails ? Verdict::wrong
+                                             : Verdict::impossible)
+            << describe(c.slots);
     }
 }
 

@@ -1,0 +1,96 @@
+#include "core/localisation/app_words.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace Orvanti::localisation {
+
+namespace {
+
+using Traduttore::Lingue::Voce_dizionario;
+
+constexpr std::array<Voce_dizionario, 29> words = {{
+    // Maths read aloud.
+    {"è uguale a", "equals", "es igual a", "est égal à"},
+    {"sta a", "is to", "es a", "est à"},
+    {"come", "as", "como", "comme"},
+    {"fratto", "over", "sobre", "sur"},
+    {"tutto fratto", "all over", "todo sobre", "le tout sur"},
+    {"per", "times", "por", "fois"},
+    {"meno", "minus", "menos", "moins"},
+    {"più", "plus", "más", "plus"},
+    {"la radice quadrata di", "the square root of", "la raíz cuadrada de", "la racine carrée de"},
+    {"la radice cubica di", "the cube root of", "la raíz cúbica de", "la racine cubique de"},
+    {"la radice quarta di", "the fourth root of", "la raíz cuarta de", "la racine quatrième de"},
+    {"per 10 alla", "times 10 to the", "por 10 elevado a", "fois 10 puissance"},
+    {"infinito", "infinity", "infinito", "l'infini"},
+    {"non è un numero", "not a number", "no es un número", "pas un nombre"},
+    // The decimal point as a number is read aloud: the point is shown in
+    // every language, but Italian, Spanish and French speak a comma.
+    {",", ".", ",", ","},
+    // The board.
+    {"Proporzione a : b = c : d", "Proportion a : b = c : d", "Proporción a : b = c : d",
+     "Proportion a : b = c : d"},
+    {"vuoto", "empty", "vacío", "vide"},
+    // Controls captioned by a glyph.
+    {"Impostazioni", "Settings", "Ajustes", "Réglages"},
+    {"Indietro", "Back", "Atrás", "Retour"},
+    {"Cancella", "Clear", "Borrar", "Effacer"},
+    {"Radice quadrata", "Square root", "Raíz cuadrada", "Racine carrée"},
+    {"Cambia segno", "Change sign", "Cambiar el signo", "Changer le signe"},
+    {"Linea di frazione", "Fraction bar", "Barra de fracción", "Barre de fraction"},
+    {"Invio", "Enter", "Intro", "Entrée"},
+    {"Punto decimale", "Decimal point", "Punto decimal", "Point décimal"},
+    // The placement controls of the classic board ("x → a").
+    {"Metti la x in a", "Put the x in a", "Pon la x en a", "Mets le x en a"},
+    {"Metti la x in b", "Put the x in b", "Pon la x en b", "Mets le x en b"},
+    {"Metti la x in c", "Put the x in c", "Pon la x en c", "Mets le x en c"},
+    {"Metti la x in d", "Put the x in d", "Pon la x en d", "Mets le x en d"},
+}};
+
+struct Glyph {
+    std::string_view caption;
+    std::string_view key;
+};
+
+constexpr Glyph glyphs[] = {
+    {"⚙", "Impostazioni"},
+    {"←", "Indietro"},
+    {"C", "Cancella"},
+    {"√", "Radice quadrata"},
+    {"+/-", "Cambia segno"},
+    {"/", "Linea di frazione"},
+    {"→", "Invio"},
+    {".", "Punto decimale"},
+    {"x → a", "Metti la x in a"},
+    {"x → b", "Metti la x in b"},
+    {"x → c", "Metti la x in c"},
+    {"x → d", "Metti la x in d"},
+};
+
+std::string_view Voce_dizionario::*column_of(std::string_view lingua) {
+    if (lingua == "English") return &Voce_dizionario::english;
+    if (lingua == "Español") return &Voce_dizionario::spanish;
+    if (lingua == "Français") return &Voce_dizionario::french;
+    return &Voce_dizionario::key;
+}
+
+}  // namespace
+
+std::span<const Voce_dizionario> app_words() {
+    return words;
+}
+
+std::string app_text(std::string_view key, std::string_view lingua) {
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [&](const Voce_dizionario& w) { return w.key == key; });
+    return std::string(found == words.end() ? key : found->*column_of(lingua));
+}
+
+std::string glyph_name(std::string_view caption, std::string_view lingua) {
+    for (const Glyph& g : glyphs)
+        if (g.caption == caption) return app_text(g.key, lingua);
+    return std::string(caption);
+}
+
+}  // namespace Orvanti::localisation

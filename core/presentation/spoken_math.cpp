@@ -1,0 +1,134 @@
+#include "core/presentation/spoken_math.hpp"
+
+#include <cstddef>
+
+#include "core/localisation/app_words.hpp"
+#include "core/presentation/typesetter.hpp"
+
+namespace Orvanti::presentation {
+
+namespace {
+
+class Speaker {
+  public:
+    explicit Speaker(std::string_view lingua) : lingua_(lingua) {}
+
+    std::string operator()(const MathNode& n) const {
+        switch (n.kind) {
+            case MathKind::Number:
+                return number(n.text);
+            case MathKind::Identifier:
+            case MathKind::Text:
+                return n.text;
+            case MathKind::Sign:
+                return word(n.text == "+" ? "più" : "meno") + " " + (*this)(n.children.front());
+            case MathKind::Fraction:
+                return fraction(n);
+            case MathKind::Radical:
+                return radical(n);
+            case MathKind::Product:
+                return joined(n, " " + word("per") + " ");
+            case MathKind::Relation:
+                return relation(n);
+            case MathKind::Row:
+                return joined(n, "; ");
+            case MathKind::Lines:
+                break;
+        }
+        return joined(n, ". ");
+    }
+
+  private:
+    std::string word(std::string_view key) const { return localisation::app_text(key, lingua_); }
+
+    // "3.6" with the decimal sign of the language, "1E-05" as 1 times 10 to
+    // the minus 5; the digit grouping "," is not spoken.
+    std::string number(std::string_view text) const {
+        if (text == "Infinity") return word("infinito");
+        if (text == "NaN") return word("non è un numero");
+        const std::size_t e = text.find_first_of("Ee");
+        std::string out;
+        for (const char c : text.substr(0, e)) {
+            if (c == ',') continue;
+            if (c == '.') {
+                out += word(",");
+            } else {
+                out += c;
+            }
+        }
+        const std::string point = word(",");
+        if (out.starts_with(point)) out.insert(0, "0");
+        if (out.ends_with(point)) out.resize(out.size() - point.size());
+        if (e == std::string_view::npos) return out;
+        std::string_view exponent = text.substr(e + 1);
+        std::string sign;
+        if (exponent.starts_with('-')) sign = word("meno") + " ";
+        if (exponent.starts_with('-') || exponent.starts_with('+')) exponent.remove_prefix(1);
+        while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
+        return out + " " + word("per 10 alla") + " " + sign + std::string(exponent);
+    }
+
+    static bool is_atom(const MathNode& n) {
+        if (n.kind == MathKind::Sign) return is_atom(n.children.front());
+        return n.kind == MathKind::Number || n.kind == MathKind::Identifier;
+    }
+
+    // "18 over 5"; a numerator of more than one term is closed by a pause
+    // and "all over", so that "3/4 ∙ 5" over "√2" is not heard as 3 over 4 · 5/√2.
+    std::string fraction(const MathNode& n) const {
+        const std::string over =
+            is_atom(n.children[0]) ? word("fratto") : ", " + word("tutto fratto");
+        return (*this)(n.children[0]) + (is_atom(n.children[0]) ? " " : "") + over + " " +
+               (*this)(n.children[1]);
+    }
+
+    std::string radical(const MathNode& n) const {
+        const char* root = n.index == 3   ? "la radice cubica di"
+                           : n.index == 4 ? "la radice quarta di"
+                                          : "la radice quadrata di";
+        std::string out;
+        if (const MathNode* c = coefficient_of(n)) out = (*this)(*c) + " " + word("per") + " ";
+        return out + word(root) + " " + (*this)(radicand_of(n));
+    }
+
+    // a : b = c : d is read as a proportion ("a is to b as c is to d"); any
+    // other "=" as "equals".
+    std::string relation(const MathNode& n) const {
+        std::string out = (*this)(n.children.front());
+        const std::size_t ops = n.operators.size();
+        for (std::size_t i = 0; i < ops; ++i) {
+            const std::string& op = n.operators[i];
+            const bool between_ratios = op == "=" && i > 0 && n.operators[i - 1] == ":" &&
+                                        i + 1 < ops && n.operators[i + 1] == ":";
+            out += " " + word(op == ":" ? "sta a" : between_ratios ? "come" : "è uguale a");
+            if (!is_empty(n.children[i + 1])) out += " " + (*this)(n.children[i + 1]);
+        }
+        return out;
+    }
+
+    std::string joined(const MathNode& n, const std::string& between) const {
+        std::string out;
+        for (std::size_t i = 0; i < n.children.size(); ++i) {
+            if (i > 0) out += between;
+            out += (*this)(n.children[i]);
+        }
+        return out;
+    }
+
+    std::string_view lingua_;
+};
+
+}  // namespace
+
+std::string spoken(const MathNode& node, std::string_view lingua) {
+    return Speaker(lingua)(node);
+}
+
+std::string slot_name(std::string_view letter, std::string_view shown, std::string_view lingua) {
+    const MathNode value = typeset(shown);
+    const bool empty = is_empty(value) || shown == letter;
+    return std::string(letter) + ": " +
+           (empty ? localisation::app_text("vuoto", lingua) : spoken(value, lingua));
+}
+
+}  // namespace Orvanti::presentation
