@@ -48,9 +48,14 @@ QString make_private_folder(const QString& folder) {
 
 QString write_private(const QString& file, const QByteArray& bytes) {
     QFile out(file);
-    const bool written = out.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         out.write(bytes) == bytes.size() && out.flush();
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A write that stops short says why only when it is tried again.
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+        written = n > 0;
+        done += n;
+    }
     return written ? QString() : "cannot write " + file + ": " + out.errorString();
 }
 

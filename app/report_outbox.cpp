@@ -303,6 +303,9 @@ void ReportOutbox::notify(const QString& name, bool sent) {
     if (it == waiting_.end()) return;
     const std::vector<std::function<void(bool)>> callers = std::move(it->second);
     waiting_.erase(it);
+    // The student has seen it sent: the same text again is a new report.
+    // (Sent unseen, by a later pass, a second send of it only says so.)
+    if (sent && name == last_name_) last_name_.clear();
     for (const auto& done : callers) done(sent);
 }
 
