@@ -67,16 +67,16 @@ class ReportService : public QObject {
                  head(status, "Location: " + location.toUtf8() + "\r\nContent-Length: 0\r\n"));
         };
     }
-    // The whole answer, one byte every `interval_ms`: never silent for
+    // A 200 whose body comes one byte every `interval_ms`: never silent for
     // long, and never done in time.
     static Answer trickle(int interval_ms) {
         return [interval_ms](QTcpSocket* socket, const Request&) {
-            auto bytes = std::make_shared<QByteArray>(head(200, "Content-Length: 2\r\n") + "ok");
+            socket->write(head(200, "Content-Length: 1000\r\n"));
+            auto left = std::make_shared<int>(1000);
             auto* timer = new QTimer(socket);
-            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, bytes] {
-                socket->write(bytes->left(1));
-                bytes->remove(0, 1);
-                if (bytes->isEmpty()) {
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, left] {
+                socket->write("x");
+                if (--*left == 0) {
                     timer->stop();
                     socket->disconnectFromHost();
                 }
