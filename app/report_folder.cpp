@@ -133,10 +133,10 @@ void sweep(const QString& folder, std::chrono::seconds abandoned_after) {
     for (const QFileInfo& entry :
          dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
         const QString name = entry.fileName();
-        if (entry.isDir() && name.endsWith(sent_suffix)) {
-            QDir(entry.filePath()).removeRecursively();
-        } else if (entry.isDir() && name.endsWith(partial_suffix) &&
-                   entry.lastModified().toUTC() < abandoned) {
+        const bool finished = entry.isDir() && name.endsWith(sent_suffix);
+        const bool left = entry.isDir() && name.endsWith(partial_suffix) &&
+                          entry.lastModified().toUTC() < abandoned;
+        if (finished || left) {
             QDir(entry.filePath()).removeRecursively();
         } else if (entry.isFile() && name.endsWith(lock_suffix)) {
             const QString report = name.chopped(static_cast<qsizetype>(strlen(lock_suffix)));

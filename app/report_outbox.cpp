@@ -119,7 +119,7 @@ void ReportOutbox::submit(const QString& description, const QImage& screen,
     QtConcurrent::run(&writer_, [job, screen, folder = folder_, on_disk = kept.why_not.isEmpty(),
                                  abandoned = limits_.abandoned_after] {
         job->report.png = report_folder::encode_png(screen);
-        if (on_disk)
+        if (on_disk && !job->report.png.isEmpty())
             job->screen_why_not =
                 report_folder::add_screen(folder, job->report.name, job->report.png);
         report_folder::sweep(folder, abandoned);

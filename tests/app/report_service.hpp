@@ -90,7 +90,7 @@ class ReportService : public QObject {
             socket->write(head(status, "Content-Length: " + QByteArray::number(size) + "\r\n"));
             auto left = std::make_shared<qint64>(size);
             const auto more = [socket, left, written] {
-                const QByteArray chunk(64 * 1024, 'x');
+                const QByteArray chunk(qsizetype{64} * 1024, 'x');
                 while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState &&
                        socket->bytesToWrite() < 4 * chunk.size()) {
                     const qint64 n = std::min<qint64>(*left, chunk.size());

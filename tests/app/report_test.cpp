@@ -26,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 MiB = qint64{1024} * 1024;
 
 QImage a_screen() {
     QImage image(60, 40, QImage::Format_RGB32);
@@ -331,7 +331,8 @@ TEST_F(AppProcess, AReportThatCannotBeKeptIsSentFromMemoryOrSaysSo) {
                                               : dir.filePath("blocker/data");
             child_setup = [limited = c.size_limit] {
                 if (!limited) return;
-                const rlimit small{16 * 1024, 16 * 1024};
+                constexpr rlim_t most = rlim_t{16} * 1024;
+                const rlimit small{most, most};
                 setrlimit(RLIMIT_FSIZE, &small);
                 signal(SIGXFSZ, SIG_IGN);
             };
