@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStandardPaths>
+#include <QTimer>
+#include <chrono>
 
 #include "build_settings.hpp"
 
@@ -13,6 +15,9 @@ bool system_prefers_dark() {
 }
 
 namespace {
+
+// Long enough for the first screen to be in place before any send.
+constexpr std::chrono::seconds waiting_reports_after{2};
 
 QUrl report_endpoint(const AppOptions& options) {
     const std::string& url =
@@ -83,6 +88,10 @@ AppSession::~AppSession() {
 void AppSession::start() {
     if (host_->developer()) platform_->mount_developer_panel();
     platform_->start();
+    // Reports that an earlier run (or another instance) left waiting go
+    // without waiting for a new one; the tool runs send nothing.
+    if (!options_.selftest && !options_.store_screenshots)
+        QTimer::singleShot(waiting_reports_after, outbox_.get(), &ReportOutbox::send_waiting);
 }
 
 void AppSession::resize(int width, int height) {

@@ -1,11 +1,13 @@
 #include "app/report_outbox.hpp"
 
-#include <QDateTime>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QHttpMultiPart>
+#include <QMetaEnum>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "core/platform/platform.hpp"
@@ -13,11 +15,6 @@
 namespace Orvanti::app {
 
 namespace {
-
-constexpr const char* description_file = "description.txt";
-constexpr const char* screen_file = "screen.png";
-// A report folder being written; never sent, removed by the next store.
-constexpr const char* partial_suffix = ".partial";
 
 QHttpPart form_part(const char* type, const char* disposition, const QByteArray& body) {
     QHttpPart part;
@@ -32,122 +29,288 @@ void warn(const QString& line) {
     if (platform::has_platform()) LogWarning(line.toStdString());
 }
 
+// An endpoint as the log may show it: its user, password and query can be
+// credentials.
+QString shown(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+QString ms(std::chrono::milliseconds time) {
+    return QString::number(time.count()) + " ms";
+}
+
+QString why_not_sent(const QNetworkReply& reply, int status, const QString& limit,
+                     std::chrono::milliseconds silence) {
+    if (!limit.isEmpty()) return limit;
+    if (reply.error() == QNetworkReply::OperationCanceledError ||
+        reply.error() == QNetworkReply::TimeoutError)
+        return "nothing moved for " + ms(silence);
+    if (status >= 300 && status < 400)
+        return QString("the service answered %1, a redirect, which is not followed").arg(status);
+    if (status != 0 && (status < 200 || status >= 300))
+        return QString("the service answered %1").arg(status);
+    return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
+}
+
 }  // namespace
 
-ReportOutbox::ReportOutbox(QString folder, QUrl endpoint, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)), endpoint_(std::move(endpoint)) {
-    network_.setTransferTimeout(15000);
+// A report on its way to the writer thread and back.
+struct ReportOutbox::Stored {
+    report_folder::Report report;
+    QString why_not;         // the text was not kept
+    QString screen_why_not;  // the screenshot was not
+};
+
+// A report held in memory, alone or beside its copy on disk that lacks the screenshot.
+struct ReportOutbox::Held {
+    report_folder::Report report;
+    bool on_disk = false;
+};
+
+// What the limits of one send have seen.
+struct ReportOutbox::Answer {
+    QString failure;  // a limit ended it
+    qint64 read = 0;
+    bool cut = false;  // longer than the limit: the status counts, the rest is dropped
+};
+
+ReportOutbox::ReportOutbox(QString folder, QUrl endpoint, ReportLimits limits, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), endpoint_(std::move(endpoint)), limits_(limits) {
+    writer_.setMaxThreadCount(1);
+}
+
+ReportOutbox::~ReportOutbox() {
+    writer_.waitForDone();
+    for (QNetworkReply* reply : network_.findChildren<QNetworkReply*>()) reply->disconnect(this);
 }
 
 QStringList ReportOutbox::pending() const {
-    QDir dir(folder_);
-    QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString& n) { return n.endsWith(partial_suffix); }),
-                names.end());
-    return names;
-}
-
-// Written under a temporary name and renamed once whole: a kill at any
-// moment leaves either no report or a complete one.
-QString ReportOutbox::store(const QString& description, const QImage& screen) {
-    QDir dir(folder_);
-    if (!dir.mkpath(".")) {
-        warn("cannot create the report outbox " + folder_);
-        return {};
-    }
-    for (const QString& stale : dir.entryList({QString("*") + partial_suffix}, QDir::Dirs))
-        QDir(dir.filePath(stale)).removeRecursively();
-    static int counter = 0;
-    QString name = QString("%1-%2")
-                       .arg(QDateTime::currentMSecsSinceEpoch(), 15, 10, QChar('0'))
-                       .arg(++counter, 4, 10, QChar('0'));
-    const QString partial = name + partial_suffix;
-    if (!dir.mkdir(partial)) {
-        warn("cannot write a report into " + folder_);
-        return {};
-    }
-    QFile text(dir.filePath(partial + "/" + description_file));
-    const bool text_ok =
-        text.open(QIODevice::WriteOnly) && text.write(description.toUtf8()) >= 0 && text.flush();
-    text.close();
-    const bool png_ok = screen.isNull() || screen.save(dir.filePath(partial + "/" + screen_file));
-    if (!text_ok || !png_ok || !dir.rename(partial, name)) {
-        warn("cannot write a report into " + folder_);
-        QDir(dir.filePath(partial)).removeRecursively();
-        return {};
-    }
-    return name;
+    return report_folder::waiting(folder_);
 }
 
 void ReportOutbox::submit(const QString& description, const QImage& screen,
                           std::function<void(bool)> done) {
-    const QString name = store(description, screen);
-    if (name.isEmpty() || endpoint_.isEmpty()) {
-        QTimer::singleShot(0, this, [done = std::move(done)] { done(false); });
+    const QByteArray text = description.toUtf8();
+    if (!last_name_.isEmpty() && text == last_text_) {
+        // Only a send that succeeded takes a report away (here or in another instance).
+        if (!waits(last_name_)) {
+            later(std::move(done), true);
+        } else if (endpoint_.isEmpty()) {
+            later(std::move(done), false);
+        } else {
+            waiting_[last_name_].push_back(std::move(done));
+            if (!storing_.contains(last_name_)) start_pass();
+        }
         return;
     }
-    waiting_[name] = std::move(done);
-    if (sending_) {
-        queue_.append(name);  // the running pass takes it last
-        return;
-    }
-    queue_ = pending();
-    sending_ = true;
-    send_next();
+    auto job = std::make_shared<Stored>();
+    job->report = {report_folder::new_name(), text, {}};
+    const QString name = job->report.name;
+    last_name_ = name;
+    last_text_ = text;
+    waiting_[name].push_back(std::move(done));
+    // The text at once, so that a kill right after the tap keeps it.
+    report_folder::Kept kept = report_folder::keep_text(folder_, name, text);
+    job->why_not = kept.why_not;
+    if (kept.claim) claims_[name] = std::move(kept.claim);
+    storing_.insert(name);
+    // The grab was taken on this thread; encoding and writing it take long
+    // enough at a phone's pixel ratio to hold a frame.
+    QtConcurrent::run(&writer_, [job, screen, folder = folder_, on_disk = kept.why_not.isEmpty(),
+                                 abandoned = limits_.abandoned_after] {
+        job->report.png = report_folder::encode_png(screen);
+        if (on_disk && !job->report.png.isEmpty())
+            job->screen_why_not =
+                report_folder::add_screen(folder, job->report.name, job->report.png);
+        report_folder::sweep(folder, abandoned);
+    }).then(this, [this, job] { stored(*job); });
 }
 
-void ReportOutbox::send_next() {
-    if (queue_.isEmpty()) {
-        sending_ = false;
-        finish_all(false);  // whoever still waits was not sent in this pass
+void ReportOutbox::stored(Stored& job) {
+    const QString name = job.report.name;
+    const QString id = report_folder::id_of(name);
+    storing_.remove(name);
+    const bool on_disk = job.why_not.isEmpty();
+    const bool whole = on_disk && job.screen_why_not.isEmpty();
+    if (!whole) {
+        const QString what = on_disk ? "the screenshot of report " + id : "report " + id;
+        const QString why = on_disk ? job.screen_why_not : job.why_not;
+        warn(what + " could not be kept (" + why + ")" +
+             (endpoint_.isEmpty() ? QString(" and no report service is set")
+                                  : QString("; it is sent from memory")));
+        if (!endpoint_.isEmpty()) {
+            memory_.push_back({std::move(job.report), on_disk});
+        } else if (!on_disk && last_name_ == name) {
+            last_name_.clear();  // lost: a second send tries again
+        }
+    }
+    if (endpoint_.isEmpty()) {
+        claims_.erase(name);
+        notify(name, false);
         return;
     }
-    const QString name = queue_.takeFirst();
-    QDir report(QDir(folder_).filePath(name));
-    QFile text(report.filePath(description_file));
-    if (!text.open(QIODevice::ReadOnly)) {
-        send_next();
+    start_pass();
+}
+
+bool ReportOutbox::waits(const QString& name) const {
+    return storing_.contains(name) || held(name) != memory_.end() ||
+           QFileInfo(QDir(folder_).filePath(name)).isDir();
+}
+
+void ReportOutbox::send_waiting() {
+    if (!endpoint_.isEmpty()) start_pass();
+}
+
+// One pass sends the waiting reports oldest first and stops at the first
+// failure: the service refuses or is away, and the rest would fare no
+// better. Passes may overlap (a new report while a send hangs); a report
+// goes in one of them only.
+void ReportOutbox::start_pass() {
+    QStringList queue = report_folder::waiting(folder_);
+    for (const Held& in_memory : memory_) queue << in_memory.report.name;
+    std::sort(queue.begin(), queue.end());
+    queue.erase(std::unique(queue.begin(), queue.end()), queue.end());
+    ++passes_;
+    send_next(std::make_shared<QStringList>(std::move(queue)));
+}
+
+void ReportOutbox::send_next(const Queue& queue) {
+    while (!queue->isEmpty()) {
+        const QString name = queue->takeFirst();
+        if (in_flight_.contains(name)) continue;
+        std::optional<report_folder::Report> report = take_up(name);
+        if (!report) {
+            // Another instance is sending it, or has sent it.
+            notify(name, false);
+            continue;
+        }
+        post(*report, [this, queue](bool sent) {
+            if (sent) {
+                send_next(queue);
+            } else {
+                end_pass(*queue);
+            }
+        });
         return;
     }
+    end_pass({});
+}
+
+void ReportOutbox::end_pass(const QStringList& rest) {
+    --passes_;
+    for (const QString& name : rest) {
+        if (in_flight_.contains(name) || storing_.contains(name)) continue;
+        claims_.erase(name);  // another instance may try it later
+        notify(name, false);
+    }
+    if (passes_ > 0) return;
+    QStringList unanswered;
+    for (const auto& [name, callers] : waiting_)
+        if (!storing_.contains(name) && !in_flight_.contains(name)) unanswered << name;
+    for (const QString& name : unanswered) notify(name, false);
+}
+
+std::vector<ReportOutbox::Held>::const_iterator ReportOutbox::held(const QString& name) const {
+    return std::find_if(memory_.begin(), memory_.end(),
+                        [&](const Held& in_memory) { return in_memory.report.name == name; });
+}
+
+std::optional<report_folder::Report> ReportOutbox::take_up(const QString& name) {
+    const auto in_memory = held(name);
+    const bool on_disk = in_memory == memory_.end() || in_memory->on_disk;
+    if (on_disk && !claims_.contains(name)) {
+        std::unique_ptr<QLockFile> claim = report_folder::claim(folder_, name);
+        if (!claim) return std::nullopt;
+        claims_[name] = std::move(claim);
+    }
+    if (in_memory != memory_.end()) return in_memory->report;
+    std::optional<report_folder::Report> report = report_folder::read(folder_, name);
+    if (!report) claims_.erase(name);
+    return report;
+}
+
+void ReportOutbox::post(const report_folder::Report& report, std::function<void(bool)> then) {
+    const QByteArray id = report_folder::id_of(report.name).toLatin1();
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    multipart->append(form_part("text/plain; charset=utf-8", "name=\"id\"", id));
     multipart->append(
-        form_part("text/plain; charset=utf-8", "name=\"description\"", text.readAll()));
-    QFile png(report.filePath(screen_file));
-    if (png.open(QIODevice::ReadOnly)) {
+        form_part("text/plain; charset=utf-8", "name=\"description\"", report.description));
+    if (!report.png.isEmpty()) {
         multipart->append(
-            form_part("image/png", "name=\"screenshot\"; filename=\"screen.png\"", png.readAll()));
+            form_part("image/png", "name=\"screenshot\"; filename=\"screen.png\"", report.png));
     }
     QNetworkRequest request(endpoint_);
+    // So that a service can drop a second copy (a kill between its receipt and its answer).
+    request.setRawHeader("Report-Id", id);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(limits_.silence.count()));
     QNetworkReply* reply = network_.post(request, multipart);
     multipart->setParent(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, name] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool taken =
-            reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-        if (!taken) {
-            warn("report " + name + " not sent: " + reply->errorString());
-            // The service refuses or is away: the rest would fare no better.
-            queue_.clear();
-            sending_ = false;
-            finish_all(false);
-            return;
-        }
-        QDir(QDir(folder_).filePath(name)).removeRecursively();
-        if (const auto it = waiting_.find(name); it != waiting_.end()) {
-            const auto done = std::move(it->second);
-            waiting_.erase(it);
-            done(true);
-        }
-        send_next();
+    reply->setReadBufferSize(limits_.answer_bytes);
+    in_flight_.insert(report.name);
+
+    auto answer = std::make_shared<Answer>();
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, [reply, answer, total = limits_.total] {
+        answer->failure = "no whole answer within " + ms(total);
+        reply->abort();
     });
+    limit->start(limits_.total);
+    // Only the status counts: the body is dropped as it comes.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, answer, most = limits_.answer_bytes] {
+        answer->read += reply->skip(reply->bytesAvailable());
+        if (answer->read <= most) return;
+        answer->cut = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, answer, name = report.name, then = std::move(then)] {
+                then(answered(reply, name, *answer));
+            });
 }
 
-void ReportOutbox::finish_all(bool sent_current) {
-    auto waiting = std::move(waiting_);
-    waiting_.clear();
-    for (auto& [name, done] : waiting) done(sent_current);
+bool ReportOutbox::answered(QNetworkReply* reply, const QString& name, const Answer& answer) {
+    reply->deleteLater();
+    in_flight_.remove(name);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool ok = status >= 200 && status < 300;
+    const bool sent = ok && (reply->error() == QNetworkReply::NoError || answer.cut);
+    if (sent) {
+        forget(name);
+    } else {
+        warn("report " + report_folder::id_of(name) + " not sent to " + shown(endpoint_) + ": " +
+             why_not_sent(*reply, status, answer.failure, limits_.silence));
+    }
+    claims_.erase(name);
+    notify(name, sent);
+    return sent;
+}
+
+void ReportOutbox::forget(const QString& name) {
+    bool on_disk = true;
+    if (const auto in_memory = held(name); in_memory != memory_.end()) {
+        on_disk = in_memory->on_disk;
+        memory_.erase(in_memory);
+    }
+    if (!on_disk) return;
+    if (const QString why = report_folder::remove(folder_, name); !why.isEmpty()) warn(why);
+}
+
+void ReportOutbox::notify(const QString& name, bool sent) {
+    const auto it = waiting_.find(name);
+    if (it == waiting_.end()) return;
+    const std::vector<std::function<void(bool)>> callers = std::move(it->second);
+    waiting_.erase(it);
+    // The student has seen it sent: the same text again is a new report.
+    // (Sent unseen, by a later pass, a second send of it only says so.)
+    if (sent && name == last_name_) last_name_.clear();
+    for (const auto& done : callers) done(sent);
+}
+
+void ReportOutbox::later(std::function<void(bool)> done, bool sent) {
+    QTimer::singleShot(0, this, [done = std::move(done), sent] { done(sent); });
 }
 
 }  // namespace Orvanti::app

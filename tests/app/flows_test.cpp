@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/item_facts.hpp"
 #include "tests/app/app_fixture.hpp"
@@ -164,6 +165,31 @@ TEST_F(ReportTest, WithoutAServiceTheReportStaysInTheOutbox) {
     ASSERT_TRUE(wait_for([&] { return label("stato") != "Invio segnalazione"; }));
     EXPECT_EQ(label("stato"), "Impossibile inviare la segnalazione. Per favore riprova più tardi.");
     EXPECT_EQ(reports_waiting(), 1);
+}
+
+// A failed send is logged with the endpoint's scheme, host and path: its
+// user, password and query may be credentials.
+TEST_F(ReportTest, AFailedSendIsLoggedWithoutTheEndpointsCredentials) {
+    ReportService service(ReportService::redirect(301, "http://127.0.0.1:9/altrove"));
+    AppOptions options;
+    options.report_endpoint =
+        QString(service.url()).replace("://", "://reporter:s3cret-token@").toStdString() +
+        "?key=k3y-token#frag";
+    start({{"lingua", "Italiano"}, {"consenso", "Nega"}}, options);
+    write_report("segreto");
+    ASSERT_EQ(run({"tap invia"}), 0);
+    ASSERT_TRUE(wait_for([&] { return label("stato") != "Invio segnalazione"; }));
+    EXPECT_EQ(label("stato"), "Impossibile inviare la segnalazione. Per favore riprova più tardi.");
+    const std::string logged = "not sent to " + service.url().toStdString() +
+                               ": the service answered 301, a redirect, which is not followed";
+    EXPECT_EQ(std::count_if(
+                  warnings.begin(), warnings.end(),
+                  [&](const std::string& line) { return line.find(logged) != std::string::npos; }),
+              1);
+    for (const std::string& line : warnings) {
+        for (const char* secret : {"reporter", "s3cret", "k3y", "frag"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
 }
 
 // Leaving a result is when the interstitial shows; while it covers the
