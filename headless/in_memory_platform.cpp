@@ -4,55 +4,29 @@
 
 namespace Orvanti::headless {
 
-MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout, bool overlay) : layout_(&layout) {
-    for (const screens::PartDecl& p : layout.parts) {
-        switch (p.kind) {
-            case screens::PartKind::Label:
-            case screens::PartKind::TextField:
-                labels_[p.name] = std::make_unique<MemoryLabel>(p.text);
-                break;
-            case screens::PartKind::Image:
-                images_[p.name] = std::make_unique<MemoryImage>();
-                break;
-            case screens::PartKind::Element:
-                elements_[p.name] = std::make_unique<MemoryElement>(p.visible, overlay);
-                break;
-        }
-    }
+MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout, bool overlay)
+    : HostedScreen(layout, overlay) {
+    build_parts();
 }
 
-platform::Label* MemoryScreen::label(std::string_view name) {
-    return screens::part_named(labels_, name);
+std::unique_ptr<platform::Label> MemoryScreen::make_label(const screens::PartDecl& /*part*/) {
+    return std::make_unique<MemoryLabel>();
 }
 
-platform::Image* MemoryScreen::image(std::string_view name) {
-    return screens::part_named(images_, name);
+std::unique_ptr<platform::Label> MemoryScreen::make_text_field(const screens::PartDecl& /*part*/) {
+    return std::make_unique<MemoryLabel>();
 }
 
-platform::Element* MemoryScreen::element(std::string_view name) {
-    return screens::part_named(elements_, name);
+std::unique_ptr<platform::Image> MemoryScreen::make_image(const screens::PartDecl& /*part*/) {
+    return std::make_unique<MemoryImage>();
 }
 
-bool MemoryScreen::part_visible(const std::string& parent) const {
-    std::string group = parent;
-    for (int depth = 0; !group.empty() && depth < 16; ++depth) {
-        const auto it = elements_.find(group);
-        if (it == elements_.end()) return false;
-        if (!it->second->visible()) return false;
-        const screens::PartDecl* decl = layout_->part(group);
-        group = decl == nullptr ? std::string() : decl->parent;
-    }
-    return true;
+std::unique_ptr<screens::HostedElement> MemoryScreen::make_element(const screens::PartDecl& part) {
+    return std::make_unique<MemoryElement>(part.visible, overlay());
 }
 
 bool MemoryScreen::control_visible(const screens::ControlDecl& control) const {
-    return part_visible(control.parent);
-}
-
-std::map<std::string, std::string> MemoryScreen::label_texts() const {
-    std::map<std::string, std::string> out;
-    for (const auto& [name, l] : labels_) out[name] = l->text();
-    return out;
+    return groups_visible(control.parent);
 }
 
 InMemoryPlatform::InMemoryPlatform() {

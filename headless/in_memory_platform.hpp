@@ -21,7 +21,7 @@ namespace Orvanti::headless {
 
 class MemoryLabel : public platform::Label {
   public:
-    explicit MemoryLabel(std::string text) : text_(std::move(text)) {}
+    explicit MemoryLabel(std::string text = {}) : text_(std::move(text)) {}
     std::string text() const override { return text_; }
     void set_text(const std::string& text) override { text_ = text; }
 
@@ -49,28 +49,19 @@ class MemoryElement : public screens::HostedElement {
     bool visible_;
 };
 
-// The parts of one screen (or of the developer panel) as plain objects.
-class MemoryScreen : public screens::HostedScreen {
+// The parts of one screen (or of the developer panel) as plain objects. A
+// control can be tapped when the element groups around it are shown.
+class MemoryScreen final : public screens::HostedScreen {
   public:
     MemoryScreen(const screens::ScreenLayout& layout, bool overlay);
 
-    const std::string& name() const { return layout_->name; }
-    const screens::ScreenLayout& layout() const { return *layout_; }
-    platform::Label* label(std::string_view name) override;
-    platform::Image* image(std::string_view name) override;
-    platform::Element* element(std::string_view name) override;
     bool control_visible(const screens::ControlDecl& control) const override;
 
-    // Text of every label, by name (for dumps and language checks).
-    std::map<std::string, std::string> label_texts() const;
-
   private:
-    bool part_visible(const std::string& parent) const;
-
-    const screens::ScreenLayout* layout_;
-    std::map<std::string, std::unique_ptr<MemoryLabel>, std::less<>> labels_;
-    std::map<std::string, std::unique_ptr<MemoryImage>, std::less<>> images_;
-    std::map<std::string, std::unique_ptr<MemoryElement>, std::less<>> elements_;
+    std::unique_ptr<platform::Label> make_label(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Label> make_text_field(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Image> make_image(const screens::PartDecl& part) override;
+    std::unique_ptr<screens::HostedElement> make_element(const screens::PartDecl& part) override;
 };
 
 // One screen capture: where it went and what the screen showed.

@@ -16,25 +16,7 @@ void log_error(const std::string& line) {
     if (platform::has_platform()) LogError(line);
 }
 
-void log_warning(const std::string& line) {
-    if (platform::has_platform()) LogWarning(line);
-}
-
 }  // namespace
-
-platform::Component* HostedElement::find_component(std::string_view kind) {
-    for (const auto& [k, c] : carried_)
-        if (k == kind) return c;
-    return nullptr;
-}
-
-void HostedElement::keep_across_loads() {
-    if (on_overlay_) {
-        kept_ = true;
-    } else {
-        log_warning("only the developer panel's elements outlive screen loads");
-    }
-}
 
 Navigator::Navigator(ScreenFactory& factory, const platform::Registry& registry)
     : factory_(factory), registry_(registry) {}

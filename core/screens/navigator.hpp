@@ -15,50 +15,11 @@
 
 #include "core/platform/outcome.hpp"
 #include "core/platform/registry.hpp"
+#include "core/screens/hosted_screen.hpp"
 #include "core/screens/screen_instance.hpp"
 #include "core/screens/screen_layout.hpp"
 
 namespace Orvanti::screens {
-
-// An element as every host has it: it carries components by kind, and
-// only the overlay's elements can outlive a load (the overlay belongs to the
-// navigator; a screen owns its own parts), so a screen's element that asks
-// to be kept logs a warning instead. Hosts add how it is shown.
-class HostedElement : public platform::Element {
-  public:
-    explicit HostedElement(bool on_overlay) : on_overlay_(on_overlay) {}
-    platform::Component* find_component(std::string_view kind) override;
-    void keep_across_loads() override;
-    void carry(std::string_view kind, platform::Component* component) {
-        carried_.emplace_back(kind, component);
-    }
-    bool kept() const { return kept_; }
-
-  private:
-    bool on_overlay_;
-    bool kept_ = false;
-    std::vector<std::pair<std::string, platform::Component*>> carried_;
-};
-
-// The part a host keeps by name (a map of owning pointers), or null.
-template <class Map>
-auto* part_named(const Map& parts, std::string_view name) {
-    const auto it = parts.find(name);
-    return it == parts.end() ? nullptr : it->second.get();
-}
-
-// A screen's parts as one host builds them.
-class HostedScreen : public PartProvider {
-  public:
-    // Every host's elements are HostedElements, which keep what they carry.
-    void carry(std::string_view element_name, std::string_view kind,
-               platform::Component* component) override {
-        if (auto* e = dynamic_cast<HostedElement*>(element(element_name)))
-            e->carry(kind, component);
-    }
-    // False when the control, or a group it sits in, is not shown.
-    virtual bool control_visible(const ControlDecl& control) const = 0;
-};
 
 class ScreenFactory {
   public:
