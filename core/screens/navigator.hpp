@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/component_catalog.hpp"
 #include "core/platform/outcome.hpp"
 #include "core/platform/registry.hpp"
 #include "core/screens/hosted_screen.hpp"
@@ -40,7 +41,7 @@ class ScreenFactory {
 class Navigator {
   public:
     explicit Navigator(ScreenFactory& factory,
-                       const platform::Registry& registry = platform::Registry::components());
+                       const platform::Registry& registry = component_catalog());
     ~Navigator();
     Navigator(const Navigator&) = delete;
     Navigator& operator=(const Navigator&) = delete;
