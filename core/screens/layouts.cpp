@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/layout_builder.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -283,13 +284,10 @@ ScreenLayout lingua(std::string_view name, const std::string& done_operation) {
                     {"Seleziona_la_lingua", "Seleziona_la_lingua"},
                     {"Fatto", "Fatto"}});
     // Language names are written in their own language and never translated.
-    const char* const languages[][2] = {{"italiano", "Italiano"},
-                                        {"english", "English"},
-                                        {"espanol", "Español"},
-                                        {"francais", "Français"}};
-    for (const auto& l : languages) {
-        b.label(std::string(l[0]) + "_testo", l[1])
-            .control(l[0], std::string(l[0]) + "_testo", "lingua_e_consenso", l[1]);
+    for (const localisation::Language& l : localisation::languages()) {
+        const std::string caption = str(l.control) + "_testo";
+        b.label(caption, str(l.stored))
+            .control(str(l.control), caption, "lingua_e_consenso", str(l.stored));
     }
     b.control("fatto", "Fatto", "scene", done_operation);
     return b.build();

@@ -5,6 +5,8 @@
 
 #include "build_settings.hpp"
 #include "core/entry/inserimento.hpp"
+#include "core/localisation/languages.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
@@ -19,18 +21,6 @@ namespace {
 namespace names = navigation::screens;
 using entry::Inserimento;
 using platform::next_frame;
-
-struct RunLanguage {
-    const char* lingua;
-    const char* prefix;  // ends with the space that separates it from the size label
-};
-
-constexpr RunLanguage run_languages[] = {
-    {"English", "Eng "},
-    {"Español", "Esp "},
-    {"Français", "Fra "},
-    {"Italiano", "Ita "},
-};
 
 // Element names of the two components in the screen layouts.
 constexpr std::string_view solver_element = "risolutore";
@@ -82,9 +72,10 @@ void Cattura_screenshots_per_store::start_run(const char* risoluzione) {
 platform::DeferredTask Cattura_screenshots_per_store::Creo_screenshots(std::string risoluzione) {
     if (Oggetto_cattura_screenshots != nullptr) Oggetto_cattura_screenshots->keep_across_loads();
     co_await next_frame();
-    for (const RunLanguage& language : run_languages) {
-        PrefSet("lingua", language.lingua);
-        platform::DeferredTask capture = Catturo_gli_screenshots(language.prefix + risoluzione);
+    for (const localisation::Language& language : localisation::languages()) {
+        localisation::Preferences::set_language(language);
+        platform::DeferredTask capture =
+            Catturo_gli_screenshots(std::string(language.screenshot_prefix) + risoluzione);
         co_await capture;
     }
     co_await next_frame();
