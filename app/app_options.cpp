@@ -15,22 +15,6 @@ const char* const app_usage =
     "LABEL is \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\" or \"Tablet 12.9\".\n"
     "--report-endpoint URL sends feedback reports there instead of the built-in address.\n";
 
-const std::vector<StoreSize>& store_sizes() {
-    static const std::vector<StoreSize> sizes = {
-        {"Cell 5.5", 1242, 2208, 3.0},
-        {"Cell 6.5", 1284, 2778, 3.0},
-        {"Cell 720x1280", 720, 1280, 2.0},
-        {"Tablet 12.9", 2048, 2732, 2.0},
-    };
-    return sizes;
-}
-
-const StoreSize* find_store_size(const std::string& label) {
-    for (const StoreSize& s : store_sizes())
-        if (s.label == label) return &s;
-    return nullptr;
-}
-
 namespace {
 
 std::optional<int> parse_side(std::string_view text) {
@@ -50,6 +34,14 @@ std::string shown(const std::string& value) {
         if (u < 0x20 || u == 0x7f) c = '?';
     }
     return value.size() > 60 ? out + "..." : out;
+}
+
+// "Cell 5.5", "Cell 6.5", ... for a message.
+std::string store_labels() {
+    std::string out;
+    for (const StoreSize& s : store_screenshots::store_sizes)
+        out += (out.empty() ? "\"" : ", \"") + std::string(s.label) + "\"";
+    return out;
 }
 
 }  // namespace
@@ -103,11 +95,9 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
         }
         out.theme = v == "light" ? Theme::Light : Theme::Dark;
     } else if (option == "--store-screenshots") {
-        const StoreSize* size = find_store_size(v);
+        const StoreSize* size = store_screenshots::find_store_size(v);
         if (size == nullptr) {
-            error = "--store-screenshots: \"" + shown(v) +
-                    "\" is not one of \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\", "
-                    "\"Tablet 12.9\"";
+            error = "--store-screenshots: \"" + shown(v) + "\" is not one of " + store_labels();
             return false;
         }
         out.store_screenshots = *size;

@@ -13,6 +13,7 @@
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/verifica_proporzioni.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
+#include "core/store_screenshots/store_sizes.hpp"
 
 namespace Orvanti::store_screenshots {
 
@@ -49,23 +50,23 @@ void verify_sample() {
 }  // namespace
 
 void Cattura_screenshots_per_store::Cellulare_5_punto_5() {
-    start_run("Cell 5.5");
+    start_run(cell_5_5);
 }
 void Cattura_screenshots_per_store::Cellulare_6_punto_5() {
-    start_run("Cell 6.5");
+    start_run(cell_6_5);
 }
 void Cattura_screenshots_per_store::Cellulare_720_x_1280() {
-    start_run("Cell 720x1280");
+    start_run(cell_720_x_1280);
 }
 void Cattura_screenshots_per_store::Tablet_12_punto_9() {
-    start_run("Tablet 12.9");
+    start_run(tablet_12_9);
 }
 
 // A tap during a run is ignored: two interleaved runs would fight over the
 // language and the screen and spoil each other's images.
-void Cattura_screenshots_per_store::start_run(const char* risoluzione) {
+void Cattura_screenshots_per_store::start_run(const StoreSize& size) {
     if (run_.started() && !run_.done()) return;
-    run_ = Creo_screenshots(risoluzione);
+    run_ = Creo_screenshots(std::string(size.label));
     run_.start();
 }
 
@@ -118,10 +119,14 @@ void Cattura_screenshots_per_store::registra(platform::Registry& registry) {
     registry.add<Cattura_screenshots_per_store>("Cattura_screenshots_per_store")
         .element("Oggetto_cattura_screenshots",
                  &Cattura_screenshots_per_store::Oggetto_cattura_screenshots)
-        .operation("Cellulare_5_punto_5", &Cattura_screenshots_per_store::Cellulare_5_punto_5)
-        .operation("Cellulare_6_punto_5", &Cattura_screenshots_per_store::Cellulare_6_punto_5)
-        .operation("Cellulare_720_x_1280", &Cattura_screenshots_per_store::Cellulare_720_x_1280)
-        .operation("Tablet_12_punto_9", &Cattura_screenshots_per_store::Tablet_12_punto_9);
+        .operation(std::string(cell_5_5.operation),
+                   &Cattura_screenshots_per_store::Cellulare_5_punto_5)
+        .operation(std::string(cell_6_5.operation),
+                   &Cattura_screenshots_per_store::Cellulare_6_punto_5)
+        .operation(std::string(cell_720_x_1280.operation),
+                   &Cattura_screenshots_per_store::Cellulare_720_x_1280)
+        .operation(std::string(tablet_12_9.operation),
+                   &Cattura_screenshots_per_store::Tablet_12_punto_9);
 }
 
 }  // namespace Orvanti::store_screenshots
