@@ -12,6 +12,7 @@
 #include "app/app_session.hpp"
 #include "app/script_runner.hpp"
 #include "core/platform/platform.hpp"
+#include "core/selfcheck/self_test_cases.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
 
 namespace Orvanti::app {
@@ -24,7 +25,7 @@ constexpr int exit_usage = 2;
 
 // Twenty images: five screens in four languages.
 constexpr int store_images = 20;
-constexpr int self_test_cases = 42;
+const int self_test_cases = static_cast<int>(selfcheck::case_count());
 constexpr int store_run_limit_ms = 120'000;
 
 bool env_set(const char* name) {
