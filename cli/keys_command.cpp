@@ -19,7 +19,7 @@ namespace Orvanti::cli {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 
 // The captions in the keypad's order, row by row.
 std::string keys_usage() {

@@ -53,7 +53,7 @@ void Valori::write(Position p, const std::string& text) {
 
 void Valori::Apertura() {
     // A continued proportion keeps its x pair inside unless the user moved it out.
-    if (ActiveScreenName() == navigation::screens::Risolutore_proporzioni_continue &&
+    if (ActiveScreenName() == navigation::screen_names::Risolutore_proporzioni_continue &&
         Inserimento::Esterno_sx_str != x && Inserimento::Esterno_dx_str != x) {
         Inserimento::Interno_sx_str = x;
         Inserimento::Interno_dx_str = x;

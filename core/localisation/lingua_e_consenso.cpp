@@ -14,7 +14,7 @@ namespace Orvanti::localisation {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 
 void translate(platform::Label* label, const char* key) {
     platform::set_text(label, Traduttore::Traduttore_script::Traduzione(key));

@@ -10,7 +10,7 @@ namespace Orvanti::screens {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 
 std::string str(std::string_view s) {
     return std::string(s);

@@ -24,7 +24,7 @@ class ProportionSolver : public platform::Component, public ResultRecordFields<S
         Verifica_bool();
         r.Proporzione = written_proportion(r);
         const std::string_view outcome = Solver::outcome_of(r);
-        if (outcome == navigation::screens::Risultato) {
+        if (outcome == navigation::screen_names::Risultato) {
             write_solution(r, Solver::solution_of(r));
             lay_out_result(r);
         }

@@ -12,7 +12,7 @@ namespace Orvanti::solving {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 using Operazioni::Operazioni_matematiche;
 
 // The x pair contributes 0 · 0 to its own product, so the product test in

@@ -19,7 +19,7 @@ namespace Orvanti::store_screenshots {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 using entry::Inserimento;
 using platform::next_frame;
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::ads::Annunci;
 using Orvanti::headless::AdCall;
 using Orvanti::platform::AdRequest;

@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::platform::DeviceLanguage;
 using Loads = std::vector<std::string>;
 using Calls = std::vector<std::string>;

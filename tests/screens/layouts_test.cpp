@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::screens::all_layouts;
 using Orvanti::screens::find_layout;
 

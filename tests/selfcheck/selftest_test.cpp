@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::headless::LogLine;
 using Level = LogLine::Level;
 

@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::store_screenshots::ScreenshotPaths;
 
 struct RunLanguage {
