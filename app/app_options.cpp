@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text/utf8.hpp"
+
 namespace Orvanti::app {
 
 const char* const app_usage =
@@ -25,15 +27,9 @@ std::optional<int> parse_side(std::string_view text) {
     return value;
 }
 
-// Keeps a message to one line of reasonable length, whatever was typed: no
-// line break, and no control character that a terminal would act on.
-std::string shown(const std::string& value) {
-    std::string out = value.substr(0, 60);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) c = '?';
-    }
-    return value.size() > 60 ? out + "..." : out;
+// What was typed, as a message quotes it.
+std::string excerpt(const std::string& value) {
+    return text::one_line(value, 60);
 }
 
 // "Cell 5.5", "Cell 6.5", ... for a message.
@@ -81,7 +77,7 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
     if (option == "--size") {
         const auto size = parse_size(v);
         if (!size) {
-            error = "--size: \"" + shown(v) + "\" is not WxH with sides from " +
+            error = "--size: \"" + excerpt(v) + "\" is not WxH with sides from " +
                     std::to_string(min_window_side) + " to " + std::to_string(max_window_side);
             return false;
         }
@@ -90,14 +86,14 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
         out.size_given = true;
     } else if (option == "--theme") {
         if (v != "light" && v != "dark") {
-            error = "--theme: \"" + shown(v) + "\" is neither light nor dark";
+            error = "--theme: \"" + excerpt(v) + "\" is neither light nor dark";
             return false;
         }
         out.theme = v == "light" ? Theme::Light : Theme::Dark;
     } else if (option == "--store-screenshots") {
         const StoreSize* size = store_screenshots::find_store_size(v);
         if (size == nullptr) {
-            error = "--store-screenshots: \"" + shown(v) + "\" is not one of " + store_labels();
+            error = "--store-screenshots: \"" + excerpt(v) + "\" is not one of " + store_labels();
             return false;
         }
         out.store_screenshots = *size;
@@ -138,7 +134,7 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
         } else if (a == "--selftest") {
             out.selftest = true;
         } else {
-            error = "unknown option \"" + shown(a) + "\"";
+            error = "unknown option \"" + excerpt(a) + "\"";
             return false;
         }
     }
@@ -148,7 +144,7 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
             return false;
         }
         if (!writable_folder(out.out_dir)) {
-            error = "--out: \"" + shown(out.out_dir) + "\" is not a folder this user can write";
+            error = "--out: \"" + excerpt(out.out_dir) + "\" is not a folder this user can write";
             return false;
         }
     } else if (!out.out_dir.empty()) {
@@ -160,7 +156,8 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
         return false;
     }
     if (!out.dump.empty() && !writable_file_path(out.dump)) {
-        error = "--dump: \"" + shown(out.dump) + "\" is not a file in a folder this user can write";
+        error =
+            "--dump: \"" + excerpt(out.dump) + "\" is not a file in a folder this user can write";
         return false;
     }
     const int runs =

@@ -28,8 +28,8 @@ class ScreenFactory {
     // Builds the parts a layout names, each label with its layout text. The
     // overlay's elements are the only ones that can outlive a load.
     virtual std::unique_ptr<HostedScreen> build(const ScreenLayout& layout, bool overlay) = 0;
-    // The shown screen (null at the first load) is about to give way to `next`.
-    virtual void replacing(const ScreenLayout* /*shown*/, const ScreenLayout& /*next*/) {}
+    // The screen on display (null at the first load) is about to give way to `next`.
+    virtual void replacing(const ScreenLayout* /*leaving*/, const ScreenLayout& /*next*/) {}
     // The new screen is in place and its opening handlers have run.
     virtual void opened(const ScreenLayout& /*layout*/) {}
     // Takes back a screen that is no longer shown, after its components are
