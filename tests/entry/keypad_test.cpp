@@ -110,7 +110,7 @@ TEST_F(KeypadTest, KeySequencesBuildTheDisplay) {
         EXPECT_EQ(display(), c.display);
         EXPECT_EQ(KeypadState::decimale(), c.decimale);
         EXPECT_EQ(platform.active_screen_name(), names::Inserimento);
-        KeypadState::reset();
+        Inserimento::reset_record();
     }
 }
 
