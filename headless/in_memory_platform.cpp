@@ -124,18 +124,35 @@ platform::Element* InMemoryPlatform::find_element(std::string_view name) {
     return navigator_.find_element(name);
 }
 
+std::optional<std::string> InMemoryPlatform::Store::read(const std::string& key) const {
+    const auto it = host_.prefs.find(key);
+    if (it == host_.prefs.end()) return std::nullopt;
+    return it->second;
+}
+
+bool InMemoryPlatform::Store::write(const std::map<std::string, std::string>& values) {
+    if (host_.store_fails) return false;
+    for (const auto& [key, value] : values) host_.prefs[key] = value;
+    return true;
+}
+
 std::string InMemoryPlatform::pref_get(const std::string& key) const {
-    const auto it = prefs.find(key);
-    return it == prefs.end() ? std::string() : it->second;
+    return overlay_.get(key);
 }
 
 void InMemoryPlatform::pref_set(const std::string& key, const std::string& value) {
     calls.push_back("PrefSet " + key);
-    prefs[key] = value;
+    overlay_.set(key, value);
 }
 
 bool InMemoryPlatform::pref_has(const std::string& key) const {
-    return prefs.count(key) != 0;
+    return overlay_.has(key);
+}
+
+void InMemoryPlatform::pref_save() {
+    ++saves;
+    calls.emplace_back("PrefSave");
+    if (!overlay_.save()) log_warning("the settings could not be saved");
 }
 
 std::chrono::nanoseconds InMemoryPlatform::now() const {

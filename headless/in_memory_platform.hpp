@@ -1,19 +1,21 @@
 #pragma once
 // The platform without a display: screens as plain objects built from the
-// same layouts and registry as the phone app, preferences in a map, a
-// recorded log, and device language, clock, opened URLs, ads, captures and
-// frames under the test's control. Used by the tests and by the command line
-// front end.
+// same layouts and registry as the phone app, preferences in a map behind
+// the same overlay as the phone app's store, a recorded log, and device language, clock, opened
+// URLs, ads, captures and frames under the test's control. Used by the tests and by the command
+// line front end.
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/platform/platform.hpp"
+#include "core/platform/preference_overlay.hpp"
 #include "core/screens/navigator.hpp"
 #include "headless/memory_ad_sdk.hpp"
 
@@ -121,10 +123,7 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     std::string pref_get(const std::string& key) const override;
     void pref_set(const std::string& key, const std::string& value) override;
     bool pref_has(const std::string& key) const override;
-    void pref_save() override {
-        ++saves;
-        calls.emplace_back("PrefSave");
-    }
+    void pref_save() override;
     platform::DeviceLanguage system_language() const override { return device_language; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     void log_info(const std::string& line) override { log.push_back({LogLine::Level::Info, line}); }
@@ -142,7 +141,11 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     void send_report(const std::string& description, std::function<void(bool sent)> done) override;
 
     // Under the test's control.
+    // The device's store. PrefSet writes an overlay in memory and only
+    // PrefSave reaches the store, as on the phone; a test that writes here
+    // sets what the device had kept.
     std::map<std::string, std::string> prefs;
+    bool store_fails = false;  // saves fail, as on a full or read-only disk
     int saves = 0;
     // "PrefSet key", "PrefSave" and "LoadScreen name" in call order, so that a
     // test sees whether each write was saved after it was made.
@@ -168,11 +171,23 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     std::vector<std::function<void(bool sent)>> report_answers;
 
   private:
+    class Store final : public platform::PreferenceStore {
+      public:
+        explicit Store(InMemoryPlatform& host) : host_(host) {}
+        std::optional<std::string> read(const std::string& key) const override;
+        bool write(const std::map<std::string, std::string>& values) override;
+
+      private:
+        InMemoryPlatform& host_;
+    };
+
     // screens::ScreenFactory
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
     void opened(const screens::ScreenLayout& layout) override { loads.push_back(layout.name); }
 
+    Store store_{*this};
+    platform::PreferenceOverlay overlay_{store_};
     platform::FrameScheduler frames_;
     screens::Navigator navigator_{*this};
 };
