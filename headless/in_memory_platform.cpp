@@ -1,6 +1,7 @@
 #include "headless/in_memory_platform.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Orvanti::headless {
 
@@ -29,7 +30,9 @@ bool MemoryScreen::control_visible(const screens::ControlDecl& control) const {
     return groups_visible(control.parent);
 }
 
-InMemoryPlatform::InMemoryPlatform() {
+InMemoryPlatform::InMemoryPlatform(const platform::Registry& registry,
+                                   screens::LayoutSource layouts)
+    : navigator_(*this, registry, std::move(layouts)) {
     platform::set_platform(this);
 }
 
@@ -45,7 +48,7 @@ std::unique_ptr<screens::HostedScreen> InMemoryPlatform::build(const screens::Sc
 }
 
 void InMemoryPlatform::start(std::string_view screen) {
-    if (screens::find_layout(screen) == nullptr)
+    if (navigator_.layout_named(screen) == nullptr)
         throw std::logic_error("no screen named " + std::string(screen));
     load_screen(screen);
     navigator_.settle();

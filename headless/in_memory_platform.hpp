@@ -81,8 +81,10 @@ struct LogLine {
 
 class InMemoryPlatform : public platform::Platform, private screens::ScreenFactory {
   public:
-    // Installs itself as the process-wide platform; the destructor uninstalls it.
-    InMemoryPlatform();
+    // Installs itself as the process-wide platform; the destructor uninstalls
+    // it. The system's components and screens, unless a test brings its own.
+    explicit InMemoryPlatform(const platform::Registry& registry = component_catalog(),
+                              screens::LayoutSource layouts = screens::find_layout);
     ~InMemoryPlatform() override;
     InMemoryPlatform(const InMemoryPlatform&) = delete;
     InMemoryPlatform& operator=(const InMemoryPlatform&) = delete;
@@ -189,7 +191,7 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     Store store_{*this};
     platform::PreferenceOverlay overlay_{store_};
     platform::FrameScheduler frames_;
-    screens::Navigator navigator_{*this};
+    screens::Navigator navigator_;
 };
 
 }  // namespace Orvanti::headless

@@ -18,8 +18,9 @@ void log_error(const std::string& line) {
 
 }  // namespace
 
-Navigator::Navigator(ScreenFactory& factory, const platform::Registry& registry)
-    : factory_(factory), registry_(registry) {}
+Navigator::Navigator(ScreenFactory& factory, const platform::Registry& registry,
+                     LayoutSource layouts)
+    : factory_(factory), registry_(registry), layouts_(std::move(layouts)) {}
 
 Navigator::~Navigator() {
     close_all();
@@ -44,7 +45,7 @@ void Navigator::settle() {
             return;
         }
         const std::string name = std::exchange(pending_, std::nullopt).value();
-        const ScreenLayout* layout = find_layout(name);
+        const ScreenLayout* layout = layouts_(name);
         if (layout == nullptr || name == developer_panel) {
             log_error("no screen named " + name);
             continue;
@@ -78,7 +79,7 @@ void Navigator::open(const ScreenLayout& layout) {
 }
 
 void Navigator::mount_overlay(std::string_view name) {
-    const ScreenLayout* layout = find_layout(name);
+    const ScreenLayout* layout = layouts_(name);
     if (layout == nullptr) {
         log_error("no overlay named " + std::string(name));
         return;

@@ -6,6 +6,7 @@
 // torn down before the new one is built, and the overlay (the developer
 // panel) lives beside the screens and outlives every load. Each host
 // supplies the parts of a screen through a ScreenFactory.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,10 +39,15 @@ class ScreenFactory {
     virtual void dispose(std::unique_ptr<HostedScreen> screen) { screen.reset(); }
 };
 
+// Where a navigator finds a screen's layout by name: the system's own
+// screens, or a test's.
+using LayoutSource = std::function<const ScreenLayout*(std::string_view name)>;
+
 class Navigator {
   public:
     explicit Navigator(ScreenFactory& factory,
-                       const platform::Registry& registry = component_catalog());
+                       const platform::Registry& registry = component_catalog(),
+                       LayoutSource layouts = find_layout);
     ~Navigator();
     Navigator(const Navigator&) = delete;
     Navigator& operator=(const Navigator&) = delete;
@@ -53,6 +59,9 @@ class Navigator {
     // in turn. A name without a layout, or loads that never settle, are
     // logged as errors and leave the last screen shown.
     void settle();
+
+    // The layout of the screen `name` from this navigator's source, or null.
+    const ScreenLayout* layout_named(std::string_view name) const { return layouts_(name); }
 
     std::string active_name() const;
     const ScreenLayout* active_layout() const;
@@ -86,6 +95,7 @@ class Navigator {
 
     ScreenFactory& factory_;
     const platform::Registry& registry_;
+    LayoutSource layouts_;
     std::unique_ptr<HostedScreen> screen_;
     std::unique_ptr<ScreenInstance> instance_;
     std::unique_ptr<HostedScreen> overlay_;
