@@ -1,7 +1,7 @@
 #pragma once
-// The phone app's command line, parsed without Qt so that it can be checked
-// on its own: window size and theme, the developer panel, and the headless
-// runs (self-test, store screenshots, scripts).
+// The phone app's command line, parsed in plain C++ before Qt starts: window
+// size and theme, the developer panel, and the headless runs (self-test,
+// store screenshots, scripts).
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 #pragma once
 // The component registry: for each kind of screen component, how to create
 // it, its reference fields by name, its operations by name and its opening
-// handler. Screen layouts, the front ends and the tests reach components only
-// through these names.
+// handler. Layouts bind and controls run components through these names; a
+// component that drives another (the screenshot tool, the self-test) finds
+// it by the kind its element carries.
 #include <functional>
 #include <map>
 #include <memory>
