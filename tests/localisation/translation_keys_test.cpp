@@ -6,11 +6,13 @@
 // are never handed to a translation, so none is excused here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,49 +52,59 @@ std::string read(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The string literals in `code`, adjacent ones joined, escapes undone for
-// the few the sources use.
-std::vector<std::string> literals(const std::string& code) {
-    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)"(\s*"((?:[^"\\]|\\.)*)")*)re");
-    static const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), literal);
-         it != std::sregex_iterator(); ++it) {
-        std::string text;
-        const std::string whole = it->str();
-        for (auto p = std::sregex_iterator(whole.begin(), whole.end(), piece);
-             p != std::sregex_iterator(); ++p)
-            text += (*p)[1].str();
-        std::string unescaped;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != '\\' || i + 1 == text.size()) {
-                unescaped += text[i];
-                continue;
-            }
-            const char e = text[++i];
-            unescaped += e == 'n' ? '\n' : e == 't' ? '\t' : e;
-        }
-        out.push_back(unescaped);
-    }
-    return out;
+// C++ source as the scan needs it: names, string literals (adjacent ones
+// joined, the escapes the sources use undone) and punctuation; comments and
+// character literals dropped.
+struct Token {
+    enum Kind { Name, String, Punct } kind;
+    std::string text;
+};
+
+bool name_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
-// The text between the parenthesis at `open` and the one that closes it.
-std::string argument(const std::string& code, std::size_t open) {
-    int depth = 0;
-    bool in_string = false;
-    for (std::size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (in_string) {
-            if (c == '\\') ++i;
-            if (c == '"') in_string = false;
-            continue;
+std::vector<Token> tokens(const std::string& code) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    const auto skip_quoted = [&](char quote, std::string* text) {
+        for (++i; i < code.size() && code[i] != quote; ++i) {
+            char c = code[i];
+            if (c == '\\' && i + 1 < code.size()) {
+                c = code[++i];
+                if (c == 'n') c = '\n';
+                if (c == 't') c = '\t';
+            }
+            if (text != nullptr) *text += c;
         }
-        if (c == '"') in_string = true;
-        if (c == '(') ++depth;
-        if (c == ')' && --depth == 0) return code.substr(open + 1, i - open - 1);
+        ++i;
+    };
+    while (i < code.size()) {
+        const char c = code[i];
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+            ++i;
+        } else if (code.compare(i, 2, "//") == 0) {
+            i = std::min(code.find('\n', i), code.size());
+        } else if (code.compare(i, 2, "/*") == 0) {
+            i = std::min(code.find("*/", i), code.size() - 2) + 2;
+        } else if (c == '\'') {
+            skip_quoted('\'', nullptr);
+        } else if (c == '"') {
+            if (out.empty() || out.back().kind != Token::String) out.push_back({Token::String, ""});
+            skip_quoted('"', &out.back().text);
+        } else if (name_char(c)) {
+            const std::size_t start = i;
+            while (i < code.size() && name_char(code[i])) ++i;
+            out.push_back({Token::Name, code.substr(start, i - start)});
+        } else {
+            const bool pair =
+                i + 1 < code.size() && (code.compare(i, 2, "::") == 0 || code[i + 1] == '=');
+            out.push_back({Token::Punct, code.substr(i, pair ? 2 : 1)});
+            i += pair ? 2 : 1;
+        }
     }
-    return {};
+    return out;
 }
 
 // Every text a call to a translating function receives as a literal, or as
@@ -100,37 +112,35 @@ std::string argument(const std::string& code, std::size_t open) {
 // a qualified name (a class's constant).
 std::map<std::string, std::string> translated_literals(const std::vector<fs::path>& files) {
     using Constants = std::multimap<std::string, std::string>;  // name -> a literal it is given
-    std::map<fs::path, std::string> sources;
+    std::map<fs::path, std::vector<Token>> sources;
     std::map<fs::path, Constants> local;
     Constants everywhere;
-    static const std::regex constant(
-        R"re(\b([A-Za-z_]\w*)\s*=\s*("(?:[^"\\]|\\.)*"(?:\s*"(?:[^"\\]|\\.)*")*)\s*;)re");
     for (const fs::path& f : files) {
-        const std::string& code = sources[f] = read(f);
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), constant);
-             it != std::sregex_iterator(); ++it) {
-            const std::string text = literals((*it)[2].str()).front();
-            local[f].emplace((*it)[1].str(), text);
-            everywhere.emplace((*it)[1].str(), text);
+        const std::vector<Token>& t = sources[f] = tokens(read(f));
+        for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+            if (t[i].kind == Token::Name && t[i + 1].text == "=" &&
+                t[i + 2].kind == Token::String && t[i + 3].text == ";") {
+                local[f].emplace(t[i].text, t[i + 2].text);
+                everywhere.emplace(t[i].text, t[i + 2].text);
+            }
         }
     }
     // Traduzione itself, and the small wrappers the components put around it.
-    static const std::regex call(R"re(\b(Traduzione|translate|translated)\s*\()re");
-    static const std::regex string_literal(R"re("(?:[^"\\]|\\.)*")re");
-    static const std::regex name(R"re((::)?\b([A-Za-z_]\w*)\b)re");
+    const std::set<std::string> translating = {"Traduzione", "translate", "translated"};
     std::map<std::string, std::string> found;  // text -> the file that translates it
-    for (const auto& [file, code] : sources) {
+    for (const auto& [file, t] : sources) {
         const std::string where = file.filename().string();
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), call);
-             it != std::sregex_iterator(); ++it) {
-            const auto open = static_cast<std::size_t>(it->position() + it->length() - 1);
-            const std::string arg = argument(code, open);
-            for (const std::string& text : literals(arg)) found.emplace(text, where);
-            const std::string names_only = std::regex_replace(arg, string_literal, "");
-            for (auto n = std::sregex_iterator(names_only.begin(), names_only.end(), name);
-                 n != std::sregex_iterator(); ++n) {
-                const Constants& in = (*n)[1].matched ? everywhere : local[file];
-                const auto [first, last] = in.equal_range((*n)[2].str());
+        for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+            if (t[i].kind != Token::Name || !translating.count(t[i].text) || t[i + 1].text != "(")
+                continue;
+            int depth = 0;
+            for (std::size_t k = i + 1; k < t.size(); ++k) {
+                if (t[k].text == "(") ++depth;
+                if (t[k].text == ")" && --depth == 0) break;
+                if (t[k].kind == Token::String) found.emplace(t[k].text, where);
+                if (t[k].kind != Token::Name) continue;
+                const Constants& in = t[k - 1].text == "::" ? everywhere : local[file];
+                const auto [first, last] = in.equal_range(t[k].text);
                 for (auto c = first; c != last; ++c) found.emplace(c->second, where);
             }
         }
