@@ -13,7 +13,6 @@ namespace {
 
 namespace names = Orvanti::navigation::screen_names;
 using Orvanti::screens::all_layouts;
-using Orvanti::screens::find_layout;
 
 TEST(Layouts, EveryScreenHasExactlyOneLayout) {
     std::set<std::string> expected(names::all.begin(), names::all.end());
