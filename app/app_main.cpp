@@ -12,7 +12,7 @@
 #include "app/app_session.hpp"
 #include "app/script_runner.hpp"
 #include "core/platform/platform.hpp"
-#include "core/screens/screen_layout.hpp"
+#include "core/selfcheck/self_test_cases.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
 
 namespace Orvanti::app {
@@ -25,7 +25,7 @@ constexpr int exit_usage = 2;
 
 // Twenty images: five screens in four languages.
 constexpr int store_images = 20;
-constexpr int self_test_cases = 42;
+const int self_test_cases = static_cast<int>(selfcheck::case_count());
 constexpr int store_run_limit_ms = 120'000;
 
 bool env_set(const char* name) {
@@ -101,17 +101,6 @@ int run_selftest(AppSession& session) {
     return correct == self_test_cases && wrong == 0 ? exit_ok : exit_failure;
 }
 
-// The panel's control for a store size is the one its layout captions with
-// the size label.
-std::string store_control(const std::string& label) {
-    const screens::ScreenLayout& panel = *screens::find_layout(screens::developer_panel);
-    for (const screens::ControlDecl& c : panel.controls) {
-        const screens::PartDecl* caption = panel.part(c.caption);
-        if (caption != nullptr && caption->text == label) return c.name;
-    }
-    return {};
-}
-
 int run_store_screenshots(AppSession& session, QGuiApplication& app) {
     const StoreSize& size = *session.options().store_screenshots;
     store_screenshots::ScreenshotPaths::set_base_folder(session.options().out_dir);
@@ -120,8 +109,7 @@ int run_store_screenshots(AppSession& session, QGuiApplication& app) {
     session.platform().on_capture = [&](bool ok) { ok ? ++written : ++failed; };
     session.start();
     after_first_frame(session, [&] {
-        const platform::Outcome tapped =
-            session.platform().navigator().tap_overlay(store_control(size.label));
+        const platform::Outcome tapped = session.platform().navigator().tap_overlay(size.control);
         if (!tapped) {
             std::fprintf(stderr, "proporzioni: %s\n", tapped.message.c_str());
             app.exit(exit_failure);

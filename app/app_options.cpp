@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text/utf8.hpp"
+
 namespace Orvanti::app {
 
 const char* const app_usage =
@@ -14,22 +16,6 @@ const char* const app_usage =
     "       proporzioni --script FILE [--dump OUT.jsonl]\n"
     "LABEL is \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\" or \"Tablet 12.9\".\n"
     "--report-endpoint URL sends feedback reports there instead of the built-in address.\n";
-
-const std::vector<StoreSize>& store_sizes() {
-    static const std::vector<StoreSize> sizes = {
-        {"Cell 5.5", 1242, 2208, 3.0},
-        {"Cell 6.5", 1284, 2778, 3.0},
-        {"Cell 720x1280", 720, 1280, 2.0},
-        {"Tablet 12.9", 2048, 2732, 2.0},
-    };
-    return sizes;
-}
-
-const StoreSize* find_store_size(const std::string& label) {
-    for (const StoreSize& s : store_sizes())
-        if (s.label == label) return &s;
-    return nullptr;
-}
 
 namespace {
 
@@ -41,15 +27,17 @@ std::optional<int> parse_side(std::string_view text) {
     return value;
 }
 
-// Keeps a message to one line of reasonable length, whatever was typed: no
-// line break, and no control character that a terminal would act on.
-std::string shown(const std::string& value) {
-    std::string out = value.substr(0, 60);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) c = '?';
-    }
-    return value.size() > 60 ? out + "..." : out;
+// What was typed, as a message quotes it.
+std::string excerpt(const std::string& value) {
+    return text::one_line(value, 60);
+}
+
+// "Cell 5.5", "Cell 6.5", ... for a message.
+std::string store_labels() {
+    std::string out;
+    for (const StoreSize& s : store_screenshots::store_sizes)
+        out += (out.empty() ? "\"" : ", \"") + std::string(s.label) + "\"";
+    return out;
 }
 
 }  // namespace
@@ -89,7 +77,7 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
     if (option == "--size") {
         const auto size = parse_size(v);
         if (!size) {
-            error = "--size: \"" + shown(v) + "\" is not WxH with sides from " +
+            error = "--size: \"" + excerpt(v) + "\" is not WxH with sides from " +
                     std::to_string(min_window_side) + " to " + std::to_string(max_window_side);
             return false;
         }
@@ -98,16 +86,14 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
         out.size_given = true;
     } else if (option == "--theme") {
         if (v != "light" && v != "dark") {
-            error = "--theme: \"" + shown(v) + "\" is neither light nor dark";
+            error = "--theme: \"" + excerpt(v) + "\" is neither light nor dark";
             return false;
         }
         out.theme = v == "light" ? Theme::Light : Theme::Dark;
     } else if (option == "--store-screenshots") {
-        const StoreSize* size = find_store_size(v);
+        const StoreSize* size = store_screenshots::find_store_size(v);
         if (size == nullptr) {
-            error = "--store-screenshots: \"" + shown(v) +
-                    "\" is not one of \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\", "
-                    "\"Tablet 12.9\"";
+            error = "--store-screenshots: \"" + excerpt(v) + "\" is not one of " + store_labels();
             return false;
         }
         out.store_screenshots = *size;
@@ -148,7 +134,7 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
         } else if (a == "--selftest") {
             out.selftest = true;
         } else {
-            error = "unknown option \"" + shown(a) + "\"";
+            error = "unknown option \"" + excerpt(a) + "\"";
             return false;
         }
     }
@@ -158,7 +144,7 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
             return false;
         }
         if (!writable_folder(out.out_dir)) {
-            error = "--out: \"" + shown(out.out_dir) + "\" is not a folder this user can write";
+            error = "--out: \"" + excerpt(out.out_dir) + "\" is not a folder this user can write";
             return false;
         }
     } else if (!out.out_dir.empty()) {
@@ -170,7 +156,8 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
         return false;
     }
     if (!out.dump.empty() && !writable_file_path(out.dump)) {
-        error = "--dump: \"" + shown(out.dump) + "\" is not a file in a folder this user can write";
+        error =
+            "--dump: \"" + excerpt(out.dump) + "\" is not a file in a folder this user can write";
         return false;
     }
     const int runs =

@@ -1,25 +1,18 @@
 #pragma once
-// The phone app's command line, parsed without Qt so that it can be checked
-// on its own: window size and theme, the developer panel, and the headless
-// runs (self-test, store screenshots, scripts).
+// The phone app's command line, parsed in plain C++ before Qt starts: window
+// size and theme, the developer panel, and the headless runs (self-test,
+// store screenshots, scripts).
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/store_screenshots/store_sizes.hpp"
 
 namespace Orvanti::app {
 
 enum class Theme { System, Light, Dark };
 
-struct StoreSize {
-    std::string label;  // "Cell 5.5", ...
-    int width_px = 0;   // the store's pixel size
-    int height_px = 0;
-    double pixel_ratio = 1.0;  // that of such a device
-};
-
-// The four store labels with their pixel sizes and device pixel ratios.
-const std::vector<StoreSize>& store_sizes();
-const StoreSize* find_store_size(const std::string& label);
+using store_screenshots::StoreSize;
 
 struct AppOptions {
     int width = 390;  // logical px

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/platform/ui.hpp"
-#include "core/screens/navigator.hpp"
+#include "core/screens/hosted_screen.hpp"
 
 namespace Orvanti::app {
 

@@ -5,28 +5,25 @@
 namespace Orvanti::app {
 
 QmlScreen::QmlScreen(const screens::ScreenLayout& layout, QQuickItem* root, bool overlay)
-    : layout_(&layout), root_(root), overlay_(overlay) {
+    : HostedScreen(layout, overlay), root_(root) {
     index(root);
-    for (const screens::PartDecl& p : layout.parts) {
-        QQuickItem* it = item(p.name);
-        switch (p.kind) {
-            case screens::PartKind::Label: {
-                auto label = std::make_unique<QuickLabel>(it);
-                label->set_text(p.text);
-                labels_[p.name] = std::move(label);
-                break;
-            }
-            case screens::PartKind::TextField:
-                labels_[p.name] = std::make_unique<QuickTextField>(it);
-                break;
-            case screens::PartKind::Image:
-                images_[p.name] = std::make_unique<QuickImage>(it);
-                break;
-            case screens::PartKind::Element:
-                elements_[p.name] = std::make_unique<QuickElement>(it, p.visible, overlay);
-                break;
-        }
-    }
+    build_parts();
+}
+
+std::unique_ptr<platform::Label> QmlScreen::make_label(const screens::PartDecl& part) {
+    return std::make_unique<QuickLabel>(item(part.name));
+}
+
+std::unique_ptr<platform::Label> QmlScreen::make_text_field(const screens::PartDecl& part) {
+    return std::make_unique<QuickTextField>(item(part.name));
+}
+
+std::unique_ptr<platform::Image> QmlScreen::make_image(const screens::PartDecl& part) {
+    return std::make_unique<QuickImage>(item(part.name));
+}
+
+std::unique_ptr<screens::HostedElement> QmlScreen::make_element(const screens::PartDecl& part) {
+    return std::make_unique<QuickElement>(item(part.name), part.visible, overlay());
 }
 
 QmlScreen::~QmlScreen() {
@@ -63,29 +60,6 @@ std::vector<QQuickItem*> QmlScreen::items_named(std::string_view name) const {
 QQuickItem* QmlScreen::item(std::string_view name) const {
     const auto it = items_.find(name);
     return it == items_.end() ? nullptr : it->second.data();
-}
-
-std::vector<std::pair<std::string, QQuickItem*>> QmlScreen::named_items() const {
-    std::vector<std::pair<std::string, QQuickItem*>> out;
-    for (const auto& [name, it] : items_)
-        if (it) out.emplace_back(name, it.data());
-    return out;
-}
-
-std::string QmlScreen::label_text(std::string_view name) const {
-    return platform::text_of(screens::part_named(labels_, name));
-}
-
-platform::Label* QmlScreen::label(std::string_view name) {
-    return screens::part_named(labels_, name);
-}
-
-platform::Image* QmlScreen::image(std::string_view name) {
-    return screens::part_named(images_, name);
-}
-
-platform::Element* QmlScreen::element(std::string_view name) {
-    return screens::part_named(elements_, name);
 }
 
 bool QmlScreen::control_visible(const screens::ControlDecl& control) const {

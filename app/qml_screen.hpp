@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/qml_parts.hpp"
-#include "core/screens/navigator.hpp"
+#include "core/screens/hosted_screen.hpp"
 
 namespace Orvanti::app {
 
@@ -23,32 +23,22 @@ class QmlScreen final : public screens::HostedScreen {
     // over: a button may be inside its own click handler.
     ~QmlScreen() override;
 
-    const screens::ScreenLayout& layout() const { return *layout_; }
     QQuickItem* root() const { return root_; }
-    bool overlay() const { return overlay_; }
     // The items under the root that carry `name` as their objectName.
     std::vector<QQuickItem*> items_named(std::string_view name) const;
     QQuickItem* item(std::string_view name) const;
-    // Every named item under the root (name, item), for the layout checks.
-    std::vector<std::pair<std::string, QQuickItem*>> named_items() const;
-    // A label's text as the logic set it.
-    std::string label_text(std::string_view name) const;
 
-    platform::Label* label(std::string_view name) override;
-    platform::Image* image(std::string_view name) override;
-    platform::Element* element(std::string_view name) override;
     bool control_visible(const screens::ControlDecl& control) const override;
 
   private:
     void index(QQuickItem* item);
+    std::unique_ptr<platform::Label> make_label(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Label> make_text_field(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Image> make_image(const screens::PartDecl& part) override;
+    std::unique_ptr<screens::HostedElement> make_element(const screens::PartDecl& part) override;
 
-    const screens::ScreenLayout* layout_;
     QPointer<QQuickItem> root_;
-    bool overlay_;
     std::multimap<std::string, QPointer<QQuickItem>, std::less<>> items_;
-    std::map<std::string, std::unique_ptr<platform::Label>, std::less<>> labels_;
-    std::map<std::string, std::unique_ptr<QuickImage>, std::less<>> images_;
-    std::map<std::string, std::unique_ptr<QuickElement>, std::less<>> elements_;
 };
 
 }  // namespace Orvanti::app

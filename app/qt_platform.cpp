@@ -54,7 +54,7 @@ QtPlatform::~QtPlatform() {
 }
 
 void QtPlatform::start() {
-    load_screen(navigation::screens::Menu_Principale);
+    load_screen(navigation::screen_names::Menu_Principale);
     navigator_.settle();
 }
 
@@ -90,7 +90,7 @@ std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLa
 // The report carries the screen the student came from, which is gone once
 // the report screen has replaced it.
 void QtPlatform::replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) {
-    if (shown != nullptr && next.name == navigation::screens::Report)
+    if (shown != nullptr && next.name == navigation::screen_names::Report)
         screen_before_report_ = grab_without_chrome();
 }
 

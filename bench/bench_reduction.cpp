@@ -20,6 +20,7 @@
 namespace {
 
 using M = Orvanti::Operazioni::Operazioni_matematiche;
+using Orvanti::Operazioni::ParseNumber;
 using A = Orvanti::Operazioni::Operazioni_matematiche_accesso;
 
 constexpr double kCandidateCap = 1'000'000;
@@ -157,8 +158,8 @@ void BM_Somma(benchmark::State& state, TextCase c) {
 
 void BM_Trova_mcm_candidate_loop(benchmark::State& state, TextCase c) {
     M::Somma(c.first, c.second);  // leaves the two denominators in the record
-    const double d1 = M::ParseNumber(M::Denominatore1);
-    const double d2 = M::ParseNumber(M::Denominatore2);
+    const double d1 = ParseNumber(M::Denominatore1);
+    const double d2 = ParseNumber(M::Denominatore2);
     if (!std::isfinite(d1)) {
         state.SkipWithError("the candidate loop never ends on an infinity");
         return;

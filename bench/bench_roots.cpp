@@ -24,6 +24,8 @@ namespace {
 using Orvanti::Operazioni::extract_power_factor;
 using Orvanti::Operazioni::PowerFactor;
 using M = Orvanti::Operazioni::Operazioni_matematiche;
+using Orvanti::Operazioni::FormatNumber;
+using Orvanti::Operazioni::ParseNumber;
 using A = Orvanti::Operazioni::Operazioni_matematiche_accesso;
 
 constexpr std::uint64_t kCandidateCap = 20'000;
@@ -75,18 +77,18 @@ struct LoopRun {
 LoopRun plain_loop(std::string& campo, std::string& coefficiente, int indice, std::uint64_t cap,
                    bool stop_at_power) {
     LoopRun run;
-    for (double i = 2; M::ParseNumber(campo) >= i;) {
+    for (double i = 2; ParseNumber(campo) >= i;) {
         double potenza = i;
         for (int k = 1; k < indice; ++k) potenza *= i;
-        if (stop_at_power && potenza > M::ParseNumber(campo)) break;
+        if (stop_at_power && potenza > ParseNumber(campo)) break;
         if (run.candidates == cap) {
             run.finished = false;
             return run;
         }
         ++run.candidates;
-        if (std::fmod(M::ParseNumber(campo), potenza) == 0) {
-            campo = M::FormatNumber(M::ParseNumber(campo) / potenza);
-            coefficiente = M::FormatNumber(M::ParseNumber(coefficiente) * i);
+        if (std::fmod(ParseNumber(campo), potenza) == 0) {
+            campo = FormatNumber(ParseNumber(campo) / potenza);
+            coefficiente = FormatNumber(ParseNumber(coefficiente) * i);
         } else {
             i += 1;
         }
@@ -101,8 +103,8 @@ std::string plain_root(const std::string& valore, int indice, std::uint64_t cap,
     A::Sistema_valori(valore, "");
     std::string cn = "1";
     std::string cd = "1";
-    if (indice == 3 && M::ParseNumber(M::Numeratore1) < 0) {
-        M::Numeratore1 = M::FormatNumber(std::fabs(M::ParseNumber(M::Numeratore1)));
+    if (indice == 3 && ParseNumber(M::Numeratore1) < 0) {
+        M::Numeratore1 = FormatNumber(std::fabs(ParseNumber(M::Numeratore1)));
         cn = "-1";
     }
     run = plain_loop(M::Numeratore1, cn, indice, cap, stop_at_power);
@@ -112,9 +114,9 @@ std::string plain_root(const std::string& valore, int indice, std::uint64_t cap,
     run.candidates += den.candidates;
     run.finished = den.finished;
     if (!run.finished) return {};
-    const bool uno = M::ParseNumber(M::Numeratore1) / M::ParseNumber(M::Denominatore1) == 1.0;
+    const bool uno = ParseNumber(M::Numeratore1) / ParseNumber(M::Denominatore1) == 1.0;
     if (uno && M::Radice_interna1.empty()) return A::RiduciMinimiTerminiFrazione(cn + "/" + cd);
-    const double k = M::ParseNumber(cn) / M::ParseNumber(cd);
+    const double k = ParseNumber(cn) / ParseNumber(cd);
     std::string testo = indice == 3 ? "³√" : indice == 4 ? "⁴√" : "√";
     if (k == -1.0) {
         testo = "- " + testo;
@@ -147,7 +149,7 @@ std::uint64_t largest_prime_factor(double coefficient) {
 // to the value left, or with the early stop only to its indice-th root.
 double full_candidate_count(const std::string& valore, int indice, bool stop_at_power) {
     A::Sistema_valori(valore, "");
-    const double value = std::fabs(M::ParseNumber(M::Numeratore1));
+    const double value = std::fabs(ParseNumber(M::Numeratore1));
     if (!(value >= 2)) return 0;
     if (std::isinf(value)) return std::numeric_limits<double>::infinity();
     const PowerFactor parts = extract_power_factor(value, indice);

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "cli/json.hpp"
-#include "core/localisation/lingua_e_consenso.hpp"
+#include "core/localisation/languages.hpp"
 
 namespace Orvanti::cli {
 
@@ -45,7 +45,7 @@ const std::map<std::string, Command>& commands() {
 }  // namespace
 
 void check_language(const std::string& lang) {
-    if (localisation::Lingua_e_consenso::is_language(lang)) return;
+    if (localisation::find_language(lang) != nullptr) return;
     throw UsageError("unknown language \"" + lang +
                      "\": the languages are Italiano, English, Español and Français");
 }

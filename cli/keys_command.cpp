@@ -1,7 +1,5 @@
 // `keys`: types captions on the keypad of slot a, as a user would, and
 // reports the display, the point flag and the value stored by the last enter.
-#include <algorithm>
-#include <array>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -12,6 +10,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
 #include "core/entry/inserimento.hpp"
+#include "core/entry/keypad_keys.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/process_records.hpp"
 #include "headless/in_memory_platform.hpp"
@@ -20,15 +19,19 @@ namespace Orvanti::cli {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 
-const std::array<std::string, 15> key_captions = {"0", "1", "2", "3", "4", "5",   "6", "7",
-                                                  "8", "9", ".", "√", "/", "+/-", "→"};
-
-const char* const keys_usage =
-    "usage: proporzioni-cli keys KEY... [--json]\n"
-    "  KEY is one of 0 1 2 3 4 5 6 7 8 9 . √ / +/- →, typed on the keypad of slot a.\n"
-    "  An accepted → returns to the board; a key after it reopens slot a.\n";
+// The captions in the keypad's order, row by row.
+std::string keys_usage() {
+    std::string captions;
+    for (const entry::KeypadKey& k : entry::keypad_keys)
+        captions += (captions.empty() ? "" : " ") + std::string(k.caption);
+    return "usage: proporzioni-cli keys KEY... [--json]\n"
+           "  KEY is one of " +
+           captions +
+           ", typed on the keypad of slot a.\n"
+           "  An accepted → returns to the board; a key after it reopens slot a.\n";
+}
 
 struct KeysOutcome {
     std::string display;
@@ -36,14 +39,9 @@ struct KeysOutcome {
     std::optional<std::string> stored;
 };
 
-// Taps the control of the shown screen whose caption label reads `caption`.
 bool press(headless::InMemoryPlatform& platform, const std::string& caption) {
-    headless::MemoryScreen& screen = platform.screen();
-    for (const screens::ControlDecl& control : screen.layout().controls) {
-        const platform::Label* label = screen.label(control.caption);
-        if (label != nullptr && label->text() == caption) return platform.tap(control.name).ok();
-    }
-    return false;
+    const entry::KeypadKey* key = entry::find_keypad_key(caption);
+    return key != nullptr && platform.tap(key->control).ok();
 }
 
 bool on_keypad(const headless::InMemoryPlatform& platform) {
@@ -69,10 +67,10 @@ KeysOutcome type_keys(const std::vector<std::string>& keys) {
 }  // namespace
 
 int run_keys(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.values.empty()) throw UsageError("keys: no key given", keys_usage);
+    if (args.values.empty()) throw UsageError("keys: no key given", keys_usage());
     for (const std::string& key : args.values) {
-        if (std::find(key_captions.begin(), key_captions.end(), key) == key_captions.end())
-            throw UsageError("keys: unknown key \"" + key + "\"", keys_usage);
+        if (entry::find_keypad_key(key) == nullptr)
+            throw UsageError("keys: unknown key \"" + key + "\"", keys_usage());
     }
     KeysOutcome outcome;
     try {

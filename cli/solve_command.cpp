@@ -21,7 +21,7 @@ namespace Orvanti::cli {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 using Labels = std::vector<std::pair<std::string, std::string>>;
 
 struct Solver {

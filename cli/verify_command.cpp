@@ -35,7 +35,7 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     for (const std::string& v : *values)
         if (v == "x") throw UsageError("verify: give four values, without an x");
     warn_about_commas(*values, err);
-    BoardSession session(args.lang, navigation::screens::Verificatore_proporzioni);
+    BoardSession session(args.lang, navigation::screen_names::Verificatore_proporzioni);
     if (auto tapped = session.tap_with(*values, "verifica"); !tapped) {
         if (tapped.failure == platform::Failure::NumberFormat)
             tapped.message = typed_value_error(*values, tapped.message);

@@ -1,5 +1,7 @@
-// Every screen component kind of the system, registered once by name.
+#include "core/component_catalog.hpp"
+
 #include "core/ads/annunci.hpp"
+#include "core/arithmetic/number_format_error.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
@@ -8,7 +10,6 @@
 #include "core/localisation/traduttore_text.hpp"
 #include "core/navigation/impostazioni.hpp"
 #include "core/navigation/scene.hpp"
-#include "core/platform/registry.hpp"
 #include "core/results/risultato.hpp"
 #include "core/results/start_passaggi.hpp"
 #include "core/selfcheck/test.hpp"
@@ -20,9 +21,29 @@
 #include "core/solving/verifica_proporzioni.hpp"
 #include "core/store_screenshots/cattura_screenshots_per_store.hpp"
 
-namespace Orvanti::platform {
+namespace Orvanti {
 
-void register_all_components(Registry& registry) {
+namespace {
+
+platform::Failure failure_kind(const std::exception& e) {
+    return dynamic_cast<const Operazioni::NumberFormatError*>(&e) != nullptr
+               ? platform::Failure::NumberFormat
+               : platform::Failure::Fault;
+}
+
+}  // namespace
+
+const platform::Registry& component_catalog() {
+    static const platform::Registry registry = [] {
+        platform::Registry r;
+        register_all_components(r);
+        return r;
+    }();
+    return registry;
+}
+
+void register_all_components(platform::Registry& registry) {
+    registry.set_failure_kind(&failure_kind);
     navigation::Scene::registra(registry);
     entry::Inserimento::registra(registry);
     entry::Valori::registra(registry);
@@ -44,4 +65,4 @@ void register_all_components(Registry& registry) {
     selfcheck::Test_verifica_proporzioni::registra(registry);
 }
 
-}  // namespace Orvanti::platform
+}  // namespace Orvanti

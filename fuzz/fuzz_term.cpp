@@ -14,6 +14,8 @@ namespace {
 
 using Orvanti::Operazioni::NumberFormatError;
 using M = Orvanti::Operazioni::Operazioni_matematiche;
+using Orvanti::Operazioni::FormatNumber;
+using Orvanti::Operazioni::ParseNumber;
 using E = Orvanti::Operazioni::Operazioni_estetica;
 using Text = std::string;
 
@@ -42,9 +44,9 @@ const std::vector<Operation>& operations() {
         {"Elevazione_al_cubo", [](const Text& a, const Text&) { (void)M::Elevazione_al_cubo(a); }},
         {"Creo_decimale_da_stringa",
          [](const Text& a, const Text&) { (void)M::Creo_decimale_da_stringa(a); }},
-        {"ParseNumber", [](const Text& a, const Text&) { (void)M::ParseNumber(a); }},
+        {"ParseNumber", [](const Text& a, const Text&) { (void)ParseNumber(a); }},
         {"FormatNumber",
-         [](const Text& a, const Text&) { (void)M::FormatNumber(bytes_to_double(a)); }},
+         [](const Text& a, const Text&) { (void)FormatNumber(bytes_to_double(a)); }},
         {"Radice_cubica_double_di",
          [](const Text& a, const Text&) { (void)M::Radice_cubica_double_di(bytes_to_double(a)); }},
         {"Ottieni_numeratore", [](const Text& a, const Text&) { (void)E::Ottieni_numeratore(a); }},

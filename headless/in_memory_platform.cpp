@@ -1,61 +1,38 @@
 #include "headless/in_memory_platform.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Orvanti::headless {
 
-MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout, bool overlay) : layout_(&layout) {
-    for (const screens::PartDecl& p : layout.parts) {
-        switch (p.kind) {
-            case screens::PartKind::Label:
-            case screens::PartKind::TextField:
-                labels_[p.name] = std::make_unique<MemoryLabel>(p.text);
-                break;
-            case screens::PartKind::Image:
-                images_[p.name] = std::make_unique<MemoryImage>();
-                break;
-            case screens::PartKind::Element:
-                elements_[p.name] = std::make_unique<MemoryElement>(p.visible, overlay);
-                break;
-        }
-    }
+MemoryScreen::MemoryScreen(const screens::ScreenLayout& layout, bool overlay)
+    : HostedScreen(layout, overlay) {
+    build_parts();
 }
 
-platform::Label* MemoryScreen::label(std::string_view name) {
-    return screens::part_named(labels_, name);
+std::unique_ptr<platform::Label> MemoryScreen::make_label(const screens::PartDecl& /*part*/) {
+    return std::make_unique<MemoryLabel>();
 }
 
-platform::Image* MemoryScreen::image(std::string_view name) {
-    return screens::part_named(images_, name);
+std::unique_ptr<platform::Label> MemoryScreen::make_text_field(const screens::PartDecl& /*part*/) {
+    return std::make_unique<MemoryLabel>();
 }
 
-platform::Element* MemoryScreen::element(std::string_view name) {
-    return screens::part_named(elements_, name);
+std::unique_ptr<platform::Image> MemoryScreen::make_image(const screens::PartDecl& /*part*/) {
+    return std::make_unique<MemoryImage>();
 }
 
-bool MemoryScreen::part_visible(const std::string& parent) const {
-    std::string group = parent;
-    for (int depth = 0; !group.empty() && depth < 16; ++depth) {
-        const auto it = elements_.find(group);
-        if (it == elements_.end()) return false;
-        if (!it->second->visible()) return false;
-        const screens::PartDecl* decl = layout_->part(group);
-        group = decl == nullptr ? std::string() : decl->parent;
-    }
-    return true;
+std::unique_ptr<screens::HostedElement> MemoryScreen::make_element(const screens::PartDecl& part) {
+    return std::make_unique<MemoryElement>(part.visible, overlay());
 }
 
 bool MemoryScreen::control_visible(const screens::ControlDecl& control) const {
-    return part_visible(control.parent);
+    return groups_visible(control.parent);
 }
 
-std::map<std::string, std::string> MemoryScreen::label_texts() const {
-    std::map<std::string, std::string> out;
-    for (const auto& [name, l] : labels_) out[name] = l->text();
-    return out;
-}
-
-InMemoryPlatform::InMemoryPlatform() {
+InMemoryPlatform::InMemoryPlatform(const platform::Registry& registry,
+                                   screens::LayoutSource layouts)
+    : navigator_(*this, registry, std::move(layouts)) {
     platform::set_platform(this);
 }
 
@@ -71,7 +48,7 @@ std::unique_ptr<screens::HostedScreen> InMemoryPlatform::build(const screens::Sc
 }
 
 void InMemoryPlatform::start(std::string_view screen) {
-    if (screens::find_layout(screen) == nullptr)
+    if (navigator_.layout_named(screen) == nullptr)
         throw std::logic_error("no screen named " + std::string(screen));
     load_screen(screen);
     navigator_.settle();
@@ -150,18 +127,35 @@ platform::Element* InMemoryPlatform::find_element(std::string_view name) {
     return navigator_.find_element(name);
 }
 
+std::optional<std::string> InMemoryPlatform::Store::read(const std::string& key) const {
+    const auto it = host_.prefs.find(key);
+    if (it == host_.prefs.end()) return std::nullopt;
+    return it->second;
+}
+
+bool InMemoryPlatform::Store::write(const std::map<std::string, std::string>& values) {
+    if (host_.store_fails) return false;
+    for (const auto& [key, value] : values) host_.prefs[key] = value;
+    return true;
+}
+
 std::string InMemoryPlatform::pref_get(const std::string& key) const {
-    const auto it = prefs.find(key);
-    return it == prefs.end() ? std::string() : it->second;
+    return overlay_.get(key);
 }
 
 void InMemoryPlatform::pref_set(const std::string& key, const std::string& value) {
     calls.push_back("PrefSet " + key);
-    prefs[key] = value;
+    overlay_.set(key, value);
 }
 
 bool InMemoryPlatform::pref_has(const std::string& key) const {
-    return prefs.count(key) != 0;
+    return overlay_.has(key);
+}
+
+void InMemoryPlatform::pref_save() {
+    ++saves;
+    calls.emplace_back("PrefSave");
+    if (!overlay_.save()) log_warning("the settings could not be saved");
 }
 
 std::chrono::nanoseconds InMemoryPlatform::now() const {

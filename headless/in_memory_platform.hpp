@@ -1,19 +1,21 @@
 #pragma once
 // The platform without a display: screens as plain objects built from the
-// same layouts and registry as the phone app, preferences in a map, a
-// recorded log, and device language, clock, opened URLs, ads, captures and
-// frames under the test's control. Used by the tests and by the command line
-// front end.
+// same layouts and registry as the phone app, preferences in a map behind
+// the same overlay as the phone app's store, a recorded log, and device language, clock, opened
+// URLs, ads, captures and frames under the test's control. Used by the tests and by the command
+// line front end.
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/platform/platform.hpp"
+#include "core/platform/preference_overlay.hpp"
 #include "core/screens/navigator.hpp"
 #include "headless/memory_ad_sdk.hpp"
 
@@ -21,7 +23,7 @@ namespace Orvanti::headless {
 
 class MemoryLabel : public platform::Label {
   public:
-    explicit MemoryLabel(std::string text) : text_(std::move(text)) {}
+    explicit MemoryLabel(std::string text = {}) : text_(std::move(text)) {}
     std::string text() const override { return text_; }
     void set_text(const std::string& text) override { text_ = text; }
 
@@ -49,28 +51,19 @@ class MemoryElement : public screens::HostedElement {
     bool visible_;
 };
 
-// The parts of one screen (or of the developer panel) as plain objects.
-class MemoryScreen : public screens::HostedScreen {
+// The parts of one screen (or of the developer panel) as plain objects. A
+// control can be tapped when the element groups around it are shown.
+class MemoryScreen final : public screens::HostedScreen {
   public:
     MemoryScreen(const screens::ScreenLayout& layout, bool overlay);
 
-    const std::string& name() const { return layout_->name; }
-    const screens::ScreenLayout& layout() const { return *layout_; }
-    platform::Label* label(std::string_view name) override;
-    platform::Image* image(std::string_view name) override;
-    platform::Element* element(std::string_view name) override;
     bool control_visible(const screens::ControlDecl& control) const override;
 
-    // Text of every label, by name (for dumps and language checks).
-    std::map<std::string, std::string> label_texts() const;
-
   private:
-    bool part_visible(const std::string& parent) const;
-
-    const screens::ScreenLayout* layout_;
-    std::map<std::string, std::unique_ptr<MemoryLabel>, std::less<>> labels_;
-    std::map<std::string, std::unique_ptr<MemoryImage>, std::less<>> images_;
-    std::map<std::string, std::unique_ptr<MemoryElement>, std::less<>> elements_;
+    std::unique_ptr<platform::Label> make_label(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Label> make_text_field(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Image> make_image(const screens::PartDecl& part) override;
+    std::unique_ptr<screens::HostedElement> make_element(const screens::PartDecl& part) override;
 };
 
 // One screen capture: where it went and what the screen showed.
@@ -88,8 +81,10 @@ struct LogLine {
 
 class InMemoryPlatform : public platform::Platform, private screens::ScreenFactory {
   public:
-    // Installs itself as the process-wide platform; the destructor uninstalls it.
-    InMemoryPlatform();
+    // Installs itself as the process-wide platform; the destructor uninstalls
+    // it. The system's components and screens, unless a test brings its own.
+    explicit InMemoryPlatform(const platform::Registry& registry = component_catalog(),
+                              screens::LayoutSource layouts = screens::find_layout);
     ~InMemoryPlatform() override;
     InMemoryPlatform(const InMemoryPlatform&) = delete;
     InMemoryPlatform& operator=(const InMemoryPlatform&) = delete;
@@ -130,10 +125,7 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     std::string pref_get(const std::string& key) const override;
     void pref_set(const std::string& key, const std::string& value) override;
     bool pref_has(const std::string& key) const override;
-    void pref_save() override {
-        ++saves;
-        calls.emplace_back("PrefSave");
-    }
+    void pref_save() override;
     platform::DeviceLanguage system_language() const override { return device_language; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     void log_info(const std::string& line) override { log.push_back({LogLine::Level::Info, line}); }
@@ -151,7 +143,11 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     void send_report(const std::string& description, std::function<void(bool sent)> done) override;
 
     // Under the test's control.
+    // The device's store. PrefSet writes an overlay in memory and only
+    // PrefSave reaches the store, as on the phone; a test that writes here
+    // sets what the device had kept.
     std::map<std::string, std::string> prefs;
+    bool store_fails = false;  // saves fail, as on a full or read-only disk
     int saves = 0;
     // "PrefSet key", "PrefSave" and "LoadScreen name" in call order, so that a
     // test sees whether each write was saved after it was made.
@@ -177,13 +173,25 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     std::vector<std::function<void(bool sent)>> report_answers;
 
   private:
+    class Store final : public platform::PreferenceStore {
+      public:
+        explicit Store(InMemoryPlatform& host) : host_(host) {}
+        std::optional<std::string> read(const std::string& key) const override;
+        bool write(const std::map<std::string, std::string>& values) override;
+
+      private:
+        InMemoryPlatform& host_;
+    };
+
     // screens::ScreenFactory
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
     void opened(const screens::ScreenLayout& layout) override { loads.push_back(layout.name); }
 
+    Store store_{*this};
+    platform::PreferenceOverlay overlay_{store_};
     platform::FrameScheduler frames_;
-    screens::Navigator navigator_{*this};
+    screens::Navigator navigator_;
 };
 
 }  // namespace Orvanti::headless

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "build_settings.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
 
@@ -11,7 +12,7 @@ namespace Orvanti::ads {
 namespace {
 
 bool personalised() {
-    return PrefGet("consenso") == "Acconsenti";
+    return localisation::Preferences::personalised_ads();
 }
 
 platform::AdRequest plain_request() {

@@ -28,9 +28,6 @@ class Operazioni_matematiche {
     static std::string Elevazione_al_cubo(const std::string& Valore);
     static double Radice_cubica_double_di(double Valore_cubo);
 
-    static std::string FormatNumber(double value) { return Operazioni::FormatNumber(value); }
-    static double ParseNumber(const std::string& text) { return Operazioni::ParseNumber(text); }
-
     // Scratch record, overwritten by every decomposition.
     static inline bool Radice = false;
     static inline bool Radice1 = false;

@@ -62,7 +62,7 @@ std::string* entry_slot(const std::string& code) {
 void load_return_screen() {
     const std::string& back = Pulsanti_Valori::Scena_attuale;
     if (back.empty()) {
-        LoadScreen(navigation::screens::Menu_Principale);
+        LoadScreen(navigation::screen_names::Menu_Principale);
     } else {
         LoadScreen(back);
     }

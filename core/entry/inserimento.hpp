@@ -58,11 +58,10 @@ class Inserimento : public platform::Component {
     static inline bool decimale = false;
 };
 
-// Reads and resets the keypad's private flag, for the process-wide reset
-// between test cases and for front ends that report it.
+// Reads the keypad's private flag, for front ends that report it and for
+// the tests; Inserimento::reset_record() clears it.
 struct KeypadState {
     static bool decimale() { return Inserimento::decimale; }
-    static void reset() { Inserimento::decimale = false; }
 };
 
 }  // namespace Orvanti::entry

@@ -11,7 +11,7 @@ void Pulsanti_Valori::open_keypad(const platform::Label* slot, const char* code)
     if (platform::present(slot) && slot->text() == "x") return;
     Tipo_valore = code;
     Scena_attuale = ActiveScreenName();
-    LoadScreen(navigation::screens::Inserimento);
+    LoadScreen(navigation::screen_names::Inserimento);
 }
 
 void Pulsanti_Valori::Valore_Est_sx() {

@@ -54,7 +54,7 @@ void Valori::write(Position p, const std::string& text) {
 void Valori::Apertura() {
     const std::string screen = ActiveScreenName();
     // A continued proportion keeps its x pair inside unless the user moved it out.
-    if (screen == navigation::screens::Risolutore_proporzioni_continue &&
+    if (screen == navigation::screen_names::Risolutore_proporzioni_continue &&
         Inserimento::Esterno_sx_str != x && Inserimento::Esterno_dx_str != x) {
         Inserimento::Interno_sx_str = x;
         Inserimento::Interno_dx_str = x;
@@ -62,7 +62,7 @@ void Valori::Apertura() {
     // The checker judges given values only. An x left over from a solver's
     // board could not be opened here (a slot showing "x" ignores its tap), and
     // a check would judge an unknown; its slot opens empty instead.
-    if (screen == navigation::screens::Verificatore_proporzioni) {
+    if (screen == navigation::screen_names::Verificatore_proporzioni) {
         for (Position p : {a, d, b, c})
             if (slot_of(p) == x) slot_of(p).clear();
     }

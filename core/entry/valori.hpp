@@ -33,6 +33,10 @@ class Valori : public platform::Component {
     static void registra(platform::Registry& registry);
 
   private:
+    // Listed in the order the board walks the positions whenever it goes
+    // through all four (filling the labels, clearing a moved x): the outer
+    // pair a, d, then the inner pair b, c, as the entry slots Esterno_sx,
+    // Esterno_dx, Interno_sx, Interno_dx are. Only names: no value is used.
     enum Position { a, d, b, c };
     platform::Label* label_of(Position p) const;
     static std::string& slot_of(Position p);

@@ -1,7 +1,10 @@
 #include "core/localisation/lingua_e_consenso.hpp"
 
+#include <stdexcept>
 #include <string>
 
+#include "core/localisation/languages.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/platform/platform.hpp"
@@ -11,47 +14,13 @@ namespace Orvanti::localisation {
 
 namespace {
 
-namespace names = navigation::screens;
-
-const char* stored_language_for(platform::DeviceLanguage device) {
-    switch (device) {
-        case platform::DeviceLanguage::Spanish:
-            return "Español";
-        case platform::DeviceLanguage::French:
-            return "Français";
-        case platform::DeviceLanguage::Italian:
-            return "Italiano";
-        case platform::DeviceLanguage::English:
-        case platform::DeviceLanguage::Other:
-            break;
-    }
-    return "English";
-}
+namespace names = navigation::screen_names;
 
 void translate(platform::Label* label, const char* key) {
     platform::set_text(label, Traduttore::Traduttore_script::Traduzione(key));
 }
 
 }  // namespace
-
-bool Lingua_e_consenso::is_language(std::string_view lingua) {
-    return lingua == "Italiano" || lingua == "English" || lingua == "Español" ||
-           lingua == "Français";
-}
-
-bool Lingua_e_consenso::is_consent(std::string_view consenso) {
-    return consenso == "Acconsenti" || consenso == "Nega";
-}
-
-std::string Lingua_e_consenso::stored_language() {
-    if (!PrefHas("lingua")) return {};
-    std::string lingua = PrefGet("lingua");
-    return is_language(lingua) ? lingua : std::string();
-}
-
-bool Lingua_e_consenso::consent_valid() {
-    return PrefHas("consenso") && is_consent(PrefGet("consenso"));
-}
 
 void Lingua_e_consenso::Apertura() {
     const std::string screen = ActiveScreenName();
@@ -65,20 +34,20 @@ void Lingua_e_consenso::Apertura() {
 // One redirection per opening: the consent is asked only on an opening that
 // finds a language already stored.
 void Lingua_e_consenso::Primo_avvio() {
-    if (!stored_language().empty()) {
-        if (!consent_valid()) LoadScreen(names::Consenso_annunci_personalizzati);
+    if (Preferences::language() != nullptr) {
+        if (!Preferences::consent_valid()) LoadScreen(names::Consenso_annunci_personalizzati);
         return;
     }
-    PrefSet("lingua", stored_language_for(SystemLanguage()));
+    Preferences::set_language(language_for_device(SystemLanguage()));
     PrefSave();
     LoadScreen(names::Seleziona_lingua);
 }
 
 void Lingua_e_consenso::Acconsenti() {
-    Scegli_consenso("Acconsenti");
+    Scegli_consenso(true);
 }
 void Lingua_e_consenso::Nega() {
-    Scegli_consenso("Nega");
+    Scegli_consenso(false);
 }
 void Lingua_e_consenso::English() {
     Scegli_lingua("English");
@@ -93,14 +62,17 @@ void Lingua_e_consenso::Italiano() {
     Scegli_lingua("Italiano");
 }
 
-void Lingua_e_consenso::Scegli_consenso(const char* consenso) {
-    PrefSet("consenso", consenso);
+void Lingua_e_consenso::Scegli_consenso(bool given) {
+    Preferences::set_consent(given);
     PrefSave();
     LoadScreen(names::Menu_Principale);
 }
 
-void Lingua_e_consenso::Scegli_lingua(const char* lingua) {
-    PrefSet("lingua", lingua);
+// Each language operation is named by the language's stored value.
+void Lingua_e_consenso::Scegli_lingua(std::string_view lingua) {
+    const Language* language = find_language(lingua);
+    if (language == nullptr) throw std::logic_error("no language " + std::string(lingua));
+    Preferences::set_language(*language);
     PrefSave();
     Traduzione_testi();
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Owner of the two stored preferences, "lingua" and "consenso": the first-
-// start check on the main menu, the language screens and the consent screen,
-// and the one rule for what a stored value counts as.
-#include <string>
+// The first-start check on the main menu, the language screens and the
+// consent screen: the one component that chooses and saves the two stored
+// preferences (what they are and what counts is Preferences').
 #include <string_view>
 
 #include "core/platform/component.hpp"
@@ -30,20 +29,10 @@ class Lingua_e_consenso : public platform::Component {
 
     static void registra(platform::Registry& registry);
 
-    // A stored value counts only when it is exactly one the app writes: a
-    // file cut short or damaged ("Ital", "Nega\nlingua=...") reads as
-    // absent, so the first start runs again rather than showing an app
-    // half in one language.
-    static bool is_language(std::string_view lingua);
-    static bool is_consent(std::string_view consenso);
-    // "lingua" when it is one of the four languages, else the empty text.
-    static std::string stored_language();
-    static bool consent_valid();
-
   private:
     void Primo_avvio();
-    void Scegli_lingua(const char* lingua);
-    void Scegli_consenso(const char* consenso);
+    void Scegli_lingua(std::string_view lingua);
+    void Scegli_consenso(bool given);
     void Traduzione_testi();
 };
 

@@ -7,7 +7,8 @@ namespace Orvanti::Traduttore {
 class Traduttore_script {
   public:
     Traduttore_script() = delete;
-    // Reads "lingua" afresh on every call; a text that is not a key comes back unchanged.
+    // Reads the stored language afresh on every call; a text that is not a key comes back
+    // unchanged.
     static std::string Traduzione(const std::string& label);
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "build_settings.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
@@ -20,7 +21,7 @@ std::string site_page(const char* path) {
 // Anything but an explicit consent, absence included, reads as refused.
 void Impostazioni::Apertura() {
     if (!platform::present(Annunci_personalizzati)) return;
-    const bool consented = PrefGet("consenso") == "Acconsenti";
+    const bool consented = localisation::Preferences::personalised_ads();
     Annunci_personalizzati->set_text(
         Traduttore_script::Traduzione("Gestisci il consenso per gli annunci personalizzati") +
         "\n" + Traduttore_script::Traduzione(consented ? "Stato: Acconsentito" : "Stato: Negato"));

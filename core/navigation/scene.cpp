@@ -11,7 +11,7 @@ void load_remembered(const std::string& remembered) {
     if (!remembered.empty()) {
         LoadScreen(remembered);
     } else {
-        LoadScreen(screens::Menu_Principale);
+        LoadScreen(screen_names::Menu_Principale);
     }
 }
 }  // namespace
@@ -19,58 +19,58 @@ void load_remembered(const std::string& remembered) {
 // The main menu has no back control of its own in the table of operations;
 // the menus' back controls need one that leads home.
 void Scene::Menu_Principale() {
-    LoadScreen(screens::Menu_Principale);
+    LoadScreen(screen_names::Menu_Principale);
 }
 void Scene::Menu_risolutore() {
-    LoadScreen(screens::Menu_risolutore);
+    LoadScreen(screen_names::Menu_risolutore);
 }
 void Scene::Verificatore_proporzioni() {
-    LoadScreen(screens::Verificatore_proporzioni);
+    LoadScreen(screen_names::Verificatore_proporzioni);
 }
 void Scene::Teoria() {
-    LoadScreen(screens::Teoria);
+    LoadScreen(screen_names::Teoria);
 }
 
 void Scene::Impostazioni() {
     Scena_indietro_da_impostazioni = ActiveScreenName();
-    LoadScreen(screens::Impostazioni);
+    LoadScreen(screen_names::Impostazioni);
 }
 
 void Scene::Risolutore_proporzioni_classiche() {
-    LoadScreen(screens::Risolutore_proporzioni_classiche);
+    LoadScreen(screen_names::Risolutore_proporzioni_classiche);
 }
 void Scene::Risolutore_proporzioni_continue() {
-    LoadScreen(screens::Risolutore_proporzioni_continue);
+    LoadScreen(screen_names::Risolutore_proporzioni_continue);
 }
 void Scene::Teoria_proporzione_classica() {
-    LoadScreen(screens::Teoria_proporzione_classica);
+    LoadScreen(screen_names::Teoria_proporzione_classica);
 }
 void Scene::Teoria_proporzione_continua() {
-    LoadScreen(screens::Teoria_proporzione_continua);
+    LoadScreen(screen_names::Teoria_proporzione_continua);
 }
 void Scene::Indietro_da_risultato() {
     load_remembered(Scena_indietro_da_risultato);
 }
 void Scene::Risultato() {
-    LoadScreen(screens::Risultato);
+    LoadScreen(screen_names::Risultato);
 }
 void Scene::Passaggi() {
-    LoadScreen(screens::Passaggi);
+    LoadScreen(screen_names::Passaggi);
 }
 void Scene::Indietro_impostazioni_interno() {
-    LoadScreen(screens::Impostazioni);
+    LoadScreen(screen_names::Impostazioni);
 }
 void Scene::Indietro_da_impostazioni() {
     load_remembered(Scena_indietro_da_impostazioni);
 }
 void Scene::Consenso_annunci_personalizzati() {
-    LoadScreen(screens::Consenso_annunci_personalizzati);
+    LoadScreen(screen_names::Consenso_annunci_personalizzati);
 }
 void Scene::Lingua() {
-    LoadScreen(screens::Lingua);
+    LoadScreen(screen_names::Lingua);
 }
 void Scene::Report() {
-    LoadScreen(screens::Report);
+    LoadScreen(screen_names::Report);
 }
 
 void Scene::registra(platform::Registry& registry) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace Orvanti::navigation::screens {
+namespace Orvanti::navigation::screen_names {
 
 inline constexpr std::string_view Menu_Principale = "Menu_Principale";
 inline constexpr std::string_view Menu_risolutore = "Menu_risolutore";
@@ -49,4 +49,4 @@ inline constexpr std::array<std::string_view, 18> all = {
     Report,
 };
 
-}  // namespace Orvanti::navigation::screens
+}  // namespace Orvanti::navigation::screen_names

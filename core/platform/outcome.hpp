@@ -2,13 +2,14 @@
 // What became of a handler, an operation run by name or a tap: done, or the
 // kind of failure, so a front end can tell the student's number-format
 // error from a fault in the app or a name that does not exist.
+#include <exception>
 #include <string>
 
 namespace Orvanti::platform {
 
 enum class Failure {
     None,
-    NumberFormat,  // the arithmetic's one error: a value that is not a number
+    NumberFormat,  // a value that is not a number: the student's error, not the app's
     Fault,         // any other exception that left a handler
     UnknownName,   // no such control, component or operation
     Hidden,        // the control exists but is not shown
@@ -22,7 +23,11 @@ struct Outcome {
     explicit operator bool() const { return ok(); }
 };
 
-// The later of two outcomes wins, unless it succeeded and the first did not.
+// What an exception that left a handler means (NumberFormat or Fault),
+// handed in by whoever knows the thrower's exception types.
+using FailureKind = Failure (*)(const std::exception&);
+
+// The first of two outcomes that failed, or the second when neither did.
 inline Outcome first_failure(const Outcome& first, const Outcome& second) {
     return first.ok() ? second : first;
 }

@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/arithmetic/number_format_error.hpp"
-
 namespace Orvanti::platform {
 
 namespace {
@@ -26,15 +24,14 @@ Platform& current_platform() {
     return *installed;
 }
 
-Outcome run_handler(const std::function<void()>& handler) {
+Outcome run_handler(const std::function<void()>& handler, FailureKind kind) {
     Outcome outcome;
     try {
         handler();
         return outcome;
-    } catch (const Operazioni::NumberFormatError& e) {
-        outcome = {Failure::NumberFormat, e.what()};
     } catch (const std::exception& e) {
-        outcome = {Failure::Fault, e.what()};
+        const Failure failure = kind != nullptr ? kind(e) : Failure::Fault;
+        outcome = {failure == Failure::None ? Failure::Fault : failure, e.what()};
     } catch (...) {
         outcome = {Failure::Fault, "unknown error in a handler"};
     }

@@ -71,8 +71,8 @@ bool has_platform();
 
 // Runs one handler (an opening handler or a control operation): an exception
 // that leaves it is logged as an error and goes no further, so the app keeps
-// running. The outcome tells the number-format error from any other fault.
-Outcome run_handler(const std::function<void()>& handler);
+// running. `kind` tells what an exception means (null: a fault).
+Outcome run_handler(const std::function<void()>& handler, FailureKind kind = nullptr);
 
 // Platform duration text: hours:minutes:seconds and seven fraction digits.
 std::string FormatDuration(std::chrono::nanoseconds elapsed);

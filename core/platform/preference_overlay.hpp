@@ -37,7 +37,6 @@ class PreferenceOverlay {
         pending_.clear();
         return true;
     }
-    bool unsaved() const { return !pending_.empty(); }
 
   private:
     PreferenceStore& store_;

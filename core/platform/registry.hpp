@@ -1,17 +1,18 @@
 #pragma once
 // The component registry: for each kind of screen component, how to create
 // it, its reference fields by name, its operations by name and its opening
-// handler. Screen layouts, the front ends and the tests reach components only
-// through these names.
+// handler. Layouts bind and controls run components through these names; a
+// component that drives another (the screenshot tool, the self-test) finds
+// it by the kind its element carries.
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/platform/component.hpp"
+#include "core/platform/outcome.hpp"
 #include "core/platform/ui.hpp"
 
 namespace Orvanti::platform {
@@ -69,17 +70,17 @@ class Registry {
     }
 
     const ComponentKind* find(std::string_view name) const;
-    std::vector<std::string> kind_names() const;
 
-    // The registry with every component of the system, built once.
-    static const Registry& components();
+    // What an exception thrown by these components means: whoever fills the
+    // registry knows their exception types, the platform does not. Unset,
+    // every exception is a fault.
+    void set_failure_kind(FailureKind kind) { failure_kind_ = kind; }
+    FailureKind failure_kind() const { return failure_kind_; }
 
   private:
     std::map<std::string, ComponentKind, std::less<>> kinds_;
+    FailureKind failure_kind_ = nullptr;
 };
-
-// Fills `registry` with every component kind of the system (component_catalog.cpp).
-void register_all_components(Registry& registry);
 
 // The component a platform element carries, as its concrete type.
 template <class T>

@@ -9,7 +9,7 @@ namespace Orvanti::results {
 
 bool source_is_classic() {
     return navigation::Scene::Scena_indietro_da_risultato ==
-           navigation::screens::Risolutore_proporzioni_classiche;
+           navigation::screen_names::Risolutore_proporzioni_classiche;
 }
 
 const solving::ResultRecord& source_record() {

@@ -84,17 +84,17 @@ void Start_Passaggi::product_over(const std::string& f1, const std::string& f2,
 
 void Start_Passaggi::continued_formula(const solving::ResultRecord& r) {
     if (r.Esterno_sx_str == "x" && r.Esterno_dx_str == "x") {
-        root_of_product("Moltiplica i valori interni e ponili sotto radice", r.Interno_sx_str,
-                        r.Interno_dx_str);
+        root_of_product(translated("Moltiplica i valori interni e ponili sotto radice"),
+                        r.Interno_sx_str, r.Interno_dx_str);
     } else if (r.Interno_sx_str == "x" && r.Interno_dx_str == "x") {
-        root_of_product("Moltiplica i valori esterni e ponili sotto radice", r.Esterno_sx_str,
-                        r.Esterno_dx_str);
+        root_of_product(translated("Moltiplica i valori esterni e ponili sotto radice"),
+                        r.Esterno_sx_str, r.Esterno_dx_str);
     }
 }
 
-void Start_Passaggi::root_of_product(const char* commento, const std::string& f1,
+void Start_Passaggi::root_of_product(const std::string& commento, const std::string& f1,
                                      const std::string& f2) {
-    set_text(Commento_1, translated(commento));
+    set_text(Commento_1, commento);
     set_text(Numeratore_1, "");
     set_text(Centrale_1, root_head + f1 + times + f2 + root_tail);
     set_text(Denominatore_1, "");

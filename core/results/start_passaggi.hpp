@@ -36,7 +36,8 @@ class Start_Passaggi : public platform::Component {
     void classic_formula(const solving::ResultRecord& record);
     void continued_formula(const solving::ResultRecord& record);
     void product_over(const std::string& f1, const std::string& f2, const std::string& divisor);
-    void root_of_product(const char* commento, const std::string& f1, const std::string& f2);
+    // `commento` already translated.
+    void root_of_product(const std::string& commento, const std::string& f1, const std::string& f2);
 
     std::string x1_numeratore;
     std::string x1_centrale;

@@ -1,5 +1,6 @@
 #include "core/screens/layout_builder.hpp"
 #include "core/screens/screen_layout.hpp"
+#include "core/store_screenshots/store_sizes.hpp"
 
 namespace Orvanti::screens {
 
@@ -45,14 +46,11 @@ ScreenLayout developer_panel_layout() {
     b.element("cattura_screenshots")
         .component("cattura", "Cattura_screenshots_per_store",
                    {{"Oggetto_cattura_screenshots", "cattura_screenshots"}}, "cattura_screenshots");
-    const char* const sizes[][3] = {
-        {"cellulare_5_punto_5", "Cell 5.5", "Cellulare_5_punto_5"},
-        {"cellulare_6_punto_5", "Cell 6.5", "Cellulare_6_punto_5"},
-        {"cellulare_720_x_1280", "Cell 720x1280", "Cellulare_720_x_1280"},
-        {"tablet_12_punto_9", "Tablet 12.9", "Tablet_12_punto_9"}};
-    for (const auto& s : sizes) {
-        b.label(std::string(s[0]) + "_testo", s[1], "cattura_screenshots")
-            .control(s[0], std::string(s[0]) + "_testo", "cattura", s[2], "cattura_screenshots");
+    for (const store_screenshots::StoreSize& s : store_screenshots::store_sizes) {
+        const std::string control(s.control);
+        b.label(control + "_testo", std::string(s.label), "cattura_screenshots")
+            .control(control, control + "_testo", "cattura", std::string(s.operation),
+                     "cattura_screenshots");
     }
     return b.build();
 }

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "core/entry/keypad_keys.hpp"
+#include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/layout_builder.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -8,7 +10,7 @@ namespace Orvanti::screens {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 
 std::string str(std::string_view s) {
     return std::string(s);
@@ -134,19 +136,14 @@ ScreenLayout verificatore() {
 ScreenLayout inserimento() {
     LayoutBuilder b(str(names::Inserimento));
     b.translated("titolo", "Inserimento").label("Valore_schermo", "");
-    const char* const keys[][2] = {
-        {"tasto_7", "7"},      {"tasto_8", "8"},        {"tasto_9", "9"},     {"tasto_4", "4"},
-        {"tasto_5", "5"},      {"tasto_6", "6"},        {"tasto_1", "1"},     {"tasto_2", "2"},
-        {"tasto_3", "3"},      {"tasto_segno", "+/-"},  {"tasto_0", "0"},     {"tasto_punto", "."},
-        {"tasto_radice", "√"}, {"tasto_frazione", "/"}, {"tasto_invio", "→"},
-    };
     // Each key's caption label is its identity: the keypad reads the key from it.
-    for (const auto& k : keys) {
-        const std::string caption = std::string(k[0]) + "_testo";
-        b.label(caption, k[1])
-            .component(k[0], "Inserimento",
+    for (const entry::KeypadKey& k : entry::keypad_keys) {
+        const std::string control = str(k.control);
+        const std::string caption = control + "_testo";
+        b.label(caption, str(k.caption))
+            .component(control, "Inserimento",
                        {{"Valore_schermo", "Valore_schermo"}, {"Label", caption}})
-            .control(k[0], caption, k[0], "onTapped");
+            .control(control, caption, control, "onTapped");
     }
     b.component("tastiera", "Inserimento", {{"Valore_schermo", "Valore_schermo"}})
         .label("cancella_testo", "C")
@@ -283,13 +280,10 @@ ScreenLayout lingua(std::string_view name, const std::string& done_operation) {
                     {"Seleziona_la_lingua", "Seleziona_la_lingua"},
                     {"Fatto", "Fatto"}});
     // Language names are written in their own language and never translated.
-    const char* const languages[][2] = {{"italiano", "Italiano"},
-                                        {"english", "English"},
-                                        {"espanol", "Español"},
-                                        {"francais", "Français"}};
-    for (const auto& l : languages) {
-        b.label(std::string(l[0]) + "_testo", l[1])
-            .control(l[0], std::string(l[0]) + "_testo", "lingua_e_consenso", l[1]);
+    for (const localisation::Language& l : localisation::languages()) {
+        const std::string caption = str(l.control) + "_testo";
+        b.label(caption, str(l.stored))
+            .control(str(l.control), caption, "lingua_e_consenso", str(l.stored));
     }
     b.control("fatto", "Fatto", "scene", done_operation);
     return b.build();

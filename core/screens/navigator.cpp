@@ -16,28 +16,11 @@ void log_error(const std::string& line) {
     if (platform::has_platform()) LogError(line);
 }
 
-void log_warning(const std::string& line) {
-    if (platform::has_platform()) LogWarning(line);
-}
-
 }  // namespace
 
-platform::Component* HostedElement::find_component(std::string_view kind) {
-    for (const auto& [k, c] : carried_)
-        if (k == kind) return c;
-    return nullptr;
-}
-
-void HostedElement::keep_across_loads() {
-    if (on_overlay_) {
-        kept_ = true;
-    } else {
-        log_warning("only the developer panel's elements outlive screen loads");
-    }
-}
-
-Navigator::Navigator(ScreenFactory& factory, const platform::Registry& registry)
-    : factory_(factory), registry_(registry) {}
+Navigator::Navigator(ScreenFactory& factory, const platform::Registry& registry,
+                     LayoutSource layouts)
+    : factory_(factory), registry_(registry), layouts_(std::move(layouts)) {}
 
 Navigator::~Navigator() {
     close_all();
@@ -62,7 +45,7 @@ void Navigator::settle() {
             return;
         }
         const std::string name = std::exchange(pending_, std::nullopt).value();
-        const ScreenLayout* layout = find_layout(name);
+        const ScreenLayout* layout = layouts_(name);
         if (layout == nullptr || name == developer_panel) {
             log_error("no screen named " + name);
             continue;
@@ -96,7 +79,7 @@ void Navigator::open(const ScreenLayout& layout) {
 }
 
 void Navigator::mount_overlay(std::string_view name) {
-    const ScreenLayout* layout = find_layout(name);
+    const ScreenLayout* layout = layouts_(name);
     if (layout == nullptr) {
         log_error("no overlay named " + std::string(name));
         return;

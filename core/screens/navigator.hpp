@@ -6,6 +6,7 @@
 // torn down before the new one is built, and the overlay (the developer
 // panel) lives beside the screens and outlives every load. Each host
 // supplies the parts of a screen through a ScreenFactory.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,52 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/component_catalog.hpp"
 #include "core/platform/outcome.hpp"
 #include "core/platform/registry.hpp"
+#include "core/screens/hosted_screen.hpp"
 #include "core/screens/screen_instance.hpp"
 #include "core/screens/screen_layout.hpp"
 
 namespace Orvanti::screens {
-
-// An element as every host has it: it carries components by kind, and
-// only the overlay's elements can outlive a load (the overlay belongs to the
-// navigator; a screen owns its own parts), so a screen's element that asks
-// to be kept logs a warning instead. Hosts add how it is shown.
-class HostedElement : public platform::Element {
-  public:
-    explicit HostedElement(bool on_overlay) : on_overlay_(on_overlay) {}
-    platform::Component* find_component(std::string_view kind) override;
-    void keep_across_loads() override;
-    void carry(std::string_view kind, platform::Component* component) {
-        carried_.emplace_back(kind, component);
-    }
-    bool kept() const { return kept_; }
-
-  private:
-    bool on_overlay_;
-    bool kept_ = false;
-    std::vector<std::pair<std::string, platform::Component*>> carried_;
-};
-
-// The part a host keeps by name (a map of owning pointers), or null.
-template <class Map>
-auto* part_named(const Map& parts, std::string_view name) {
-    const auto it = parts.find(name);
-    return it == parts.end() ? nullptr : it->second.get();
-}
-
-// A screen's parts as one host builds them.
-class HostedScreen : public PartProvider {
-  public:
-    // Every host's elements are HostedElements, which keep what they carry.
-    void carry(std::string_view element_name, std::string_view kind,
-               platform::Component* component) override {
-        if (auto* e = dynamic_cast<HostedElement*>(element(element_name)))
-            e->carry(kind, component);
-    }
-    // False when the control, or a group it sits in, is not shown.
-    virtual bool control_visible(const ControlDecl& control) const = 0;
-};
 
 class ScreenFactory {
   public:
@@ -66,8 +29,8 @@ class ScreenFactory {
     // Builds the parts a layout names, each label with its layout text. The
     // overlay's elements are the only ones that can outlive a load.
     virtual std::unique_ptr<HostedScreen> build(const ScreenLayout& layout, bool overlay) = 0;
-    // The shown screen (null at the first load) is about to give way to `next`.
-    virtual void replacing(const ScreenLayout* /*shown*/, const ScreenLayout& /*next*/) {}
+    // The screen on display (null at the first load) is about to give way to `next`.
+    virtual void replacing(const ScreenLayout* /*leaving*/, const ScreenLayout& /*next*/) {}
     // The new screen is in place and its opening handlers have run.
     virtual void opened(const ScreenLayout& /*layout*/) {}
     // Takes back a screen that is no longer shown, after its components are
@@ -76,10 +39,15 @@ class ScreenFactory {
     virtual void dispose(std::unique_ptr<HostedScreen> screen) { screen.reset(); }
 };
 
+// Where a navigator finds a screen's layout by name: the system's own
+// screens, or a test's.
+using LayoutSource = std::function<const ScreenLayout*(std::string_view name)>;
+
 class Navigator {
   public:
     explicit Navigator(ScreenFactory& factory,
-                       const platform::Registry& registry = platform::Registry::components());
+                       const platform::Registry& registry = component_catalog(),
+                       LayoutSource layouts = find_layout);
     ~Navigator();
     Navigator(const Navigator&) = delete;
     Navigator& operator=(const Navigator&) = delete;
@@ -91,6 +59,9 @@ class Navigator {
     // in turn. A name without a layout, or loads that never settle, are
     // logged as errors and leave the last screen shown.
     void settle();
+
+    // The layout of the screen `name` from this navigator's source, or null.
+    const ScreenLayout* layout_named(std::string_view name) const { return layouts_(name); }
 
     std::string active_name() const;
     const ScreenLayout* active_layout() const;
@@ -124,6 +95,7 @@ class Navigator {
 
     ScreenFactory& factory_;
     const platform::Registry& registry_;
+    LayoutSource layouts_;
     std::unique_ptr<HostedScreen> screen_;
     std::unique_ptr<ScreenInstance> instance_;
     std::unique_ptr<HostedScreen> overlay_;

@@ -35,7 +35,7 @@ void bind(const platform::ComponentKind& kind, platform::Component& object,
 
 ScreenInstance::ScreenInstance(const ScreenLayout& layout, PartProvider& parts,
                                const platform::Registry& registry)
-    : layout_(&layout) {
+    : layout_(&layout), failure_kind_(registry.failure_kind()) {
     for (const ComponentDecl& decl : layout.components) {
         const platform::ComponentKind* kind = registry.find(decl.kind);
         if (kind == nullptr) throw std::logic_error(layout.name + ": unknown kind " + decl.kind);
@@ -53,7 +53,8 @@ ScreenInstance::ScreenInstance(const ScreenLayout& layout, PartProvider& parts,
 
 void ScreenInstance::run_opening_handlers() {
     for (Entry& e : entries_) {
-        if (e.kind->opening) platform::run_handler([&] { e.kind->opening(*e.object); });
+        if (e.kind->opening)
+            platform::run_handler([&] { e.kind->opening(*e.object); }, failure_kind_);
     }
 }
 
@@ -70,7 +71,7 @@ platform::Outcome ScreenInstance::run(std::string_view component_id, std::string
             return unknown("no operation " + std::string(operation) + " of " + e.id + " (" +
                            e.kind->name + ")");
         }
-        return platform::run_handler([&] { op->second(*e.object); });
+        return platform::run_handler([&] { op->second(*e.object); }, failure_kind_);
     }
     return unknown("no component " + std::string(component_id));
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/component_catalog.hpp"
 #include "core/platform/outcome.hpp"
 #include "core/platform/registry.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -29,7 +30,7 @@ class ScreenInstance {
   public:
     // Throws std::logic_error when the layout names an unknown kind, field or part.
     ScreenInstance(const ScreenLayout& layout, PartProvider& parts,
-                   const platform::Registry& registry = platform::Registry::components());
+                   const platform::Registry& registry = component_catalog());
 
     const ScreenLayout& layout() const { return *layout_; }
 
@@ -50,6 +51,7 @@ class ScreenInstance {
         std::unique_ptr<platform::Component> object;
     };
     const ScreenLayout* layout_;
+    platform::FailureKind failure_kind_;
     std::vector<Entry> entries_;
 };
 

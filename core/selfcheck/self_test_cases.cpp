@@ -62,4 +62,8 @@ std::span<const EntryValues> verifier_cases() {
     return verifier;
 }
 
+std::size_t case_count() {
+    return classic_cases().size() + continued_cases().size() + verifier_cases().size();
+}
+
 }  // namespace Orvanti::selfcheck

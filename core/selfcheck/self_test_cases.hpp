@@ -1,6 +1,7 @@
 #pragma once
 // The self-test's fixed cases, the system's own worked examples, in the
 // order they run.
+#include <cstddef>
 #include <span>
 
 namespace Orvanti::selfcheck {
@@ -25,5 +26,8 @@ std::span<const SolverCase> classic_cases();
 std::span<const SolverCase> continued_cases();
 // Every verifier case is a true proportion.
 std::span<const EntryValues> verifier_cases();
+
+// How many cases a whole self-test runs: each logs one verdict line.
+std::size_t case_count();
 
 }  // namespace Orvanti::selfcheck

@@ -25,7 +25,7 @@ class ProportionSolver : public platform::Component, public ResultRecordFields<S
         Verifica_bool();
         r.Proporzione = written_proportion(r);
         const std::string_view outcome = Solver::outcome_of(r);
-        if (outcome == navigation::screens::Risultato) {
+        if (outcome == navigation::screen_names::Risultato) {
             this->solved_x = Solver::solution_of(r);
             write_solution(r, this->solved_x);
             lay_out_result(r);

@@ -11,7 +11,7 @@ namespace Orvanti::solving {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 using Operazioni::Operazioni_matematiche;
 
 // A zero is refused wherever it would stand in the product's pair or be the

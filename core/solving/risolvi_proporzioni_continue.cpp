@@ -12,7 +12,7 @@ namespace Orvanti::solving {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 using Operazioni::Operazioni_matematiche;
 
 // A zero in the given pair makes x zero, and a zero x cannot pass the check

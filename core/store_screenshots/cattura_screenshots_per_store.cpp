@@ -5,32 +5,23 @@
 
 #include "build_settings.hpp"
 #include "core/entry/inserimento.hpp"
+#include "core/localisation/languages.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/verifica_proporzioni.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
+#include "core/store_screenshots/store_sizes.hpp"
 
 namespace Orvanti::store_screenshots {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 using entry::Inserimento;
 using platform::next_frame;
-
-struct RunLanguage {
-    const char* lingua;
-    const char* prefix;  // ends with the space that separates it from the size label
-};
-
-constexpr RunLanguage run_languages[] = {
-    {"English", "Eng "},
-    {"Español", "Esp "},
-    {"Français", "Fra "},
-    {"Italiano", "Ita "},
-};
 
 // Element names of the two components in the screen layouts.
 constexpr std::string_view solver_element = "risolutore";
@@ -59,32 +50,33 @@ void verify_sample() {
 }  // namespace
 
 void Cattura_screenshots_per_store::Cellulare_5_punto_5() {
-    start_run("Cell 5.5");
+    start_run(cell_5_5);
 }
 void Cattura_screenshots_per_store::Cellulare_6_punto_5() {
-    start_run("Cell 6.5");
+    start_run(cell_6_5);
 }
 void Cattura_screenshots_per_store::Cellulare_720_x_1280() {
-    start_run("Cell 720x1280");
+    start_run(cell_720_x_1280);
 }
 void Cattura_screenshots_per_store::Tablet_12_punto_9() {
-    start_run("Tablet 12.9");
+    start_run(tablet_12_9);
 }
 
 // A tap during a run is ignored: two interleaved runs would fight over the
 // language and the screen and spoil each other's images.
-void Cattura_screenshots_per_store::start_run(const char* risoluzione) {
+void Cattura_screenshots_per_store::start_run(const StoreSize& size) {
     if (run_.started() && !run_.done()) return;
-    run_ = Creo_screenshots(risoluzione);
+    run_ = Creo_screenshots(std::string(size.label));
     run_.start();
 }
 
 platform::DeferredTask Cattura_screenshots_per_store::Creo_screenshots(std::string risoluzione) {
     if (Oggetto_cattura_screenshots != nullptr) Oggetto_cattura_screenshots->keep_across_loads();
     co_await next_frame();
-    for (const RunLanguage& language : run_languages) {
-        PrefSet("lingua", language.lingua);
-        platform::DeferredTask capture = Catturo_gli_screenshots(language.prefix + risoluzione);
+    for (const localisation::Language& language : localisation::languages()) {
+        localisation::Preferences::set_language(language);
+        platform::DeferredTask capture =
+            Catturo_gli_screenshots(std::string(language.screenshot_prefix) + risoluzione);
         co_await capture;
     }
     co_await next_frame();
@@ -127,10 +119,14 @@ void Cattura_screenshots_per_store::registra(platform::Registry& registry) {
     registry.add<Cattura_screenshots_per_store>("Cattura_screenshots_per_store")
         .element("Oggetto_cattura_screenshots",
                  &Cattura_screenshots_per_store::Oggetto_cattura_screenshots)
-        .operation("Cellulare_5_punto_5", &Cattura_screenshots_per_store::Cellulare_5_punto_5)
-        .operation("Cellulare_6_punto_5", &Cattura_screenshots_per_store::Cellulare_6_punto_5)
-        .operation("Cellulare_720_x_1280", &Cattura_screenshots_per_store::Cellulare_720_x_1280)
-        .operation("Tablet_12_punto_9", &Cattura_screenshots_per_store::Tablet_12_punto_9);
+        .operation(std::string(cell_5_5.operation),
+                   &Cattura_screenshots_per_store::Cellulare_5_punto_5)
+        .operation(std::string(cell_6_5.operation),
+                   &Cattura_screenshots_per_store::Cellulare_6_punto_5)
+        .operation(std::string(cell_720_x_1280.operation),
+                   &Cattura_screenshots_per_store::Cellulare_720_x_1280)
+        .operation(std::string(tablet_12_9.operation),
+                   &Cattura_screenshots_per_store::Tablet_12_punto_9);
 }
 
 }  // namespace Orvanti::store_screenshots

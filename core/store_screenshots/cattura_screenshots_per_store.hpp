@@ -14,6 +14,8 @@ class Registry;
 
 namespace Orvanti::store_screenshots {
 
+struct StoreSize;
+
 class Cattura_screenshots_per_store : public platform::Component {
   public:
     // The element carrying this tool, kept across the run's screen loads.
@@ -27,7 +29,7 @@ class Cattura_screenshots_per_store : public platform::Component {
     static void registra(platform::Registry& registry);
 
   private:
-    void start_run(const char* risoluzione);
+    void start_run(const StoreSize& size);
     // Parameters by value: a task outlives the call that created it.
     platform::DeferredTask Creo_screenshots(std::string risoluzione);
     platform::DeferredTask Catturo_gli_screenshots(std::string nome_cartella);

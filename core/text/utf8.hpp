@@ -21,4 +21,10 @@ inline bool contains(std::string_view s, std::string_view what) {
     return s.find(what) != std::string_view::npos;
 }
 
+// Outside input made fit for one line of a message: at most `max_chars`
+// code points, then "..."; every control character (a line break, a NUL
+// that would end the message, an escape a terminal would act on) and every
+// byte that is not part of valid UTF-8 becomes "?". The result is valid UTF-8.
+std::string one_line(std::string_view s, std::size_t max_chars);
+
 }  // namespace Orvanti::text

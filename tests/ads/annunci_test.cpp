@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "build_settings.hpp"
+#include "core/component_catalog.hpp"
 #include "core/navigation/scene.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/platform/registry.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "tests/support/platform_fixture.hpp"
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::ads::Annunci;
 using Orvanti::headless::AdCall;
 using Orvanti::platform::AdRequest;
@@ -177,14 +177,13 @@ TEST_F(AnnunciTest, BackFromTheResultShowsTheInterstitialAndStillReturns) {
 }
 
 TEST(AnnunciLayouts, EveryFurtherOperationOfAControlExists) {
-    using Orvanti::platform::Registry;
     int bindings = 0;
     for (const auto& layout : Orvanti::screens::all_layouts()) {
         for (const auto& control : layout.controls) {
             for (const auto& [id, operation] : control.also) {
                 const auto* decl = layout.component(id);
                 ASSERT_NE(decl, nullptr) << layout.name << "." << control.name << " -> " << id;
-                const auto* kind = Registry::components().find(decl->kind);
+                const auto* kind = Orvanti::component_catalog().find(decl->kind);
                 ASSERT_NE(kind, nullptr) << decl->kind;
                 EXPECT_TRUE(kind->operations.count(operation)) << layout.name << "." << operation;
                 ++bindings;

@@ -15,7 +15,7 @@
 namespace Orvanti::app::testing {
 
 bool is_board(const std::string& screen) {
-    namespace names = navigation::screens;
+    namespace names = navigation::screen_names;
     return screen == names::Risolutore_proporzioni_classiche ||
            screen == names::Risolutore_proporzioni_continue ||
            screen == names::Verificatore_proporzioni;

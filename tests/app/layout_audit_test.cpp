@@ -18,7 +18,7 @@ namespace Orvanti::app::testing {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 
 struct WindowSize {
     const char* name;

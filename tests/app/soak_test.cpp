@@ -35,7 +35,7 @@ namespace Orvanti::app::testing {
 
 namespace {
 
-namespace names = navigation::screens;
+namespace names = navigation::screen_names;
 using entry::Inserimento;
 
 int soak_taps() {

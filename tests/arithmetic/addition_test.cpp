@@ -11,6 +11,7 @@ namespace {
 
 using Orvanti::Operazioni::NumberFormatError;
 using M = Orvanti::Operazioni::Operazioni_matematiche;
+using Orvanti::Operazioni::ParseNumber;
 using A = Orvanti::Operazioni::Operazioni_matematiche_accesso;
 
 struct SumCase {
@@ -125,7 +126,7 @@ TEST(CommonDenominator, MatchesTheCandidateSearchForEveryKindOfDenominator) {
                              "6",   "12",       "35",        "36",  "97", "7.5", "1E+300"};
     for (const char* d1 : firsts) {
         for (const char* d2 : seconds) {
-            const double expected = candidate_mcm(M::ParseNumber(d1), M::ParseNumber(d2));
+            const double expected = candidate_mcm(ParseNumber(d1), ParseNumber(d2));
             const double got = mcm_of(d1, d2);
             EXPECT_TRUE(same(got, expected))
                 << "D1 " << d1 << ", D2 " << d2 << ": " << got << " instead of " << expected;

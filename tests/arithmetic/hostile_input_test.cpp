@@ -12,6 +12,7 @@ namespace {
 
 using Orvanti::Operazioni::NumberFormatError;
 using M = Orvanti::Operazioni::Operazioni_matematiche;
+using Orvanti::Operazioni::ParseNumber;
 using A = Orvanti::Operazioni::Operazioni_matematiche_accesso;
 
 using Binary = std::function<void(const std::string&, const std::string&)>;
@@ -26,7 +27,7 @@ const std::vector<std::pair<const char*, Binary>>& operations() {
          [](const auto& a, const auto&) { M::Creo_decimale_da_stringa(a); }},
         {"RiduciMinimiTerminiFrazione",
          [](const auto& a, const auto& b) { A::RiduciMinimiTerminiFrazione(a + "/" + b); }},
-        {"ParseNumber", [](const auto& a, const auto&) { M::ParseNumber(a); }},
+        {"ParseNumber", [](const auto& a, const auto&) { ParseNumber(a); }},
     };
     return ops;
 }

@@ -12,6 +12,7 @@ namespace {
 
 using Orvanti::Operazioni::NumberFormatError;
 using M = Orvanti::Operazioni::Operazioni_matematiche;
+using Orvanti::Operazioni::ParseNumber;
 
 using Operation = std::function<std::string(const std::string&)>;
 
@@ -220,11 +221,11 @@ long double power_of_result(const std::string& result, int index) {
     const std::string marks[] = {"", "", "√(", "³√(", "⁴√("};
     const std::size_t mark = result.find(marks[index]);
     if (mark == std::string::npos)
-        return std::pow(static_cast<long double>(M::ParseNumber(result)), index);
+        return std::pow(static_cast<long double>(ParseNumber(result)), index);
     long double coefficient = 1;
-    if (mark > 0) coefficient = M::ParseNumber(result.substr(1, mark - 2));
+    if (mark > 0) coefficient = ParseNumber(result.substr(1, mark - 2));
     const std::size_t start = mark + marks[index].size();
-    const double radicand = M::ParseNumber(result.substr(start, result.size() - start - 1));
+    const double radicand = ParseNumber(result.substr(start, result.size() - start - 1));
     return std::pow(coefficient, index) * radicand;
 }
 
@@ -239,7 +240,7 @@ TEST(RootsLarge, ProductsOfKeypadValuesKeepTheirValue) {
     };
     const Operation ops[] = {kSquareRoot, kCubeRoot, kFourthRoot};
     for (const std::string& r : radicands) {
-        const double value = M::ParseNumber(r);
+        const double value = ParseNumber(r);
         for (int index = 2; index <= 4; ++index) {
             const std::string result = ops[index - 2](r);
             const double ratio = static_cast<double>(power_of_result(result, index) / value);

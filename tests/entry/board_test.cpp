@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::entry::Inserimento;
 using Orvanti::entry::Pulsanti_Valori;
 using Orvanti::entry::Valori;

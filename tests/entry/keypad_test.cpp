@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::entry::Inserimento;
 using Orvanti::entry::KeypadState;
 using Orvanti::entry::Pulsanti_Valori;
@@ -110,7 +110,7 @@ TEST_F(KeypadTest, KeySequencesBuildTheDisplay) {
         EXPECT_EQ(display(), c.display);
         EXPECT_EQ(KeypadState::decimale(), c.decimale);
         EXPECT_EQ(platform.active_screen_name(), names::Inserimento);
-        KeypadState::reset();
+        Inserimento::reset_record();
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 
 class ReportFormTest : public Orvanti::testing::PlatformTest {
   protected:

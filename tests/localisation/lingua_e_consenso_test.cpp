@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::platform::DeviceLanguage;
 using Loads = std::vector<std::string>;
 using Calls = std::vector<std::string>;
@@ -192,6 +193,27 @@ TEST_F(LinguaEConsensoTest, ConsentScreenDoesNothingOnOpeningAndItsButtonsLeadHo
     EXPECT_EQ(platform.prefs["consenso"], "Acconsenti");
     EXPECT_EQ(platform.calls,
               Calls({"PrefSet consenso", "PrefSave", "LoadScreen Menu_Principale"}));
+}
+
+// A save the store refuses (a full or read-only disk) loses nothing: the
+// choice holds for the rest of the session, and the next save that works
+// writes it together with whatever came after.
+TEST_F(LinguaEConsensoTest, AFailedSaveKeepsTheChoicesForTheNextSave) {
+    using Orvanti::headless::LogLine;
+    platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
+    platform.store_fails = true;
+    platform.start(names::Lingua);
+    ASSERT_TRUE(platform.tap("english"));
+    ASSERT_FALSE(platform.log.empty());
+    EXPECT_EQ(platform.log.back().level, LogLine::Level::Warning);
+    EXPECT_EQ(platform.prefs["lingua"], "Italiano") << "the store refused it";
+    expect_language_texts("Language", "Selected language: English", "Done");
+
+    platform.store_fails = false;
+    platform.start(names::Consenso_annunci_personalizzati);
+    ASSERT_TRUE(platform.tap("acconsenti"));
+    EXPECT_EQ(platform.prefs, (std::map<std::string, std::string>{{"consenso", "Acconsenti"},
+                                                                  {"lingua", "English"}}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 using Orvanti::Traduttore::Traduttore_script;
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 
 class TranslationTest : public Orvanti::testing::PlatformTest {};
 

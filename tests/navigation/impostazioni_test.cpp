@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 
 class ImpostazioniTest : public Orvanti::testing::PlatformTest {};
 

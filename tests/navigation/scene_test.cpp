@@ -7,7 +7,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::navigation::Scene;
 
 class SceneTest : public Orvanti::testing::PlatformTest {

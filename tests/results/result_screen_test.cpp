@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::platform::Rgba;
 using Orvanti::results::Risultato;
 using Orvanti::testing::Slots;

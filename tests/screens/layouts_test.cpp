@@ -3,18 +3,16 @@
 #include <set>
 #include <string>
 
+#include "core/component_catalog.hpp"
 #include "core/localisation/dizionario.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/platform/registry.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "tests/support/platform_fixture.hpp"
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
-using Orvanti::platform::Registry;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::screens::all_layouts;
-using Orvanti::screens::find_layout;
 
 TEST(Layouts, EveryScreenHasExactlyOneLayout) {
     std::set<std::string> expected(names::all.begin(), names::all.end());
@@ -35,7 +33,7 @@ TEST(Layouts, ControlsNameExistingComponentsOperationsAndCaptions) {
         for (const auto& control : layout.controls) {
             const auto* decl = layout.component(control.component);
             ASSERT_NE(decl, nullptr) << layout.name << "." << control.name;
-            const auto* kind = Registry::components().find(decl->kind);
+            const auto* kind = Orvanti::component_catalog().find(decl->kind);
             ASSERT_NE(kind, nullptr) << layout.name << ": kind " << decl->kind;
             EXPECT_TRUE(kind->operations.count(control.operation))
                 << layout.name << "." << control.name << " -> " << control.operation;

@@ -13,7 +13,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::entry::Inserimento;
 using Orvanti::headless::LogLine;
 using Orvanti::platform::Failure;

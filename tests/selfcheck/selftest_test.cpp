@@ -5,13 +5,14 @@
 
 #include "core/navigation/scene.hpp"
 #include "core/navigation/screen_names.hpp"
+#include "core/selfcheck/self_test_cases.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/risolvi_proporzioni_continue.hpp"
 #include "tests/solving/solve_fixture.hpp"
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::headless::LogLine;
 using Level = LogLine::Level;
 
@@ -47,6 +48,8 @@ TEST_F(SelfTestTest, EveryCaseIsCorrectInEveryLanguage) {
         ASSERT_TRUE(platform.tap_panel("testa")) << lingua;
         EXPECT_EQ(dump(platform.log), dump(expected_log())) << lingua;
     }
+    // The app's --selftest passes when exactly this many cases were correct.
+    EXPECT_EQ(Orvanti::selfcheck::case_count(), 18u + 6u + 18u);
 }
 
 TEST_F(SelfTestTest, LeavesTheComponentsAsTheirLastCaseLeftThem) {

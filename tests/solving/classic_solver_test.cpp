@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::navigation::Scene;
 using Orvanti::solving::Risolvi_proporzioni;
 using Orvanti::testing::Slots;

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::headless::LogLine;
 using Values = std::array<std::string, 4>;  // a, b, c, d
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::testing::Slots;
 
 const std::string holds = "La proporzione è corretta  ✓";

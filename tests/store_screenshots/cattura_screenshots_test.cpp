@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::store_screenshots::ScreenshotPaths;
 
 struct RunLanguage {
@@ -84,8 +84,9 @@ TEST_F(CatturaScreenshotsTest, TabletRunWritesFiveScreensInEachLanguage) {
     }
     EXPECT_EQ(platform.folder_requests, folders);
     EXPECT_EQ(platform.folders, std::set<fs::path>(folders.begin(), folders.end()));
-    EXPECT_EQ(platform.prefs["lingua"], "Italiano");
+    EXPECT_EQ(platform.pref_get("lingua"), "Italiano");
     EXPECT_EQ(platform.saves, saves) << "the run never saves the language";
+    EXPECT_EQ(platform.prefs["lingua"], "Français") << "the device keeps its own";
     EXPECT_EQ(Orvanti::navigation::Scene::Scena_indietro_da_risultato,
               names::Risolutore_proporzioni_classiche);
     EXPECT_TRUE(platform.log.empty()) << platform.log.front().text;

@@ -5,6 +5,7 @@
 namespace {
 
 using Orvanti::text::code_point_count;
+using Orvanti::text::one_line;
 using Orvanti::text::replace_all;
 
 TEST(Utf8, CountsCodePointsNotBytes) {
@@ -21,6 +22,42 @@ TEST(Utf8, ReplaceAllScansLeftToRight) {
     EXPECT_EQ(replace_all("- 3 - 4", "- ", "-"), "-3 -4");
     EXPECT_EQ(replace_all("-3-4", "-", "- "), "- 3- 4");
     EXPECT_EQ(replace_all("abc", "", "x"), "abc");
+}
+
+// Whatever was typed, a message stays one line of valid UTF-8 that a
+// terminal only prints.
+TEST(Utf8, OneLineKeepsTextAndDefusesEverythingElse) {
+    struct Case {
+        std::string in;
+        std::size_t max;
+        std::string out;
+    };
+    const std::string e = "\xC3\xA9";  // é, two bytes
+    const Case cases[] = {
+        {"Cell 9", 60, "Cell 9"},
+        {"√2 : x", 60, "√2 : x"},
+        {"a\nb\rc\td", 60, "a?b?c?d"},
+        {std::string("a\0b", 3), 60, "a?b"},
+        {"\x1B[2Jx", 60, "?[2Jx"},  // ESC
+        {"a\x7F"
+         "b",
+         60, "a?b"},  // DEL
+        {"a\xC2\x9B"
+         "2J",
+         60, "a?2J"},  // U+009B, the one-character CSI
+        {"a\xFF"
+         "b\x80"
+         "c",
+         60, "a?b?c"},
+        {"\xC3", 60, "?"},            // cut inside a character
+        {"\xC0\xAF", 60, "??"},       // an overlong "/"
+        {"\xED\xA0\x80", 60, "???"},  // a surrogate
+        {"abcdef", 6, "abcdef"},
+        {"abcdefg", 6, "abcdef..."},
+        {e + e + e, 2, e + e + "..."},  // never cut inside a character
+        {"\n\n\n", 2, "??..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(one_line(c.in, c.max), c.out) << c.in;
 }
 
 }  // namespace
