@@ -229,7 +229,7 @@ TEST(Typesetter, ReadsEveryTermTheArithmeticWrites) {
 }
 
 TEST(Typesetter, ReadsTheTheoryFormulasAsMaths) {
-    namespace names = Orvanti::navigation::screens;
+    namespace names = Orvanti::navigation::screen_names;
     int formulas = 0;
     for (const std::string_view screen :
          {names::Teoria_proporzione_classica, names::Teoria_proporzione_continua}) {
@@ -276,7 +276,7 @@ TEST(Typesetter, PlainTextReadsBackIntoTheSameTree) {
 class SolvedLabels : public Orvanti::testing::SolveTest {};
 
 TEST_F(SolvedLabels, ReadAsMaths) {
-    namespace names = Orvanti::navigation::screens;
+    namespace names = Orvanti::navigation::screen_names;
     std::mt19937 rng(7U);
     const std::array<const char*, 12> values = {"9",   "-12",  "3/4", "-5/6", "0.75", "√2",
                                                 "-√3", "√5/3", "12",  "2",    "18/5", "1.5"};

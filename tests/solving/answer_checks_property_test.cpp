@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace names = Orvanti::navigation::screens;
+namespace names = Orvanti::navigation::screen_names;
 using Orvanti::solving::Solution;
 using Orvanti::solving::Verdict;
 using Orvanti::solving::Verifica_proporzioni;
