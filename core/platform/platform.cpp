@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/arithmetic/number_format_error.hpp"
+#include "core/numbers/number_format_error.hpp"
 
 namespace Orvanti::platform {
 
