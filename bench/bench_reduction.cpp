@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 
-#include "core/arithmetic/number_text.hpp"
 #include "core/arithmetic/operazioni_matematiche.hpp"
+#include "core/numbers/number_text.hpp"
 #include "tests/arithmetic/accesso.hpp"
 
 namespace {

@@ -49,6 +49,9 @@ const std::vector<Input> kInputs = {
     // 2^53, the worst case of the trial division.
     {"keypad_product_1e29", "884099884277189", "308036687237439"},
     {"keypad_product_1e30", "999999999999999", "999999999999989"},
+    // 94906171 * 94906319: no factor up to its cube root, so the square root
+    // tries every prime of the table.
+    {"semiprime_near_2_53", "9007195339994549"},
     {"1E+308", "1E+308"},
     {"Infinity", "Infinity"},
     {"NaN", "NaN"},

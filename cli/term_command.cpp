@@ -9,9 +9,9 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
-#include "core/arithmetic/number_format_error.hpp"
-#include "core/arithmetic/number_text.hpp"
 #include "core/arithmetic/operazioni_matematiche.hpp"
+#include "core/numbers/number_format_error.hpp"
+#include "core/numbers/number_text.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
 #include "core/text/utf8.hpp"
 

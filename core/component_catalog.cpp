@@ -1,7 +1,6 @@
 #include "core/component_catalog.hpp"
 
 #include "core/ads/annunci.hpp"
-#include "core/arithmetic/number_format_error.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
@@ -10,6 +9,7 @@
 #include "core/localisation/traduttore_text.hpp"
 #include "core/navigation/impostazioni.hpp"
 #include "core/navigation/scene.hpp"
+#include "core/numbers/number_format_error.hpp"
 #include "core/results/risultato.hpp"
 #include "core/results/start_passaggi.hpp"
 #include "core/selfcheck/test.hpp"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The layers are a check, not a hope: the core includes no Qt header and
 # none of the hosts, and the headless host includes neither Qt nor the app.
+# Inside the core the lowest floors hold too: number text and UTF-8 under
+# everything, presentation above them, the term arithmetic above that, and the
+# platform's interfaces under every component.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -21,4 +24,24 @@ check headless '^\s*#\s*include\s*"(app|cli|tests)/' "headless/ includes another
 check cli '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt)' "cli/ includes Qt"
 check cli '^\s*#\s*include\s*"(app|tests)/' "cli/ includes the app or the tests"
 check app '^\s*#\s*include\s*"(headless|cli|tests)/' "app/ includes another host or the tests"
+# A floor of core/ may include, of this project's own headers, only those in the
+# folders named (its own folder always); a standard or system header is free.
+floor() {
+    local folder="$1" allowed="$2" why="$3"
+    local folders="$folder" found
+    for below in $allowed; do folders+="|$below"; done
+    found="$(grep -rnE --include='*.cpp' --include='*.hpp' '^\s*#\s*include\s*"' "core/$folder" |
+        grep -vE "#\s*include\s*\"core/($folders)/" || true)"
+    if [ -n "$found" ]; then
+        echo "layering: $why"
+        echo "$found"
+        status=1
+    fi
+}
+floor numbers '' "core/numbers/ includes another part of the core"
+floor text '' "core/text/ includes another part of the core"
+floor presentation 'numbers text' "core/presentation/ includes more than numbers/ and text/"
+floor arithmetic 'numbers text presentation' \
+    "core/arithmetic/ includes more than numbers/, text/ and presentation/"
+floor platform 'text' "core/platform/ includes a component"
 exit $status

@@ -2,8 +2,8 @@
 // of the two denominators.
 #include <cmath>
 
-#include "core/arithmetic/float_gcd.hpp"
 #include "core/arithmetic/operazioni_matematiche.hpp"
+#include "core/numbers/float_gcd.hpp"
 
 namespace Orvanti::Operazioni {
 

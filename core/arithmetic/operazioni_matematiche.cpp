@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/arithmetic/float_gcd.hpp"
+#include "core/numbers/float_gcd.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
 #include "core/text/utf8.hpp"
 

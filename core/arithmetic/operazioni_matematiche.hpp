@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "core/arithmetic/number_format_error.hpp"
-#include "core/arithmetic/number_text.hpp"
+#include "core/numbers/number_format_error.hpp"
+#include "core/numbers/number_text.hpp"
 
 namespace Orvanti::Operazioni {
 

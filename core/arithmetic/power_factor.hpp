@@ -14,4 +14,8 @@ struct PowerFactor {
 // fractional, infinite, NaN - comes back as {1, value}: nothing is taken out.
 PowerFactor extract_power_factor(double value, int index);
 
+// The same split by trial division alone, without the primality test that
+// cuts a long division short: the reference that test is checked against.
+PowerFactor extract_power_factor_by_trial_division(double value, int index);
+
 }  // namespace Orvanti::Operazioni

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/arithmetic/number_text.hpp"
+#include "core/numbers/number_text.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::Operazioni {

@@ -11,10 +11,16 @@
 #include <random>
 #include <vector>
 
+#include "tests/arithmetic/reference_primes.hpp"
+
 namespace {
 
 using Orvanti::Operazioni::extract_power_factor;
+using Orvanti::Operazioni::extract_power_factor_by_trial_division;
 using Orvanti::Operazioni::PowerFactor;
+using reference_primes::is_prime;
+using reference_primes::prime_above;
+using reference_primes::prime_below;
 
 using u64 = std::uint64_t;
 using Factorization = std::map<u64, int>;
@@ -38,53 +44,6 @@ PowerFactor literal_loop(double value, int index) {
         }
     }
     return {coefficient, value};
-}
-
-u64 mul_mod(u64 a, u64 b, u64 m) {
-    return static_cast<u64>(static_cast<unsigned __int128>(a) * b % m);
-}
-
-u64 pow_mod(u64 base, u64 exponent, u64 m) {
-    u64 result = 1;
-    for (base %= m; exponent > 0; exponent >>= 1, base = mul_mod(base, base, m)) {
-        if (exponent & 1) result = mul_mod(result, base, m);
-    }
-    return result;
-}
-
-// Deterministic Miller-Rabin for 64-bit values: an independent check that the
-// primes the cases are built from are primes.
-bool is_prime(u64 n) {
-    if (n < 2) return false;
-    for (u64 p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-        if (n % p == 0) return n == p;
-    }
-    u64 d = n - 1;
-    int s = 0;
-    for (; d % 2 == 0; d /= 2) ++s;
-    for (u64 a : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-        u64 x = pow_mod(a, d, n);
-        if (x == 1 || x == n - 1) continue;
-        bool composite = true;
-        for (int r = 1; r < s && composite; ++r) {
-            x = mul_mod(x, x, n);
-            composite = x != n - 1;
-        }
-        if (composite) return false;
-    }
-    return true;
-}
-
-u64 prime_below(u64 n) {
-    while (!is_prime(--n)) {
-    }
-    return n;
-}
-
-u64 prime_above(u64 n) {
-    while (!is_prime(++n)) {
-    }
-    return n;
 }
 
 Factorization trial_factorize(u64 n) {
@@ -173,6 +132,12 @@ TEST(PowerFactor, LargePrimesAndTheirPowersUpTo1e15) {
     // beside a cofactor just below it: the boundary of the trial division.
     cases.push_back({{100'003, 2}, {99'991, 1}});
     cases.push_back({{prime_above(46'415), 2}, {prime_below(46'415), 1}, {3, 1}});
+    // Bounds on both sides of 8192, where the primes made at compile time end
+    // (8191 and 8209 are the primes either side of it).
+    cases.push_back({{8191, 1}, {8209, 2}});
+    cases.push_back({{8179, 2}, {8191, 1}});
+    cases.push_back({{8191, 2}, {8209, 1}});
+    cases.push_back({{8209, 3}});
     for (const Factorization& f : cases) {
         for (auto [p, e] : f) ASSERT_TRUE(is_prime(p)) << p;
         ASSERT_LE(value_of(f), 1'000'000'000'000'000U);
@@ -295,6 +260,55 @@ TEST(PowerFactor, ProductsNear1e30AndLimitRecombineExactly) {
             expect_split(v, index,
                          {std::ldexp(want.coefficient, b.twos / index),
                           std::ldexp(want.remaining, b.twos % index)});
+        }
+    }
+}
+
+// The primality test only cuts a trial division short; it must never change
+// a split. Values whose odd part is a large prime, a prime power, or a
+// product of two large primes, alone or times a power of two, are where the
+// shortcut decides.
+TEST(PowerFactor, ThePrimalityShortcutChangesNoSplit) {
+    constexpr u64 k2To53 = u64{1} << 53;
+    std::mt19937_64 random(53);
+    std::vector<double> values;
+    const auto add = [&](u64 odd, int twos) {
+        values.push_back(std::ldexp(static_cast<double>(odd), twos));
+    };
+    std::vector<u64> primes;
+    for (u64 p = k2To53; primes.size() < 20;) primes.push_back(p = prime_below(p));
+    for (u64 top : {u64{1'000'000'000'000'000}, u64{1} << 40, u64{1} << 30}) {
+        for (int sample = 0; sample < 20; ++sample)
+            primes.push_back(prime_below(top - random() % (top / 4)));
+    }
+    for (u64 p : primes) add(p, 0);
+    // Prime powers up to 2^53, and a square beside a prime of its size.
+    for (int e = 2; e <= 6; ++e) {
+        const u64 root = static_cast<u64>(std::pow(static_cast<double>(k2To53), 1.0 / e));
+        for (u64 p = root, n = 0; n < 6; ++n) {
+            p = prime_below(p);
+            add(ipow(p, e), 0);
+            if (e == 2) add(p * p * prime_below(p / 1000 + 3), 0);
+        }
+    }
+    // Semiprimes with both factors large, or one just above a cube root.
+    for (int sample = 0; sample < 60; ++sample) {
+        const u64 p = prime_above(1'000 + random() % 94'000'000);
+        const u64 q = prime_below(k2To53 / p);
+        add(p * q, 0);
+    }
+    // Odd parts near 2^53 / 2^k, so that the value stays near 2^53, and odd
+    // parts near 2^53 times 2^k, beyond it.
+    for (int k = 1; k <= 40; ++k) {
+        add(prime_below(k2To53 >> k), k);
+        const u64 p = prime_below(u64{1} << (26 - k % 20));
+        add(p * prime_below((k2To53 >> k) / p), k);
+        add(primes[static_cast<std::size_t>(k) % 20], 3 * k);
+    }
+    for (int sample = 0; sample < 2000; ++sample) add((random() % k2To53) | 1, 0);
+    for (double v : values) {
+        for (int index : kIndices) {
+            expect_split(v, index, extract_power_factor_by_trial_division(v, index));
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/arithmetic/number_format_error.hpp"
+#include "core/numbers/number_format_error.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
 
 namespace {

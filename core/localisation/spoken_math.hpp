@@ -7,15 +7,15 @@
 
 #include "core/presentation/math_node.hpp"
 
-namespace Orvanti::presentation {
+namespace Orvanti::localisation {
 
 // `node` in words of `lingua`, a stored-language value ("English",
 // "Español", "Français"; any other value is Italian). Numbers are spoken with
 // the language's decimal sign; a text that is not maths is kept as it is.
-std::string spoken(const MathNode& node, std::string_view lingua);
+std::string spoken(const presentation::MathNode& node, std::string_view lingua);
 
 // A board slot read by its letter and what it shows: "a: 9", "b: 3 over 4",
 // "c: x", and "d: empty" for a slot that shows nothing or its own letter.
 std::string slot_name(std::string_view letter, std::string_view shown, std::string_view lingua);
 
-}  // namespace Orvanti::presentation
+}  // namespace Orvanti::localisation

@@ -1,4 +1,4 @@
-#include "core/presentation/spoken_math.hpp"
+#include "core/localisation/spoken_math.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using Orvanti::presentation::spoken;
+using Orvanti::localisation::spoken;
 using Orvanti::presentation::typeset;
 using Orvanti::presentation::typeset_built_up;
 
@@ -85,7 +85,7 @@ TEST(SpokenMath, ReadsTheBuiltUpResultAsOneFraction) {
 }
 
 TEST(SpokenMath, NamesASlotByItsLetterAndValue) {
-    using Orvanti::presentation::slot_name;
+    using Orvanti::localisation::slot_name;
     EXPECT_EQ(slot_name("a", "9", "English"), "a: 9");
     EXPECT_EQ(slot_name("b", "3/4", "English"), "b: 3 over 4");
     EXPECT_EQ(slot_name("c", "x", "Italiano"), "c: x");

@@ -1,4 +1,4 @@
-#include "core/arithmetic/number_text.hpp"
+#include "core/numbers/number_text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <system_error>
 
-#include "core/arithmetic/number_format_error.hpp"
+#include "core/numbers/number_format_error.hpp"
 
 namespace Orvanti::Operazioni {
 

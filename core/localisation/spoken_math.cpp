@@ -1,11 +1,15 @@
-#include "core/presentation/spoken_math.hpp"
+#include "core/localisation/spoken_math.hpp"
 
 #include <cstddef>
 
 #include "core/localisation/app_words.hpp"
 #include "core/presentation/typesetter.hpp"
 
-namespace Orvanti::presentation {
+namespace Orvanti::localisation {
+
+using presentation::MathKind;
+using presentation::MathNode;
+using presentation::typeset;
 
 namespace {
 
@@ -120,7 +124,7 @@ class Speaker {
 
 }  // namespace
 
-std::string spoken(const MathNode& node, std::string_view lingua) {
+std::string spoken(const presentation::MathNode& node, std::string_view lingua) {
     return Speaker(lingua)(node);
 }
 
@@ -131,4 +135,4 @@ std::string slot_name(std::string_view letter, std::string_view shown, std::stri
            (empty ? localisation::app_text("vuoto", lingua) : spoken(value, lingua));
 }
 
-}  // namespace Orvanti::presentation
+}  // namespace Orvanti::localisation

@@ -1,4 +1,4 @@
-#include "core/arithmetic/number_text.hpp"
+#include "core/numbers/number_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "core/arithmetic/number_format_error.hpp"
+#include "core/numbers/number_format_error.hpp"
 
 namespace {
 
