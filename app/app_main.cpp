@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/app_session.hpp"
-#include "app/script_runner.hpp"
+#include "app/automation/frame_watch.hpp"
+#include "app/automation/script_runner.hpp"
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_layout.hpp"
+#include "core/selfcheck/self_test_cases.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
 
 namespace Orvanti::app {
@@ -25,7 +27,6 @@ constexpr int exit_usage = 2;
 
 // Twenty images: five screens in four languages.
 constexpr int store_images = 20;
-constexpr int self_test_cases = 42;
 constexpr int store_run_limit_ms = 120'000;
 
 bool env_set(const char* name) {
@@ -87,18 +88,22 @@ void after_first_frame(AppSession& session, const std::function<void()>& then) {
 }
 
 int run_selftest(AppSession& session) {
+    const auto cases =
+        static_cast<int>(selfcheck::classic_cases().size() + selfcheck::continued_cases().size() +
+                         selfcheck::verifier_cases().size());
     int correct = 0;
     int wrong = 0;
-    session.platform().on_log = [&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Info) std::printf("%s\n", line.c_str());
-        if (line == "Corretto") ++correct;
-        if (line == "Errato") ++wrong;
-    };
+    const QMetaObject::Connection log = QObject::connect(
+        &session.platform(), &QtPlatform::logged, [&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Info) std::printf("%s\n", line.c_str());
+            if (line == "Corretto") ++correct;
+            if (line == "Errato") ++wrong;
+        });
     session.start();
     session.platform().navigator().tap_overlay("testa");
-    session.platform().on_log = nullptr;
-    std::printf("%d of %d cases correct\n", correct, self_test_cases);
-    return correct == self_test_cases && wrong == 0 ? exit_ok : exit_failure;
+    QObject::disconnect(log);
+    std::printf("%d of %d cases correct\n", correct, cases);
+    return correct == cases && wrong == 0 ? exit_ok : exit_failure;
 }
 
 // The panel's control for a store size is the one its layout captions with
@@ -117,7 +122,8 @@ int run_store_screenshots(AppSession& session, QGuiApplication& app) {
     store_screenshots::ScreenshotPaths::set_base_folder(session.options().out_dir);
     int written = 0;
     int failed = 0;
-    session.platform().on_capture = [&](bool ok) { ok ? ++written : ++failed; };
+    QObject::connect(&session.platform(), &QtPlatform::captured, &app,
+                     [&](bool ok) { ok ? ++written : ++failed; });
     session.start();
     after_first_frame(session, [&] {
         const platform::Outcome tapped =
@@ -141,7 +147,8 @@ int run_store_screenshots(AppSession& session, QGuiApplication& app) {
 }
 
 int run_script(AppSession& session, QGuiApplication& app, const QStringList& lines) {
-    ScriptRunner runner(session, lines, QString::fromStdString(session.options().dump));
+    FrameWatch frames(session);
+    ScriptRunner runner(session, frames, lines, QString::fromStdString(session.options().dump));
     QObject::connect(&runner, &ScriptRunner::finished, &app, [&](int code) { app.exit(code); });
     session.start();
     after_first_frame(session, [&] { runner.start(); });

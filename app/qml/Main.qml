@@ -30,7 +30,7 @@ Window {
         Item {
             id: overlayArea
             objectName: "overlayArea"
-            visible: ScreenHost.developer && !ScreenHost.capturing
+            visible: QmlBridge.developer && !QmlBridge.capturing
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? childrenRect.height : 0
         }
@@ -43,10 +43,10 @@ Window {
         }
         Rectangle {
             objectName: "banner"
-            visible: ScreenHost.bannerShown && !ScreenHost.capturing
+            visible: QmlBridge.bannerShown && !QmlBridge.capturing
             color: Theme.banner
             Layout.fillWidth: true
-            Layout.preferredHeight: visible ? ScreenHost.bannerHeight : 0
+            Layout.preferredHeight: visible ? QmlBridge.bannerHeight : 0
             Text {
                 anchors.centerIn: parent
                 text: "AD"
@@ -63,9 +63,9 @@ Window {
     FocusScope {
         id: interstitial
         anchors.fill: parent
-        visible: ScreenHost.interstitialShown && !ScreenHost.capturing
+        visible: QmlBridge.interstitialShown && !QmlBridge.capturing
         onVisibleChanged: if (visible) forceActiveFocus()
-        Keys.onEscapePressed: ScreenHost.closeInterstitial()
+        Keys.onEscapePressed: QmlBridge.closeInterstitial()
 
         Rectangle {
             anchors.fill: parent
@@ -96,7 +96,7 @@ Window {
                 color: "#33ffffff"
             }
             Accessible.name: "✕"
-            onClicked: ScreenHost.closeInterstitial()
+            onClicked: QmlBridge.closeInterstitial()
         }
     }
 }

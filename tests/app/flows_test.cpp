@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/item_facts.hpp"
+#include "app/automation/item_facts.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/app/report_service.hpp"
 #include "tests/app/url_catcher.hpp"
@@ -177,10 +177,10 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
            << "tap calcola"
            << "tap indietro";
     ASSERT_EQ(run(script), 0);
-    ASSERT_TRUE(session->host().interstitial_shown());
+    ASSERT_TRUE(session->bridge().interstitial_shown());
     EXPECT_EQ(run({"tap calcola"}), 1);
     ASSERT_EQ(run({"tap chiudi_annuncio", "key Escape"}), 0);
-    EXPECT_FALSE(session->host().interstitial_shown());
+    EXPECT_FALSE(session->bridge().interstitial_shown());
     EXPECT_EQ(screen(), "Menu_risolutore");  // the keyboard reaches the screen again
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/item_facts.hpp"
+#include "app/automation/item_facts.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -82,7 +82,7 @@ class LayoutAudit : public AppTest {
         ASSERT_EQ(run({"tap calcola"}), 0);
         ASSERT_EQ(screen(), names::Risultato);
         ASSERT_EQ(run({"tap indietro"}), 0);
-        session->host().closeInterstitial();
+        session->bridge().closeInterstitial();
         session->platform().load_screen(names::Verificatore_proporzioni);
         session->platform().navigator().settle();
         entry::Inserimento::set_entry_slots("-√1234567.8901", "99999999999/9.7", "123.456/789.012",
@@ -159,7 +159,7 @@ class LayoutAudit : public AppTest {
 
     void audit(const char* lingua, bool dark) {
         start({{"lingua", lingua}, {"consenso", "Acconsenti"}});
-        session->host().set_dark(dark);
+        session->bridge().set_dark(dark);
         fill_records();
         for (const WindowSize& size : window_sizes) {
             session->resize(size.width, size.height);

@@ -22,7 +22,7 @@ FocusScope {
     readonly property real contentWidth: column.width
 
     function tapByKey(control) {
-        if (control !== "") ScreenHost.tap(page, control)
+        if (control !== "") QmlBridge.tap(page, control)
     }
 
     Keys.onPressed: event => {

@@ -49,5 +49,5 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: captionText.text
-    onClicked: ScreenHost.tap(slot, control)
+    onClicked: QmlBridge.tap(slot, control)
 }

@@ -51,5 +51,5 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: captionText.text.replace(/\n/g, " ")
-    onClicked: if (control !== "") ScreenHost.tap(button, control)
+    onClicked: if (control !== "") QmlBridge.tap(button, control)
 }

@@ -32,7 +32,7 @@ ScreenPage {
                 // Ctrl+Enter sends; Enter alone starts a new line.
                 if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                         && (event.modifiers & Qt.ControlModifier)) {
-                    ScreenHost.tap(this, "invia")
+                    QmlBridge.tap(this, "invia")
                     event.accepted = true
                 }
             }
