@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +66,6 @@ void prepare_environment(const AppOptions& options) {
 void prepare_application() {
     QGuiApplication::setOrganizationName("Proporzioni");
     QGuiApplication::setApplicationName("proporzioni");
-    QQuickStyle::setStyle("Basic");
     // DejaVu has every symbol the app writes: √ ─ ∙ ✓ ² ³ ⁴ ← ⚙ and the accents.
     QFont font("DejaVu Sans");
     font.setStyleHint(QFont::SansSerif);

@@ -67,8 +67,12 @@ QColor background_of(const QQuickItem* text, const QColor& window) {
     return window;
 }
 
+// An item a press acts on: a mouse area, or an item with a tap handler.
 bool tappable(const QQuickItem* item) {
-    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea");
+    if (item->inherits("QQuickMouseArea")) return true;
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickTapHandler")) return true;
+    return false;
 }
 
 }  // namespace
