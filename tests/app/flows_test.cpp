@@ -1,4 +1,5 @@
 // What a student does, end to end, with real taps on the real app.
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
 #include <QQuickItem>
@@ -182,6 +183,30 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
     ASSERT_EQ(run({"tap chiudi_annuncio", "key Escape"}), 0);
     EXPECT_FALSE(session->bridge().interstitial_shown());
     EXPECT_EQ(screen(), "Menu_risolutore");  // the keyboard reaches the screen again
+}
+
+// A screen reader's press on a control does what a tap does: the buttons
+// and the board's slots are buttons to it, named by their captions.
+TEST_F(AppTest, AnAccessibilityPressDoesWhatATapDoes) {
+    start();
+    const struct {
+        const char* control;
+        const char* name;
+        const char* opens;
+    } presses[] = {{"risolutore", "Risolutore", "Menu_risolutore"},
+                   {"classica", "Proporzione classica", "Risolutore_proporzioni_classiche"},
+                   {"slot_b", "b", "Inserimento"}};
+    for (const auto& p : presses) {
+        QQuickItem* item = session->platform().shown()->item(p.control);
+        ASSERT_NE(item, nullptr) << p.control;
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(a11y, nullptr) << p.control;
+        EXPECT_EQ(a11y->role(), QAccessible::Button) << p.control;
+        EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), p.name);
+        ASSERT_NE(a11y->actionInterface(), nullptr) << p.control;
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(screen(), p.opens) << "after pressing " << p.control;
+    }
 }
 
 }  // namespace Orvanti::app::testing

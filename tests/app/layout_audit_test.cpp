@@ -1,6 +1,7 @@
 // Every screen against its layout, and every screen as a student sees it:
 // in every language, at the phone, store, tablet and landscape sizes, in
 // both palettes, with long values on it.
+#include <QAccessible>
 #include <QColor>
 #include <QQuickItem>
 #include <QSet>
@@ -136,6 +137,8 @@ class LayoutAudit : public AppTest {
             if (!shown(item)) continue;
             EXPECT_FALSE(accessible_name(item).trimmed().isEmpty())
                 << where << ": control " << c.name << " has no accessible name";
+            EXPECT_EQ(accessible_role(item), QAccessible::Button)
+                << where << ": control " << c.name << " is no button to a screen reader";
             EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
             EXPECT_GE(item->height(), 48) << where << ": control " << c.name << " is too low";
             EXPECT_TRUE(reachable(item))
