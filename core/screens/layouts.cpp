@@ -140,13 +140,15 @@ ScreenLayout inserimento() {
         {"tasto_3", "3"},      {"tasto_segno", "+/-"},  {"tasto_0", "0"},     {"tasto_punto", "."},
         {"tasto_radice", "√"}, {"tasto_frazione", "/"}, {"tasto_invio", "→"},
     };
-    // Each key's caption label is its identity: the keypad reads the key from it.
+    // Each key's caption label is its identity: the keypad reads the key from
+    // it. The keys are one group, the grid the screens draw in this order.
+    b.element("tasti");
     for (const auto& k : keys) {
         const std::string caption = std::string(k[0]) + "_testo";
-        b.label(caption, k[1])
+        b.label(caption, k[1], "tasti")
             .component(k[0], "Inserimento",
                        {{"Valore_schermo", "Valore_schermo"}, {"Label", caption}})
-            .control(k[0], caption, k[0], "onTapped");
+            .control(k[0], caption, k[0], "onTapped", "tasti");
     }
     b.component("tastiera", "Inserimento", {{"Valore_schermo", "Valore_schermo"}})
         .label("cancella_testo", "C")
@@ -283,13 +285,15 @@ ScreenLayout lingua(std::string_view name, const std::string& done_operation) {
                     {"Seleziona_la_lingua", "Seleziona_la_lingua"},
                     {"Fatto", "Fatto"}});
     // Language names are written in their own language and never translated.
+    // The four are one group, the list the screens draw in this order.
     const char* const languages[][2] = {{"italiano", "Italiano"},
                                         {"english", "English"},
                                         {"espanol", "Español"},
                                         {"francais", "Français"}};
+    b.element("lingue");
     for (const auto& l : languages) {
-        b.label(std::string(l[0]) + "_testo", l[1])
-            .control(l[0], std::string(l[0]) + "_testo", "lingua_e_consenso", l[1]);
+        b.label(std::string(l[0]) + "_testo", l[1], "lingue")
+            .control(l[0], std::string(l[0]) + "_testo", "lingua_e_consenso", l[1], "lingue");
     }
     b.control("fatto", "Fatto", "scene", done_operation);
     return b.build();
