@@ -32,7 +32,7 @@ void QmlBridge::tap(QQuickItem* source, const QString& control) {
 }
 
 void QmlBridge::closeInterstitial() {
-    if (ads_) ads_->closeInterstitial();
+    if (ads_) ads_->close_interstitial();
     emit interstitialClosed();
 }
 
