@@ -2,6 +2,8 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrl>
@@ -207,6 +209,26 @@ TEST_F(AppTest, AnAccessibilityPressDoesWhatATapDoes) {
         a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(screen(), p.opens) << "after pressing " << p.control;
     }
+}
+
+// A press held long (two seconds between the press and the release) still
+// taps on release, as a button's does: a student who rests a finger on it
+// is not ignored.
+TEST_F(AppTest, APressHeldLongStillTaps) {
+    start();
+    QQuickItem* item = session->platform().shown()->item("risolutore");
+    ASSERT_NE(item, nullptr);
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QQuickWindow& window = session->window();
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons, ulong time) {
+        QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        event.setTimestamp(time);
+        QGuiApplication::sendEvent(&window, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, 1'000'000);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, 1'002'000);
+    EXPECT_EQ(screen(), "Menu_risolutore");
 }
 
 }  // namespace Orvanti::app::testing
