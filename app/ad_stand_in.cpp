@@ -103,7 +103,7 @@ void AdStandIn::show_interstitial(const std::string& unit_id) {
     emit changed();
 }
 
-void AdStandIn::closeInterstitial() {
+void AdStandIn::close_interstitial() {
     if (!interstitial_shown_) return;
     interstitial_shown_ = false;
     emit changed();

@@ -17,11 +17,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcAds)
 
 namespace Orvanti::app {
 
+// The QML reads its state through the bridge.
 class AdStandIn final : public QObject, public platform::AdSdk {
     Q_OBJECT
-    Q_PROPERTY(bool bannerShown READ banner_shown NOTIFY changed)
-    Q_PROPERTY(int bannerHeight READ banner_height NOTIFY changed)
-    Q_PROPERTY(bool interstitialShown READ interstitial_shown NOTIFY changed)
 
   public:
     // How long a request takes to "load".
@@ -47,7 +45,7 @@ class AdStandIn final : public QObject, public platform::AdSdk {
     bool busy() const { return loading_ > 0; }
 
     void set_window_size(int width, int height);
-    Q_INVOKABLE void closeInterstitial();
+    void close_interstitial();
 
     // Used by the two views.
     void load_banner(const std::string& unit_id, const platform::AdRequest& request);

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +9,10 @@
 #include <vector>
 
 #include "app/app_session.hpp"
-#include "app/script_runner.hpp"
+#include "app/automation/frame_watch.hpp"
+#include "app/automation/script_runner.hpp"
 #include "core/platform/platform.hpp"
+#include "core/screens/screen_layout.hpp"
 #include "core/selfcheck/self_test_cases.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
 
@@ -66,7 +67,6 @@ void prepare_environment(const AppOptions& options) {
 void prepare_application() {
     QGuiApplication::setOrganizationName("Proporzioni");
     QGuiApplication::setApplicationName("proporzioni");
-    QQuickStyle::setStyle("Basic");
     // DejaVu has every symbol the app writes: √ ─ ∙ ✓ ² ³ ⁴ ← ⚙ and the accents.
     QFont font("DejaVu Sans");
     font.setStyleHint(QFont::SansSerif);
@@ -89,14 +89,15 @@ void after_first_frame(AppSession& session, const std::function<void()>& then) {
 int run_selftest(AppSession& session) {
     int correct = 0;
     int wrong = 0;
-    session.platform().on_log = [&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Info) std::printf("%s\n", line.c_str());
-        if (line == "Corretto") ++correct;
-        if (line == "Errato") ++wrong;
-    };
+    const QMetaObject::Connection log = QObject::connect(
+        &session.platform(), &QtPlatform::logged, [&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Info) std::printf("%s\n", line.c_str());
+            if (line == "Corretto") ++correct;
+            if (line == "Errato") ++wrong;
+        });
     session.start();
     session.platform().navigator().tap_overlay("testa");
-    session.platform().on_log = nullptr;
+    QObject::disconnect(log);
     std::printf("%d of %d cases correct\n", correct, self_test_cases);
     return correct == self_test_cases && wrong == 0 ? exit_ok : exit_failure;
 }
@@ -106,7 +107,8 @@ int run_store_screenshots(AppSession& session, QGuiApplication& app) {
     store_screenshots::ScreenshotPaths::set_base_folder(session.options().out_dir);
     int written = 0;
     int failed = 0;
-    session.platform().on_capture = [&](bool ok) { ok ? ++written : ++failed; };
+    QObject::connect(&session.platform(), &QtPlatform::captured, &app,
+                     [&](bool ok) { ok ? ++written : ++failed; });
     session.start();
     after_first_frame(session, [&] {
         const platform::Outcome tapped = session.platform().navigator().tap_overlay(size.control);
@@ -129,7 +131,8 @@ int run_store_screenshots(AppSession& session, QGuiApplication& app) {
 }
 
 int run_script(AppSession& session, QGuiApplication& app, const QStringList& lines) {
-    ScriptRunner runner(session, lines, QString::fromStdString(session.options().dump));
+    FrameWatch frames(session);
+    ScriptRunner runner(session, frames, lines, QString::fromStdString(session.options().dump));
     QObject::connect(&runner, &ScriptRunner::finished, &app, [&](int code) { app.exit(code); });
     session.start();
     after_first_frame(session, [&] { runner.start(); });

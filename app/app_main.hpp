@@ -5,7 +5,7 @@ namespace Orvanti::app {
 
 int run_app(int argc, char** argv);
 
-// The Controls style and the fonts every run of the app uses (the tests too).
+// The names and the font every run of the app uses (the tests too).
 void prepare_application();
 
 }  // namespace Orvanti::app

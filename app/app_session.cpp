@@ -34,8 +34,8 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     ads_ = std::make_unique<AdStandIn>();
     // The runs that drive the developer panel show it (the captures hide it).
     const bool panel = options.developer || options.store_screenshots || options.selftest;
-    host_ = std::make_unique<ScreenHost>(ads_.get(), panel, dark);
-    ScreenHost::install(host_.get());
+    bridge_ = std::make_unique<QmlBridge>(ads_.get(), panel, dark);
+    QmlBridge::install(bridge_.get());
     outbox_ = std::make_unique<ReportOutbox>(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/outbox",
         report_endpoint(options));
@@ -68,25 +68,26 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     setup.ads = ads_.get();
     setup.outbox = outbox_.get();
     platform_ = std::make_unique<QtPlatform>(setup);
-    platform_->on_capturing = [this](bool capturing) { host_->set_capturing(capturing); };
+    connect(platform_.get(), &QtPlatform::capturingChanged, bridge_.get(),
+            &QmlBridge::set_capturing);
     // Once the interstitial is closed, the keyboard goes back to the screen.
     connect(ads_.get(), &AdStandIn::changed, this, [this] {
         if (ads_->interstitial_shown()) return;
         if (QmlScreen* screen = platform_->shown(); screen && screen->root())
             screen->root()->forceActiveFocus();
     });
-    host_->set_platform(platform_.get());
+    bridge_->set_platform(platform_.get());
 }
 
 AppSession::~AppSession() {
-    if (host_) host_->set_platform(nullptr);
+    if (bridge_) bridge_->set_platform(nullptr);
     platform_.reset();  // the screens go while the engine is still there
     engine_.reset();
-    ScreenHost::install(nullptr);
+    QmlBridge::install(nullptr);
 }
 
 void AppSession::start() {
-    if (host_->developer()) platform_->mount_developer_panel();
+    if (bridge_->developer()) platform_->mount_developer_panel();
     platform_->start();
     // Reports that an earlier run (or another instance) left waiting go
     // without waiting for a new one; the tool runs send nothing.

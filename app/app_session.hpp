@@ -1,6 +1,6 @@
 #pragma once
 // One running app: the QML engine and its window, the platform on them, the
-// ad and report stand-ins, and the host object the QML talks to. The phone
+// ad and report stand-ins, and the bridge the QML talks to. The phone
 // app's main() and the UI tests both start the app through it.
 #include <QObject>
 #include <QQmlApplicationEngine>
@@ -9,9 +9,9 @@
 
 #include "app/ad_stand_in.hpp"
 #include "app/app_options.hpp"
+#include "app/qml_bridge.hpp"
 #include "app/qt_platform.hpp"
 #include "app/report_outbox.hpp"
-#include "app/screen_host.hpp"
 
 namespace Orvanti::app {
 
@@ -32,7 +32,7 @@ class AppSession final : public QObject {
 
     QQuickWindow& window() { return *window_; }
     QtPlatform& platform() { return *platform_; }
-    ScreenHost& host() { return *host_; }
+    QmlBridge& bridge() { return *bridge_; }
     AdStandIn& ads() { return *ads_; }
     ReportOutbox& outbox() { return *outbox_; }
     const AppOptions& options() const { return options_; }
@@ -41,7 +41,7 @@ class AppSession final : public QObject {
     AppOptions options_;
     QString error_;
     std::unique_ptr<AdStandIn> ads_;
-    std::unique_ptr<ScreenHost> host_;
+    std::unique_ptr<QmlBridge> bridge_;
     std::unique_ptr<ReportOutbox> outbox_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;

@@ -36,15 +36,6 @@ QtPlatform::QtPlatform(const Setup& setup) : setup_(setup), ads_(setup.ads) {
     // With the threaded render loop the signal comes from the render thread.
     connect(setup_.window, &QQuickWindow::frameSwapped, this, &QtPlatform::on_frame_swapped,
             Qt::QueuedConnection);
-    connect(
-        setup_.window, &QQuickWindow::frameSwapped, this,
-        [this] {
-            if (grabbing_) return;  // a grab renders the scene too, but presents nothing
-            qint64 none = 0;
-            first_swap_after_.compare_exchange_strong(none, now().count());
-            ++frames_rendered_;
-        },
-        Qt::DirectConnection);
 }
 
 QtPlatform::~QtPlatform() {
@@ -75,15 +66,18 @@ std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLa
                                                          bool overlay) {
     QQmlComponent* component = component_for(layout.name);
     if (component->isError()) throw std::logic_error(component->errorString().toStdString());
+    building_ = &layout;
     QObject* object = component->beginCreate(setup_.engine->rootContext());
     auto* root = qobject_cast<QQuickItem*>(object);
     if (root == nullptr) {
+        building_ = nullptr;
         delete object;
         throw std::logic_error(layout.name + ": the screen file does not make an item");
     }
     // Parented before its bindings run, so it fills its area from the start.
     root->setParentItem(overlay ? setup_.overlay_area : setup_.screen_area);
     component->completeCreate();
+    building_ = nullptr;
     return std::make_unique<QmlScreen>(layout, root, overlay);
 }
 
@@ -107,7 +101,7 @@ platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& contro
     bool from_panel = false;
     for (QQuickItem* it = source; it != nullptr && !from_panel; it = it->parentItem())
         from_panel = panel_root != nullptr && it == panel_root;
-    last_tapped_ = control;
+    emit tapped(control);
     const std::string name = control.toStdString();
     return from_panel ? navigator_.tap_overlay(name) : navigator_.tap(name);
 }
@@ -150,17 +144,17 @@ void QtPlatform::open_url(const std::string& url) {
 
 void QtPlatform::log_info(const std::string& line) {
     qCInfo(lcDev).noquote() << QString::fromStdString(line);
-    if (on_log) on_log(LogLevel::Info, line);
+    emit logged(LogLevel::Info, line);
 }
 
 void QtPlatform::log_warning(const std::string& line) {
     qCWarning(lcDev).noquote() << QString::fromStdString(line);
-    if (on_log) on_log(LogLevel::Warning, line);
+    emit logged(LogLevel::Warning, line);
 }
 
 void QtPlatform::log_error(const std::string& line) {
     qCCritical(lcDev).noquote() << QString::fromStdString(line);
-    if (on_log) on_log(LogLevel::Error, line);
+    emit logged(LogLevel::Error, line);
 }
 
 std::chrono::nanoseconds QtPlatform::now() const {
@@ -171,11 +165,9 @@ std::chrono::nanoseconds QtPlatform::now() const {
 // The store images show the screen alone: the developer panel and the ad
 // stand-ins are hidden for the grab.
 QImage QtPlatform::grab_without_chrome() {
-    if (on_capturing) on_capturing(true);
-    grabbing_ = true;
+    emit capturingChanged(true);
     QImage image = setup_.window->grabWindow();
-    grabbing_ = false;
-    if (on_capturing) on_capturing(false);
+    emit capturingChanged(false);
     return image;
 }
 
@@ -183,7 +175,7 @@ void QtPlatform::capture_screen(const std::filesystem::path& png) {
     const QImage image = grab_without_chrome();
     const bool written = !image.isNull() && image.save(qt_path(png), "PNG");
     if (!written) LogError("cannot write the screenshot " + png.string());
-    if (on_capture) on_capture(written);
+    emit captured(written);
 }
 
 void QtPlatform::create_folder(const std::filesystem::path& folder) {

@@ -1,9 +1,11 @@
 #pragma once
-// The platform on Qt: screens are QML files built into the window by the
-// core's navigator, preferences live in QSettings behind the overlay that
-// only a save writes through, the log is the category "proporzioni.dev",
-// frames are the window's presented frames, captures are window grabs,
-// the ad SDK and the report service are the app's own stand-ins.
+// The platform on Qt, and the screen factory of the core's navigator:
+// screens are QML files built into the window, preferences live in QSettings
+// behind the overlay that only a save writes through, the log is the
+// category "proporzioni.dev", frames are the window's presented frames,
+// captures are window grabs, the ad SDK and the report service are the
+// app's own stand-ins. What a run does with the log and the captures it
+// learns from the signals.
 #include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
@@ -13,7 +15,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -59,28 +60,9 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     // A control's item was clicked: runs the control by name on the screen
     // or the panel that holds the item.
     platform::Outcome tap_from(QQuickItem* source, const QString& control);
-    // The control the last tap from the window reached, so a script can tell
-    // that a click landed where it was aimed; the host's own controls (the
-    // interstitial's close) note themselves here too.
-    const QString& last_tapped() const { return last_tapped_; }
-    void note_tap(const QString& control) { last_tapped_ = control; }
-
-    // Frames presented so far, counted as they are swapped: a frame counted
-    // after a change was rendered after it.
-    int frames_rendered() const { return frames_rendered_.load(); }
-    // When the first frame after `frames` rendered ones was swapped (steady
-    // clock, ns), or 0 when it has not been yet.
-    qint64 swap_time_after(int frames) const {
-        return frames_rendered_.load() > frames ? first_swap_after_.load() : 0;
-    }
-    // Marks the moment from which swap_time_after(frames_rendered()) counts.
-    void mark_swap_time() { first_swap_after_ = 0; }
-
-    // Hooks for the headless runs.
-    std::function<void(LogLevel, const std::string&)> on_log;
-    std::function<void(bool written)> on_capture;
-    // Set while a capture hides the developer panel and the ads.
-    std::function<void(bool)> on_capturing;
+    // The layout of the screen whose QML is being created, while it is
+    // (null otherwise): the screen's items may ask it for their models.
+    const screens::ScreenLayout* building() const { return building_; }
 
     // platform::Platform
     void load_screen(std::string_view name) override { navigator_.request(name); }
@@ -110,6 +92,15 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     // A frame was presented and the deferred tasks waiting for it have run.
     void framePresented();
     void screenOpened(const QString& name);
+    // A tap from the window reached `control` (before it runs).
+    void tapped(const QString& control);
+    // Every line of the developer log, as it is written.
+    void logged(Orvanti::app::LogLevel level, const std::string& line);
+    // A capture was written (or could not be).
+    void captured(bool written);
+    // True while a capture hides the developer panel and the ads and grabs
+    // the window, false once it is done.
+    void capturingChanged(bool capturing);
 
   private:
     // screens::ScreenFactory
@@ -129,10 +120,7 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     AdStandIn* ads_;
     QHash<QString, QQmlComponent*> components_;
     QImage screen_before_report_;
-    QString last_tapped_;
-    std::atomic<int> frames_rendered_{0};
-    std::atomic<qint64> first_swap_after_{0};
-    std::atomic<bool> grabbing_{false};
+    const screens::ScreenLayout* building_ = nullptr;
     screens::Navigator navigator_{*this};
 };
 

@@ -24,6 +24,8 @@ check headless '^\s*#\s*include\s*"(app|cli|tests)/' "headless/ includes another
 check cli '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt)' "cli/ includes Qt"
 check cli '^\s*#\s*include\s*"(app|tests)/' "cli/ includes the app or the tests"
 check app '^\s*#\s*include\s*"(headless|cli|tests)/' "app/ includes another host or the tests"
+# The shipped app drives itself through Qt's event delivery: QtTest is the tests' alone.
+check app '^\s*#\s*include\s*[<"](QTest|QtTest|QSignalSpy)' "app/ includes QtTest"
 # A floor of core/ may include, of this project's own headers, only those in the
 # folders named (its own folder always); a standard or system header is free.
 floor() {

@@ -30,7 +30,7 @@ Window {
         Item {
             id: overlayArea
             objectName: "overlayArea"
-            visible: ScreenHost.developer && !ScreenHost.capturing
+            visible: QmlBridge.developer && !QmlBridge.capturing
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? childrenRect.height : 0
         }
@@ -43,10 +43,10 @@ Window {
         }
         Rectangle {
             objectName: "banner"
-            visible: ScreenHost.bannerShown && !ScreenHost.capturing
+            visible: QmlBridge.bannerShown && !QmlBridge.capturing
             color: Theme.banner
             Layout.fillWidth: true
-            Layout.preferredHeight: visible ? ScreenHost.bannerHeight : 0
+            Layout.preferredHeight: visible ? QmlBridge.bannerHeight : 0
             Text {
                 anchors.centerIn: parent
                 text: "AD"
@@ -60,43 +60,46 @@ Window {
     }
 
     // The interstitial stand-in: the whole window, until its close control.
-    FocusScope {
-        id: interstitial
+    // It shows at most once a run, so it is made only when it does.
+    Loader {
         anchors.fill: parent
-        visible: ScreenHost.interstitialShown && !ScreenHost.capturing
-        onVisibleChanged: if (visible) forceActiveFocus()
-        Keys.onEscapePressed: ScreenHost.closeInterstitial()
+        active: QmlBridge.interstitialShown
+        visible: !QmlBridge.capturing
+        sourceComponent: FocusScope {
+            Component.onCompleted: forceActiveFocus()
+            Keys.onEscapePressed: QmlBridge.closeInterstitial()
 
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.scrim
-        }
-        MouseArea {
-            anchors.fill: parent  // nothing beneath is reached while it shows
-        }
-        Text {
-            anchors.centerIn: parent
-            text: "AD"
-            color: "#ffffff"
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontDisplay * 2
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        TapButton {
-            objectName: "chiudi_annuncio"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: Theme.gapLarge
-            kind: "quiet"
-            captionItem.text: "✕"
-            captionItem.color: "#ffffff"
-            background: Rectangle {
-                radius: width / 2
-                color: "#33ffffff"
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.scrim
             }
-            Accessible.name: "✕"
-            onClicked: ScreenHost.closeInterstitial()
+            MouseArea {
+                anchors.fill: parent  // nothing beneath is reached while it shows
+            }
+            Text {
+                anchors.centerIn: parent
+                text: "AD"
+                color: "#ffffff"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontDisplay * 2
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            TapButton {
+                objectName: "chiudi_annuncio"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: Theme.gapLarge
+                kind: "quiet"
+                captionItem.text: "✕"
+                captionItem.color: "#ffffff"
+                background: Rectangle {
+                    radius: width / 2
+                    color: "#33ffffff"
+                }
+                Accessible.name: "✕"
+                onClicked: QmlBridge.closeInterstitial()
+            }
         }
     }
 }

@@ -6,7 +6,7 @@ import Proporzioni
 // the dark palette. Every text colour here keeps a contrast of 4.5 : 1 or
 // more on the backgrounds it is used on.
 QtObject {
-    readonly property bool dark: ScreenHost.dark
+    readonly property bool dark: QmlBridge.dark
 
     // Set by the window: wide windows (tablets) get larger type and margins.
     property real viewWidth: 390

@@ -136,14 +136,16 @@ ScreenLayout verificatore() {
 ScreenLayout inserimento() {
     LayoutBuilder b(str(names::Inserimento));
     b.translated("titolo", "Inserimento").label("Valore_schermo", "");
-    // Each key's caption label is its identity: the keypad reads the key from it.
+    // Each key's caption label is its identity: the keypad reads the key from
+    // it. The keys are one group, the grid the screens draw in this order.
+    b.element("tasti");
     for (const entry::KeypadKey& k : entry::keypad_keys) {
         const std::string control = str(k.control);
         const std::string caption = control + "_testo";
-        b.label(caption, str(k.caption))
+        b.label(caption, str(k.caption), "tasti")
             .component(control, "Inserimento",
                        {{"Valore_schermo", "Valore_schermo"}, {"Label", caption}})
-            .control(control, caption, control, "onTapped");
+            .control(control, caption, control, "onTapped", "tasti");
     }
     b.component("tastiera", "Inserimento", {{"Valore_schermo", "Valore_schermo"}})
         .label("cancella_testo", "C")
@@ -280,10 +282,12 @@ ScreenLayout lingua(std::string_view name, const std::string& done_operation) {
                     {"Seleziona_la_lingua", "Seleziona_la_lingua"},
                     {"Fatto", "Fatto"}});
     // Language names are written in their own language and never translated.
+    // The four are one group, the list the screens draw in this order.
+    b.element("lingue");
     for (const localisation::Language& l : localisation::languages()) {
         const std::string caption = str(l.control) + "_testo";
-        b.label(caption, str(l.stored))
-            .control(str(l.control), caption, "lingua_e_consenso", str(l.stored));
+        b.label(caption, str(l.stored), "lingue")
+            .control(str(l.control), caption, "lingua_e_consenso", str(l.stored), "lingue");
     }
     b.control("fatto", "Fatto", "scene", done_operation);
     return b.build();

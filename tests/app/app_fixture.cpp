@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include "app/script_runner.hpp"
+#include "app/automation/script_runner.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/process_records.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
@@ -29,11 +29,13 @@ AppTest::AppTest() : config_dir(dir.filePath("config")) {
 }
 
 AppTest::~AppTest() {
+    frames.reset();
     session.reset();
     reset_process_records();
 }
 
 void AppTest::stop(bool fresh_settings) {
+    frames.reset();
     session.reset();
     reset_process_records();
     warnings.clear();
@@ -66,21 +68,23 @@ void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOp
     }
     session = std::make_unique<AppSession>(options);
     ASSERT_TRUE(session->ok()) << session->error().toStdString();
-    session->platform().on_log = [this](LogLevel level, const std::string& line) {
-        if (level != LogLevel::Info) warnings.push_back(line);
-        if (level == LogLevel::Error) errors.push_back(line);
-    };
+    QObject::connect(&session->platform(), &QtPlatform::logged, session.get(),
+                     [this](LogLevel level, const std::string& line) {
+                         if (level != LogLevel::Info) warnings.push_back(line);
+                         if (level == LogLevel::Error) errors.push_back(line);
+                     });
+    frames = std::make_unique<FrameWatch>(*session);
     session->start();
     session->window().update();
-    ASSERT_TRUE(wait_for([&] { return session->platform().frames_rendered() > 0; }));
+    ASSERT_TRUE(wait_for([&] { return frames->presented() > 0; }));
 }
 
 bool AppTest::wait_for(const std::function<bool()>& done, int timeout_ms) {
     return QTest::qWaitFor(done, timeout_ms);
 }
 
-int AppTest::run(const QStringList& lines) {
-    ScriptRunner runner(*session, lines, QString());
+int AppTest::run(const QStringList& lines, const QString& dump) {
+    ScriptRunner runner(*session, *frames, lines, dump);
     int status = -1;
     QEventLoop loop;
     QObject::connect(&runner, &ScriptRunner::finished, &loop, [&](int code) {

@@ -13,6 +13,7 @@
 
 #include "app/app_options.hpp"
 #include "app/app_session.hpp"
+#include "app/automation/frame_watch.hpp"
 
 namespace Orvanti::app::testing {
 
@@ -32,8 +33,9 @@ class AppTest : public ::testing::Test {
     // new process; with `fresh_settings`, that one finds a settings folder
     // of its own (QSettings keeps what it read of a file by its path).
     void stop(bool fresh_settings = false);
-    // Runs script lines; the script's exit status (0 when every line ran).
-    int run(const QStringList& lines);
+    // Runs script lines, their dumps into `dump` if given; the script's exit
+    // status (0 when every line ran).
+    int run(const QStringList& lines, const QString& dump = {});
     // Lets the event loop run until `done` holds or the time is up.
     bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000);
 
@@ -48,6 +50,8 @@ class AppTest : public ::testing::Test {
     QTemporaryDir dir;
     QString config_dir;
     std::unique_ptr<AppSession> session;
+    // The session's frames and taps, as the script runner sees them.
+    std::unique_ptr<FrameWatch> frames;
     // The developer log's warnings and errors since the app started, and
     // its errors alone (a handler that failed).
     std::vector<std::string> warnings;

@@ -1,12 +1,15 @@
 // What a student does, end to end, with real taps on the real app.
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
 
-#include "app/item_facts.hpp"
+#include "app/automation/item_facts.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/app/report_service.hpp"
 #include "tests/app/url_catcher.hpp"
@@ -203,11 +206,55 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
            << "tap calcola"
            << "tap indietro";
     ASSERT_EQ(run(script), 0);
-    ASSERT_TRUE(session->host().interstitial_shown());
+    ASSERT_TRUE(session->bridge().interstitial_shown());
     EXPECT_EQ(run({"tap calcola"}), 1);
     ASSERT_EQ(run({"tap chiudi_annuncio", "key Escape"}), 0);
-    EXPECT_FALSE(session->host().interstitial_shown());
+    EXPECT_FALSE(session->bridge().interstitial_shown());
     EXPECT_EQ(screen(), "Menu_risolutore");  // the keyboard reaches the screen again
+}
+
+// A screen reader's press on a control does what a tap does: the buttons
+// and the board's slots are buttons to it, named by their captions.
+TEST_F(AppTest, AnAccessibilityPressDoesWhatATapDoes) {
+    start();
+    const struct {
+        const char* control;
+        const char* name;
+        const char* opens;
+    } presses[] = {{"risolutore", "Risolutore", "Menu_risolutore"},
+                   {"classica", "Proporzione classica", "Risolutore_proporzioni_classiche"},
+                   {"slot_b", "b", "Inserimento"}};
+    for (const auto& p : presses) {
+        QQuickItem* item = session->platform().shown()->item(p.control);
+        ASSERT_NE(item, nullptr) << p.control;
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(a11y, nullptr) << p.control;
+        EXPECT_EQ(a11y->role(), QAccessible::Button) << p.control;
+        EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), p.name);
+        ASSERT_NE(a11y->actionInterface(), nullptr) << p.control;
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(screen(), p.opens) << "after pressing " << p.control;
+    }
+}
+
+// A press held long (two seconds between the press and the release) still
+// taps on release, as a button's does: a student who rests a finger on it
+// is not ignored.
+TEST_F(AppTest, APressHeldLongStillTaps) {
+    start();
+    QQuickItem* item = session->platform().shown()->item("risolutore");
+    ASSERT_NE(item, nullptr);
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QQuickWindow& window = session->window();
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons, ulong time) {
+        QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        event.setTimestamp(time);
+        QGuiApplication::sendEvent(&window, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, 1'000'000);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, 1'002'000);
+    EXPECT_EQ(screen(), "Menu_risolutore");
 }
 
 }  // namespace Orvanti::app::testing

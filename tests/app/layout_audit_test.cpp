@@ -1,6 +1,7 @@
 // Every screen against its layout, and every screen as a student sees it:
 // in every language, at the phone, store, tablet and landscape sizes, in
 // both palettes, with long values on it.
+#include <QAccessible>
 #include <QColor>
 #include <QQuickItem>
 #include <QSet>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/item_facts.hpp"
+#include "app/automation/item_facts.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -67,8 +68,12 @@ QColor background_of(const QQuickItem* text, const QColor& window) {
     return window;
 }
 
+// An item a press acts on: a mouse area, or an item with a tap handler.
 bool tappable(const QQuickItem* item) {
-    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea");
+    if (item->inherits("QQuickMouseArea")) return true;
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickTapHandler")) return true;
+    return false;
 }
 
 }  // namespace
@@ -82,7 +87,7 @@ class LayoutAudit : public AppTest {
         ASSERT_EQ(run({"tap calcola"}), 0);
         ASSERT_EQ(screen(), names::Risultato);
         ASSERT_EQ(run({"tap indietro"}), 0);
-        session->host().closeInterstitial();
+        session->bridge().closeInterstitial();
         session->platform().load_screen(names::Verificatore_proporzioni);
         session->platform().navigator().settle();
         entry::Inserimento::set_entry_slots("-√1234567.8901", "99999999999/9.7", "123.456/789.012",
@@ -132,6 +137,8 @@ class LayoutAudit : public AppTest {
             if (!shown(item)) continue;
             EXPECT_FALSE(accessible_name(item).trimmed().isEmpty())
                 << where << ": control " << c.name << " has no accessible name";
+            EXPECT_EQ(accessible_role(item), QAccessible::Button)
+                << where << ": control " << c.name << " is no button to a screen reader";
             EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
             EXPECT_GE(item->height(), 48) << where << ": control " << c.name << " is too low";
             EXPECT_TRUE(reachable(item))
@@ -159,7 +166,7 @@ class LayoutAudit : public AppTest {
 
     void audit(const char* lingua, bool dark) {
         start({{"lingua", lingua}, {"consenso", "Acconsenti"}});
-        session->host().set_dark(dark);
+        session->bridge().set_dark(dark);
         fill_records();
         for (const WindowSize& size : window_sizes) {
             session->resize(size.width, size.height);

@@ -22,7 +22,7 @@
 #include <set>
 #include <string>
 
-#include "app/item_facts.hpp"
+#include "app/automation/item_facts.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/navigation/scene.hpp"
 #include "core/navigation/screen_names.hpp"
@@ -176,7 +176,7 @@ std::string Soak::choose(std::mt19937& random) {
     const auto chance = [&](int percent) {
         return std::uniform_int_distribution<int>(0, 99)(random) < percent;
     };
-    if (session->host().interstitial_shown())
+    if (session->bridge().interstitial_shown())
         return chance(80) ? "tap chiudi_annuncio" : "key Escape";
     if (chance(12))
         return std::string("key ") +
@@ -314,11 +314,11 @@ void Soak::soak(int taps, bool resizing) {
         const std::string before_screen = screen();
         const Slots before = Slots::now();
         const std::string line = choose(random);
-        session->platform().note_tap(QString());
+        frames->forget_tap();
         opened.clear();
         ASSERT_EQ(run({QString::fromStdString(line)}), 0)
             << "step " << step << ": " << line << " on " << before_screen;
-        const std::string ran = session->platform().last_tapped().toStdString();
+        const std::string ran = frames->last_tapped().toStdString();
         if (!opened.empty() && !ran.empty()) leads_to_[{before_screen, ran}] = screen();
         if (ran == "calcola" && is_solver(before_screen)) check_solve(before_screen, before);
         if (ran == "verifica") {

@@ -16,13 +16,18 @@ ScreenPage {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.fontLarge
     }
-    Repeater {
-        model: ["italiano", "english", "espanol", "francais"]
-        TapButton {
-            required property string modelData
-            control: modelData
-            caption: modelData + "_testo"
-            Layout.fillWidth: true
+    ColumnLayout {
+        objectName: "lingue"
+        Layout.fillWidth: true
+        spacing: Theme.gapLarge
+        Repeater {
+            model: QmlBridge.controls("lingue")
+            TapButton {
+                required property var modelData
+                control: modelData.control
+                caption: modelData.caption
+                Layout.fillWidth: true
+            }
         }
     }
     TapButton {

@@ -17,12 +17,10 @@ FocusScope {
     property string backControl: hasBack ? "indietro" : ""
     property string primaryControl: ""
     property var keys: ({})
-    property alias titleItem: title
     default property alias content: column.data
-    readonly property real contentWidth: column.width
 
     function tapByKey(control) {
-        if (control !== "") ScreenHost.tap(page, control)
+        if (control !== "") QmlBridge.tap(page, control)
     }
 
     Keys.onPressed: event => {
@@ -66,7 +64,6 @@ FocusScope {
             implicitWidth: Theme.touch
         }
         PartText {
-            id: title
             objectName: page.titleName
             visible: page.titleName !== ""
             Layout.fillWidth: true

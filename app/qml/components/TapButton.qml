@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Proporzioni
 
 // A control of the screen's layout: `control` is its name there, `caption`
-// the name of the label on it. A tap runs the control by name; the logic
-// decides what that does.
-Button {
+// the name of the label on it. A tap, or an accessibility press, runs the
+// control by name; the logic decides what that does. An item, a tap handler
+// and a rectangle: Qt Quick Controls would load a whole module at start-up
+// for what these three do.
+Item {
     id: button
     property string control
     property string caption
@@ -13,28 +14,53 @@ Button {
     property string kind: "secondary"
     property alias captionItem: captionText
     property alias captionSize: captionText.font.pixelSize
-    property Item backgroundItem: null
+    // What the button is drawn on, under its caption and as large as the
+    // button: a rounded rectangle, or what a screen puts there instead (an
+    // image of its layout).
+    property Item background: Rectangle {
+        radius: Theme.radius
+        color: button.fillColor
+        border.width: button.kind === "secondary" || button.kind === "list" ? 1 : 0
+        border.color: Theme.border
+    }
+    readonly property bool down: tapper.pressed
+    readonly property int padding: kind === "list" ? Theme.gapLarge : Theme.gap
+    // Emitted by every tap, before the control runs (a button of the window
+    // itself has no control of a layout).
+    signal clicked
 
     objectName: control
     implicitHeight: Math.max(kind === "quiet" ? Theme.touch : Theme.buttonHeight,
                              captionText.implicitHeight + 2 * Theme.gap)
-    implicitWidth: Math.max(Theme.touch, captionText.implicitWidth + leftPadding + rightPadding
+    implicitWidth: Math.max(Theme.touch, captionText.implicitWidth + 2 * padding
                                           + (kind === "quiet" ? 0 : 2 * Theme.gap))
-    focusPolicy: Qt.NoFocus
-    padding: Theme.gap
-    leftPadding: kind === "list" ? Theme.gapLarge : Theme.gap
-    rightPadding: leftPadding
 
     readonly property color fillColor: kind === "primary" ? (down ? Theme.pressed : Theme.primary)
                                 : kind === "quiet" ? (down ? Theme.surfaceAlt : Theme.background)
                                 : (down ? Theme.surfaceAlt : Theme.surface)
     readonly property color inkColor: kind === "primary" ? Theme.primaryInk : Theme.text
 
-    // The item has an id, so it is made at once rather than deferred.
-    // qmllint disable deferred-property-id
-    contentItem: PartText {
+    function activate() {
+        clicked()
+        if (control !== "") QmlBridge.tap(button, control)
+    }
+    function placeBackground() {
+        if (!background) return
+        background.parent = button
+        background.z = -1
+        background.anchors.fill = button
+    }
+    onBackgroundChanged: placeBackground()
+    Component.onCompleted: placeBackground()
+
+    PartText {
         id: captionText
         objectName: button.caption
+        anchors.fill: parent
+        anchors.leftMargin: button.padding
+        anchors.rightMargin: button.padding
+        anchors.topMargin: Theme.gap
+        anchors.bottomMargin: Theme.gap
         color: button.inkColor
         font.pixelSize: button.kind === "quiet" ? Theme.fontLarge : Theme.fontBody
         font.bold: button.kind === "primary"
@@ -42,14 +68,18 @@ Button {
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-    background: Rectangle {
-        radius: Theme.radius
-        color: button.fillColor
-        border.width: button.kind === "secondary" || button.kind === "list" ? 1 : 0
-        border.color: Theme.border
+
+    // The press takes the point, so nothing beneath sees it, and a press
+    // held long still taps on release, as a button's does; a list that
+    // scrolls may still take the point over once the finger drags.
+    TapHandler {
+        id: tapper
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        longPressThreshold: 3600
+        onTapped: button.activate()
     }
 
     Accessible.role: Accessible.Button
     Accessible.name: captionText.text.replace(/\n/g, " ")
-    onClicked: if (control !== "") ScreenHost.tap(button, control)
+    Accessible.onPressAction: button.activate()
 }

@@ -54,21 +54,21 @@ ScreenPage {
             }
         }
 
+        // The keys in the layout's order, three to a row.
         GridLayout {
+            objectName: "tasti"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             columns: 3
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
             Repeater {
-                model: ["tasto_7", "tasto_8", "tasto_9", "tasto_4", "tasto_5", "tasto_6",
-                        "tasto_1", "tasto_2", "tasto_3", "tasto_segno", "tasto_0", "tasto_punto",
-                        "tasto_radice", "tasto_frazione", "tasto_invio"]
+                model: QmlBridge.controls("tasti")
                 TapButton {
-                    required property string modelData
-                    control: modelData
-                    caption: modelData + "_testo"
-                    kind: modelData === "tasto_invio" ? "primary" : "secondary"
+                    required property var modelData
+                    control: modelData.control
+                    caption: modelData.caption
+                    kind: control === "tasto_invio" ? "primary" : "secondary"
                     captionSize: Theme.fontLarge
                     implicitHeight: Theme.keyHeight
                     Layout.fillWidth: true

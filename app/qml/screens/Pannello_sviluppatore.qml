@@ -42,12 +42,11 @@ Rectangle {
             width: controls.width
             spacing: Theme.gap
             Repeater {
-                model: ["cellulare_5_punto_5", "cellulare_6_punto_5", "cellulare_720_x_1280",
-                        "tablet_12_punto_9"]
+                model: QmlBridge.controls("cattura_screenshots")
                 TapButton {
-                    required property string modelData
-                    control: modelData
-                    caption: modelData + "_testo"
+                    required property var modelData
+                    control: modelData.control
+                    caption: modelData.caption
                     captionSize: Theme.fontSmall
                 }
             }

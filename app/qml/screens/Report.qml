@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Proporzioni
 
@@ -15,25 +14,50 @@ ScreenPage {
         Layout.fillWidth: true
         font.bold: true
     }
-    ScrollView {
+    // A plain text editor in a scrolling card: the field needs no more
+    // than typing, selecting and scrolling to where the cursor is.
+    Card {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.buttonHeight * 4
-        TextArea {
-            objectName: "descrizione"
-            wrapMode: TextEdit.Wrap
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            selectByMouse: true
-            background: Card {}
-            Accessible.role: Accessible.EditableText
-            Accessible.name: descrizioneTitolo.text
-            Keys.onPressed: event => {
-                // Ctrl+Enter sends; Enter alone starts a new line.
-                if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                        && (event.modifiers & Qt.ControlModifier)) {
-                    ScreenHost.tap(this, "invia")
-                    event.accepted = true
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            clip: true
+            contentWidth: width
+            contentHeight: field.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+
+            TextEdit {
+                id: field
+                objectName: "descrizione"
+                width: scroller.width
+                height: Math.max(implicitHeight, scroller.height)
+                wrapMode: TextEdit.Wrap
+                color: Theme.text
+                selectionColor: Theme.primary
+                selectedTextColor: Theme.primaryInk
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                selectByMouse: true
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: descrizioneTitolo.text
+                // The line being typed stays in view.
+                onCursorRectangleChanged: {
+                    const r = cursorRectangle
+                    if (r.y < scroller.contentY) scroller.contentY = r.y
+                    else if (r.y + r.height > scroller.contentY + scroller.height)
+                        scroller.contentY = r.y + r.height - scroller.height
+                }
+                Keys.onPressed: event => {
+                    // Ctrl+Enter sends; Enter alone starts a new line.
+                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            && (event.modifiers & Qt.ControlModifier)) {
+                        QmlBridge.tap(this, "invia")
+                        event.accepted = true
+                    }
                 }
             }
         }

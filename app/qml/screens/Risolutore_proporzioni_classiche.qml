@@ -24,11 +24,11 @@ SolverPage {
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
             Repeater {
-                model: ["a", "b", "c", "d"]
+                model: QmlBridge.controls("Pulsanti_x")
                 TapButton {
-                    required property string modelData
-                    control: "x_" + modelData
-                    caption: "x_" + modelData + "_testo"
+                    required property var modelData
+                    control: modelData.control
+                    caption: modelData.caption
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                 }

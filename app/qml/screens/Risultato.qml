@@ -32,8 +32,6 @@ ScreenPage {
             control: "risultati_interi"
             caption: "interi_testo"
             captionItem.color: tint.selected ? Theme.primaryInk : Theme.text
-            // The image is named, so it is made at once rather than deferred.
-            // qmllint disable deferred-property-id
             background: ImagePart {
                 id: tint
                 objectName: "Immagine_risultati_interi"
@@ -45,8 +43,6 @@ ScreenPage {
             control: "risultati_decimali"
             caption: "decimali_testo"
             captionItem.color: tintDecimal.selected ? Theme.primaryInk : Theme.text
-            // The image is named, so it is made at once rather than deferred.
-            // qmllint disable deferred-property-id
             background: ImagePart {
                 id: tintDecimal
                 objectName: "Immagine_risultati_decimali"

@@ -1,27 +1,29 @@
 #pragma once
 // The app's own automation: one command a line, each run once the previous
-// one has settled (its loads done and a frame presented after it). A tap is
-// a real press and release at the centre of the control's item, sent to the
-// window, so a hidden or covered control is not reached and the line fails.
+// one has settled (its loads done and a frame presented whose scene was
+// taken after it). A tap is a real press and release at the centre of the
+// control's item, sent to the window, so a hidden or covered control is not
+// reached and the line fails.
 // `kill` ends the app with SIGKILL the moment the line before it returned,
 // as a phone's system may, so a test can see what survives that.
 #include <QFile>
 #include <QObject>
 #include <QStringList>
-#include <optional>
 
 namespace Orvanti::app {
 
 class AppSession;
+class FrameWatch;
 class QmlScreen;
 
 class ScriptRunner final : public QObject {
     Q_OBJECT
 
   public:
-    // `dump_path` empty: dump lines go nowhere. Lines come from `lines`.
-    ScriptRunner(AppSession& session, const QStringList& lines, const QString& dump_path,
-                 QObject* parent = nullptr);
+    // `dump_path` empty: dump lines go nowhere. Lines come from `lines`;
+    // `frames` watches the session's window.
+    ScriptRunner(AppSession& session, FrameWatch& frames, const QStringList& lines,
+                 const QString& dump_path, QObject* parent = nullptr);
 
     // Reads a script file; false with `error` when it cannot be read.
     static bool read_lines(const QString& path, QStringList& lines, QString& error);
@@ -58,16 +60,14 @@ class ScriptRunner final : public QObject {
     void fail(const QString& message);
 
     AppSession& session_;
+    FrameWatch& frames_;
     QList<Command> commands_;
     qsizetype next_ = 0;  // the command to run next
     int line_ = 0;        // the line of the command running, for messages
     QFile dump_;
     bool dump_open_ = false;
     bool waiting_for_frame_ = false;
-    int frames_before_ = 0;           // frames rendered when the last command ended
-    std::optional<qint64> press_ns_;  // steady clock, ns
-    int press_frames_ = 0;
-    std::optional<double> tap_ms_;
+    int settle_mark_ = 0;  // the frame watch's mark when the last command ended
 };
 
 }  // namespace Orvanti::app

@@ -1,9 +1,9 @@
-#include "app/screen_dump.hpp"
+#include "app/automation/screen_dump.hpp"
 
 #include <QJsonArray>
 #include <QQuickItem>
 
-#include "app/item_facts.hpp"
+#include "app/automation/item_facts.hpp"
 #include "app/qml_screen.hpp"
 
 namespace Orvanti::app {

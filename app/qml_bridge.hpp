@@ -1,6 +1,7 @@
 #pragma once
-// What the QML sees of the app: the one entry point a tapped control calls
-// (by its control name; QML never runs a component operation itself), the
+// The bridge between the QML and the app: the one entry point a tapped
+// control calls (by its control name; QML never runs a component operation
+// itself), the controls of a layout group as a model for a Repeater, the
 // theme, the developer panel switch, and the ad stand-ins' state.
 #include <QtQml/qqmlregistration.h>
 
@@ -8,13 +9,14 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QVariantList>
 
 namespace Orvanti::app {
 
 class AdStandIn;
 class QtPlatform;
 
-class ScreenHost final : public QObject {
+class QmlBridge final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -26,17 +28,21 @@ class ScreenHost final : public QObject {
     Q_PROPERTY(bool interstitialShown READ interstitial_shown NOTIFY adsChanged)
 
   public:
-    ScreenHost(AdStandIn* ads, bool developer, bool dark, QObject* parent = nullptr);
+    QmlBridge(AdStandIn* ads, bool developer, bool dark, QObject* parent = nullptr);
 
     // The instance the QML engine hands out; set before any QML loads.
-    static void install(ScreenHost* host);
-    static ScreenHost* create(QQmlEngine* engine, QJSEngine* js);
+    static void install(QmlBridge* bridge);
+    static QmlBridge* create(QQmlEngine* engine, QJSEngine* js);
 
     void set_platform(QtPlatform* platform) { platform_ = platform; }
 
     // A control was tapped: `source` is its item, `control` its layout name.
     Q_INVOKABLE void tap(QQuickItem* source, const QString& control);
     Q_INVOKABLE void closeInterstitial();
+    // The controls of the element group `group` on the screen being built,
+    // in layout order, each as {control, caption}: what a Repeater of that
+    // group makes, so the list is written once, in the layout.
+    Q_INVOKABLE QVariantList controls(const QString& group) const;
 
     bool dark() const { return dark_; }
     void set_dark(bool dark);

@@ -1,4 +1,4 @@
-#include "app/item_facts.hpp"
+#include "app/automation/item_facts.hpp"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,8 +1,7 @@
-#include "app/script_runner.hpp"
+#include "app/automation/script_runner.hpp"
 
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -10,8 +9,10 @@
 
 #include "app/app_options.hpp"
 #include "app/app_session.hpp"
-#include "app/item_facts.hpp"
-#include "app/screen_dump.hpp"
+#include "app/automation/frame_watch.hpp"
+#include "app/automation/item_facts.hpp"
+#include "app/automation/screen_dump.hpp"
+#include "app/automation/window_input.hpp"
 
 namespace Orvanti::app {
 
@@ -67,9 +68,13 @@ QQuickItem* control_item(AppSession& session, const QString& name) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(AppSession& session, const QStringList& lines, const QString& dump_path,
-                           QObject* parent)
-    : QObject(parent), session_(session), commands_(commands_of(lines)), dump_(dump_path) {
+ScriptRunner::ScriptRunner(AppSession& session, FrameWatch& frames, const QStringList& lines,
+                           const QString& dump_path, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      frames_(frames),
+      commands_(commands_of(lines)),
+      dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
 }
 
@@ -184,12 +189,12 @@ bool ScriptRunner::run(const Command& c, QString& error) {
             error = "theme: \"" + one_line(arg) + "\" is neither light nor dark";
             return false;
         }
-        session_.host().set_dark(arg == "dark");
+        session_.bridge().set_dark(arg == "dark");
     } else if (command == "wait") {
         wait_idle_then_next(0);
         return true;
     } else if (command == "shot") {
-        if (arg.isEmpty() || !session_.window().grabWindow().save(arg, "PNG")) {
+        if (arg.isEmpty() || !frames_.save_window(arg)) {
             error = "shot: cannot write \"" + one_line(arg) + "\"";
             return false;
         }
@@ -227,19 +232,16 @@ bool ScriptRunner::tap(const QString& control, QString& error) {
         error = "tap: control " + control + " lies outside the window";
         return false;
     }
-    session_.platform().note_tap(QString());
-    tap_ms_.reset();
-    press_frames_ = session_.platform().frames_rendered();
-    session_.platform().mark_swap_time();
-    press_ns_ = session_.platform().now().count();
-    const QPoint at = centre.toPoint();
-    QTest::mousePress(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);
-    if (session_.platform().last_tapped() != control) {
+    frames_.forget_tap();
+    const qint64 press_ns = session_.platform().now().count();
+    press_and_release(session_.window(), centre);
+    // The release has run the control and any load it asked for: the tap's
+    // frame is the first one drawn from here on.
+    frames_.time_tap(press_ns);
+    if (frames_.last_tapped() != control) {
         error = "tap: the press at the centre of " + control + " did not reach it" +
-                (session_.platform().last_tapped().isEmpty()
-                     ? QString(" (covered?)")
-                     : " but " + session_.platform().last_tapped());
+                (frames_.last_tapped().isEmpty() ? QString(" (covered?)")
+                                                 : " but " + frames_.last_tapped());
         return false;
     }
     return true;
@@ -252,16 +254,12 @@ bool ScriptRunner::key(const QString& text, QString& error) {
     }
     for (const NamedKey& k : named_keys) {
         if (text == k.name) {
-            QTest::keyClick(&session_.window(), k.key);
+            key_click(session_.window(), k.key);
             return true;
         }
     }
     // Each character as a key press with its text, as a keyboard types it.
-    for (const QChar c : text) {
-        const auto key =
-            c.unicode() < 128 ? QTest::asciiToKey(static_cast<char>(c.unicode())) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, &session_.window(), key, QString(c), Qt::NoModifier);
-    }
+    for (const QChar c : text) key_click(session_.window(), key_of(c), QString(c));
     return true;
 }
 
@@ -272,8 +270,10 @@ bool ScriptRunner::dump(QString& error) {
         return false;
     }
     if (!dump_open_) return true;
+    const auto tap = frames_.last_tap();
     const QJsonObject json =
-        dump_screen(*screen, session_.window().width(), session_.window().height(), tap_ms_);
+        dump_screen(*screen, session_.window().width(), session_.window().height(),
+                    tap ? std::optional<double>(tap->ms) : std::nullopt);
     dump_.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
     dump_.write("\n");
     dump_.flush();
@@ -282,24 +282,18 @@ bool ScriptRunner::dump(QString& error) {
 
 void ScriptRunner::settle_then_next() {
     waiting_for_frame_ = true;
-    frames_before_ = session_.platform().frames_rendered();
+    settle_mark_ = frames_.mark();
     session_.window().update();
 }
 
 void ScriptRunner::on_frame() {
-    if (press_ns_) {
-        if (const qint64 swapped = session_.platform().swap_time_after(press_frames_)) {
-            tap_ms_ = static_cast<double>(swapped - *press_ns_) / 1e6;
-            press_ns_.reset();
-        }
-    }
     if (!waiting_for_frame_) return;
-    // A frame rendered before the command ended may be reported after it, and
+    // A frame drawn before the command ended may be reported after it, and
     // a resize reaches the scene with the window system's answer.
     QQuickItem* content = session_.window().contentItem();
     const bool resized = content->width() == session_.window().width() &&
                          content->height() == session_.window().height();
-    if (session_.platform().frames_rendered() <= frames_before_ || !resized ||
+    if (!frames_.presented_since(settle_mark_) || !resized ||
         session_.platform().navigator().load_pending()) {
         session_.window().update();
         return;
