@@ -1,3 +1,7 @@
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "core/entry/keypad_keys.hpp"
@@ -326,44 +330,75 @@ ScreenLayout report() {
     return b.build();
 }
 
-std::vector<ScreenLayout> make_layouts() {
-    std::vector<ScreenLayout> v;
-    v.push_back(menu_principale());
-    v.push_back(menu_risolutore());
-    v.push_back(solver_screen(names::Risolutore_proporzioni_classiche,
-                              "Risolutore proporzioni classiche", "Risolvi_proporzioni", true));
-    v.push_back(solver_screen(names::Risolutore_proporzioni_continue,
-                              "Risolutore proporzioni continue", "Risolvi_proporzioni_continue",
-                              false));
-    v.push_back(verificatore());
-    v.push_back(inserimento());
-    v.push_back(risultato());
-    v.push_back(passaggi());
-    v.push_back(message(names::Non_posizionata_x, "Non hai posizionato la x"));
-    v.push_back(message(names::Proporzione_impossibile, "La proporzione è impossibile"));
-    v.push_back(teoria());
-    v.push_back(teoria_classica());
-    v.push_back(teoria_continua());
-    v.push_back(impostazioni());
-    v.push_back(lingua(names::Lingua, "Indietro_impostazioni_interno"));
-    v.push_back(lingua(names::Seleziona_lingua, "Menu_Principale"));
-    v.push_back(consenso());
-    v.push_back(report());
-    v.push_back(developer_panel_layout());
-    return v;
+ScreenLayout solver_classica() {
+    return solver_screen(names::Risolutore_proporzioni_classiche,
+                         "Risolutore proporzioni classiche", "Risolvi_proporzioni", true);
 }
+ScreenLayout solver_continua() {
+    return solver_screen(names::Risolutore_proporzioni_continue, "Risolutore proporzioni continue",
+                         "Risolvi_proporzioni_continue", false);
+}
+ScreenLayout non_posizionata_x() {
+    return message(names::Non_posizionata_x, "Non hai posizionato la x");
+}
+ScreenLayout proporzione_impossibile() {
+    return message(names::Proporzione_impossibile, "La proporzione è impossibile");
+}
+ScreenLayout lingua_impostazioni() {
+    return lingua(names::Lingua, "Indietro_impostazioni_interno");
+}
+ScreenLayout seleziona_lingua() {
+    return lingua(names::Seleziona_lingua, "Menu_Principale");
+}
+
+// Every screen by name, each built the first time it is asked for: a process
+// that opens two screens (the command line) builds two, not nineteen.
+struct LayoutEntry {
+    std::string_view name;
+    ScreenLayout (*make)();
+};
+const LayoutEntry layout_table[] = {
+    {names::Menu_Principale, menu_principale},
+    {names::Menu_risolutore, menu_risolutore},
+    {names::Risolutore_proporzioni_classiche, solver_classica},
+    {names::Risolutore_proporzioni_continue, solver_continua},
+    {names::Verificatore_proporzioni, verificatore},
+    {names::Inserimento, inserimento},
+    {names::Risultato, risultato},
+    {names::Passaggi, passaggi},
+    {names::Non_posizionata_x, non_posizionata_x},
+    {names::Proporzione_impossibile, proporzione_impossibile},
+    {names::Teoria, teoria},
+    {names::Teoria_proporzione_classica, teoria_classica},
+    {names::Teoria_proporzione_continua, teoria_continua},
+    {names::Impostazioni, impostazioni},
+    {names::Lingua, lingua_impostazioni},
+    {names::Seleziona_lingua, seleziona_lingua},
+    {names::Consenso_annunci_personalizzati, consenso},
+    {names::Report, report},
+    {developer_panel, developer_panel_layout},
+};
+constexpr std::size_t layout_count = std::size(layout_table);
 
 }  // namespace
 
-const std::vector<ScreenLayout>& all_layouts() {
-    static const std::vector<ScreenLayout> layouts = make_layouts();
-    return layouts;
+const ScreenLayout* find_layout(std::string_view name) {
+    static std::array<std::unique_ptr<const ScreenLayout>, layout_count> built;
+    for (std::size_t i = 0; i < layout_count; ++i) {
+        if (layout_table[i].name != name) continue;
+        if (!built[i]) built[i] = std::make_unique<const ScreenLayout>(layout_table[i].make());
+        return built[i].get();
+    }
+    return nullptr;
 }
 
-const ScreenLayout* find_layout(std::string_view name) {
-    for (const auto& l : all_layouts())
-        if (l.name == name) return &l;
-    return nullptr;
+const std::vector<ScreenLayout>& all_layouts() {
+    static const std::vector<ScreenLayout> layouts = [] {
+        std::vector<ScreenLayout> v;
+        for (const LayoutEntry& e : layout_table) v.push_back(*find_layout(e.name));
+        return v;
+    }();
+    return layouts;
 }
 
 }  // namespace Orvanti::screens

@@ -53,6 +53,8 @@ struct ScreenLayout {
 
 // The layout of a screen by name (the 18 screens, and the developer panel).
 const ScreenLayout* find_layout(std::string_view name);
+// Every layout, for checks that go over all screens; a host looks its
+// screens up one at a time with find_layout, which builds only those.
 const std::vector<ScreenLayout>& all_layouts();
 
 // Name of the developer panel: not a screen of its own, an overlay that
