@@ -1,7 +1,8 @@
 #pragma once
 // The platform on Qt: screens are QML files built into the window by the
 // core's navigator, preferences live in QSettings behind the overlay that
-// only a save writes through, the log is the category "proporzioni.dev",
+// only a save writes through, the log is the category "proporzioni.dev"
+// (the host's own warnings go to "proporzioni.host"),
 // frames are the window's presented frames, captures are window grabs,
 // the ad SDK and the report service are the app's own stand-ins.
 #include <QHash>
@@ -26,6 +27,7 @@
 #include "core/screens/navigator.hpp"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDev)
+Q_DECLARE_LOGGING_CATEGORY(lcHost)
 
 namespace Orvanti::app {
 
@@ -76,8 +78,18 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     // Marks the moment from which swap_time_after(frames_rendered()) counts.
     void mark_swap_time() { first_swap_after_ = 0; }
 
-    // Hooks for the headless runs.
+    // A warning of the host's own (a settings file it cannot use, a save
+    // that failed, a browser that did not start): not a line of the
+    // developer log, which carries what the app's logic writes there.
+    void host_warning(const std::string& line);
+
+    // Hooks for the headless runs: the developer log's lines, and the
+    // host's warnings.
     std::function<void(LogLevel, const std::string&)> on_log;
+    std::function<void(const std::string&)> on_host_warning;
+    // False: the developer log reaches on_log only, not stderr (the
+    // self-test prints it on stdout itself).
+    bool dev_log_to_stderr = true;
     std::function<void(bool written)> on_capture;
     // Set while a capture hides the developer panel and the ads.
     std::function<void(bool)> on_capturing;

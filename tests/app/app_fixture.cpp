@@ -38,6 +38,7 @@ void AppTest::stop(bool fresh_settings) {
     reset_process_records();
     warnings.clear();
     errors.clear();
+    host_warnings.clear();
     if (fresh_settings) {
         static int folders = 0;
         config_dir = dir.filePath(QString("config%1").arg(++folders));
@@ -59,7 +60,9 @@ void AppTest::write_settings_file(const QByteArray& bytes) const {
 
 void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOptions& options) {
     if (session) stop();
-    {
+    // Without values to write, whatever a test put in the file's place stays
+    // (opening a FIFO there would wait for a writer).
+    if (!prefs.empty()) {
         QSettings settings(settings_file(), QSettings::IniFormat);
         for (const auto& [key, value] : prefs)
             settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
@@ -69,6 +72,9 @@ void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOp
     session->platform().on_log = [this](LogLevel level, const std::string& line) {
         if (level != LogLevel::Info) warnings.push_back(line);
         if (level == LogLevel::Error) errors.push_back(line);
+    };
+    session->platform().on_host_warning = [this](const std::string& line) {
+        host_warnings.push_back(line);
     };
     session->start();
     session->window().update();
