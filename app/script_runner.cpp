@@ -22,6 +22,12 @@ constexpr int idle_limit_ms = 60'000;
 constexpr int idle_poll_ms = 10;
 // A name longer than any layout's is refused before it is looked up.
 constexpr int max_name = 200;
+// A script is a person's list of steps: a file beyond this is a mistake,
+// and reading it whole would only cost memory.
+constexpr qint64 max_script_bytes = 1024 * 1024;
+// How long a line waits for the frame after it before it fails: a window
+// that presents nothing (a scale factor it cannot draw at) ends the run.
+constexpr int frame_limit_ms = 30'000;
 
 // A message stays one line whatever the script held: line breaks and
 // other control characters (a NUL would end the message) become "?".
@@ -30,6 +36,12 @@ QString one_line(QString text) {
     for (QChar& c : text)
         if (c.category() == QChar::Other_Control) c = '?';
     return text;
+}
+
+bool has_control(const QString& text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control) return true;
+    return false;
 }
 
 // Ends the process as a phone's system ends an app: no handler, no
@@ -71,15 +83,34 @@ ScriptRunner::ScriptRunner(AppSession& session, const QStringList& lines, const 
                            QObject* parent)
     : QObject(parent), session_(session), commands_(commands_of(lines)), dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
+    frame_timer_.setSingleShot(true);
+    frame_timer_.setInterval(frame_limit_ms);
+    connect(&frame_timer_, &QTimer::timeout, this, [this] {
+        if (!waiting_for_frame_) return;
+        waiting_for_frame_ = false;
+        fail(QString("no frame was presented within %1 s").arg(frame_limit_ms / 1000));
+    });
 }
 
+// Read in pieces up to the limit, so a pipe works as well as a file and a
+// huge file is never read whole.
 bool ScriptRunner::read_lines(const QString& path, QStringList& lines, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = "cannot read the script " + one_line(path);
         return false;
     }
-    lines = QString::fromUtf8(file.readAll()).split('\n');
+    QByteArray bytes;
+    while (bytes.size() <= max_script_bytes) {
+        const QByteArray piece = file.read(max_script_bytes + 1 - bytes.size());
+        if (piece.isEmpty()) break;
+        bytes += piece;
+    }
+    if (bytes.size() > max_script_bytes) {
+        error = "the script " + one_line(path) + " is larger than 1 MiB";
+        return false;
+    }
+    lines = QString::fromUtf8(bytes).split('\n');
     return true;
 }
 
@@ -106,13 +137,15 @@ bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
                 fault = "tap needs one control name";
         } else if (command == "key") {
             if (arg.isEmpty()) fault = "key needs an argument";
+            if (has_control(arg))
+                fault =
+                    "key types text; a control character is not text (name the key: "
+                    "Enter, Escape, Backspace, Delete, Tab)";
         } else if (command == "shot") {
             if (arg.isEmpty() || !writable_file_path(arg.toStdString()))
                 fault = "shot needs a PNG file in a folder this user can write";
         } else if (command == "size") {
-            if (!parse_size(arg.toStdString()))
-                fault = "size needs WxH with sides from " + QString::number(min_window_side) +
-                        " to " + QString::number(max_window_side);
+            if (!parse_size(arg.toStdString())) fault = QString("size needs ") + window_sizes_text;
         } else if (command == "theme") {
             if (arg != "light" && arg != "dark") fault = "theme is light or dark";
         } else if (command == "wait" || command == "dump" || command == "kill") {
@@ -206,25 +239,26 @@ bool ScriptRunner::run(const Command& c, QString& error) {
 }
 
 bool ScriptRunner::tap(const QString& control, QString& error) {
+    const QString name = one_line(control);
     if (control.isEmpty() || control.size() > max_name) {
-        error = "tap: no control named \"" + one_line(control) + "\"";
+        error = "tap: no control named \"" + name + "\"";
         return false;
     }
     QQuickItem* item = control_item(session_, control);
     if (item == nullptr) {
-        error = "tap: no control " + control + " on " +
+        error = "tap: no control " + name + " on " +
                 QString::fromStdString(session_.platform().active_screen_name());
         return false;
     }
     if (!shown(item) || item->width() <= 0 || item->height() <= 0 || !item->isEnabled()) {
-        error = "tap: control " + control + " is not shown";
+        error = "tap: control " + name + " is not shown";
         return false;
     }
     scroll_into_view(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QRectF window(0, 0, session_.window().width(), session_.window().height());
     if (!window.contains(centre)) {
-        error = "tap: control " + control + " lies outside the window";
+        error = "tap: control " + name + " lies outside the window";
         return false;
     }
     session_.platform().note_tap(QString());
@@ -236,10 +270,10 @@ bool ScriptRunner::tap(const QString& control, QString& error) {
     QTest::mousePress(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(&session_.window(), Qt::LeftButton, Qt::NoModifier, at);
     if (session_.platform().last_tapped() != control) {
-        error = "tap: the press at the centre of " + control + " did not reach it" +
+        error = "tap: the press at the centre of " + name + " did not reach it" +
                 (session_.platform().last_tapped().isEmpty()
                      ? QString(" (covered?)")
-                     : " but " + session_.platform().last_tapped());
+                     : " but " + one_line(session_.platform().last_tapped()));
         return false;
     }
     return true;
@@ -255,6 +289,12 @@ bool ScriptRunner::key(const QString& text, QString& error) {
             QTest::keyClick(&session_.window(), k.key);
             return true;
         }
+    }
+    // A control character has no key of its own to press (Qt's table of
+    // keys stops the process on one), and the script check refuses it.
+    if (has_control(text)) {
+        error = "key: a control character is not text";
+        return false;
     }
     // Each character as a key press with its text, as a keyboard types it.
     for (const QChar c : text) {
@@ -282,6 +322,7 @@ bool ScriptRunner::dump(QString& error) {
 
 void ScriptRunner::settle_then_next() {
     waiting_for_frame_ = true;
+    frame_timer_.start();
     frames_before_ = session_.platform().frames_rendered();
     session_.window().update();
 }
@@ -305,6 +346,7 @@ void ScriptRunner::on_frame() {
         return;
     }
     waiting_for_frame_ = false;
+    frame_timer_.stop();
     QTimer::singleShot(0, this, &ScriptRunner::run_next);
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 
 namespace Orvanti::app {
@@ -23,10 +24,12 @@ class ScriptRunner final : public QObject {
     ScriptRunner(AppSession& session, const QStringList& lines, const QString& dump_path,
                  QObject* parent = nullptr);
 
-    // Reads a script file; false with `error` when it cannot be read.
+    // Reads a script file; false with `error` when it cannot be read or is
+    // larger than 1 MiB.
     static bool read_lines(const QString& path, QStringList& lines, QString& error);
     // A script that cannot run as written (an unknown command, a missing or
-    // malformed argument, a name longer than any control's) is refused
+    // malformed argument, a name longer than any control's, a key with a
+    // control character) is refused
     // before its first line runs: false with "line N: ..." in `error`.
     static bool check_lines(const QStringList& lines, QString& error);
 
@@ -64,6 +67,7 @@ class ScriptRunner final : public QObject {
     QFile dump_;
     bool dump_open_ = false;
     bool waiting_for_frame_ = false;
+    QTimer frame_timer_;              // bounds the wait for the frame after a line
     int frames_before_ = 0;           // frames rendered when the last command ended
     std::optional<qint64> press_ns_;  // steady clock, ns
     int press_frames_ = 0;
