@@ -54,7 +54,7 @@ bool has_plugin(const QString& platform) {
 // as far as that can be told before Qt tries; empty when it may.
 std::string platform_problem(const QString& spec) {
     const QStringList parts = spec.split(':');
-    const QString name = parts.first();
+    const QString& name = parts.first();
     if (name.isEmpty()) return "an empty platform name";
     if (!has_plugin(name)) return "no platform plugin \"" + shown(name.toLocal8Bit()) + "\" here";
     if (name == "xcb" && !env_set("DISPLAY")) return "xcb without DISPLAY";

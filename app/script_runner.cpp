@@ -24,7 +24,7 @@ constexpr int idle_poll_ms = 10;
 constexpr int max_name = 200;
 // A script is a person's list of steps: a file beyond this is a mistake,
 // and reading it whole would only cost memory.
-constexpr qint64 max_script_bytes = 1024 * 1024;
+constexpr qint64 max_script_bytes = qint64{1024} * 1024;
 // How long a line waits for the frame after it before it fails: a window
 // that presents nothing (a scale factor it cannot draw at) ends the run.
 constexpr int frame_limit_ms = 30'000;

@@ -18,7 +18,7 @@ namespace Orvanti::app {
 class SettingsStore final : public platform::PreferenceStore {
   public:
     // Larger than any file the app writes by orders of magnitude.
-    static constexpr qint64 max_file_size = 64 * 1024;
+    static constexpr qint64 max_file_size = qint64{64} * 1024;
 
     // `path` empty: proporzioni.ini in the user's configuration folder.
     explicit SettingsStore(QString path = {});

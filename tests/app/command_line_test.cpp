@@ -76,18 +76,19 @@ TEST_F(AppProcess, ATapOnAControlWithControlCharactersInItsNameSaysSoInOneCleanL
 // A script above 1 MiB is refused before anything of it is run; one of
 // exactly 1 MiB runs.
 TEST_F(AppProcess, AScriptAbove1MiBIsAUsageErrorAndOneOf1MiBRuns) {
+    constexpr qsizetype mib = qsizetype{1024} * 1024;
     const auto script_of = [&](qsizetype size, const char* name) {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(size, '\n'));
         return path;
     };
-    const Finished over = run({"--script", script_of(1024 * 1024 + 1, "over.txt")});
+    const Finished over = run({"--script", script_of(mib + 1, "over.txt")});
     EXPECT_EQ(over.status, 2);
     EXPECT_TRUE(over.err.contains("is larger than 1 MiB")) << over.err.toStdString();
     expect_one_clean_line(over.err, "over");
-    const Finished at = run({"--script", script_of(1024 * 1024, "at.txt")});
+    const Finished at = run({"--script", script_of(mib, "at.txt")});
     EXPECT_EQ(at.status, 0) << at.err.toStdString();
 }
 
@@ -196,7 +197,7 @@ TEST_F(AppProcess, TheHostsWarningsGoToTheHostsCategory) {
     }
     ASSERT_GE(host.size(), 3) << r.err.toStdString();
     EXPECT_TRUE(host.first().endsWith("is not a regular file: the app starts on its defaults"));
-    EXPECT_TRUE(host.filter("the settings could not be saved").size() >= 1);
+    EXPECT_FALSE(host.filter("the settings could not be saved").isEmpty());
     EXPECT_EQ(host.last(), "no browser took https://www.example.com/privacy-policy");
 }
 
