@@ -60,14 +60,16 @@ std::string platform_problem(const QString& spec) {
     if (name == "xcb" && !env_set("DISPLAY")) return "xcb without DISPLAY";
     if (name.startsWith("wayland") && !env_set("WAYLAND_DISPLAY"))
         return "wayland without WAYLAND_DISPLAY";
-    if (name == "eglfs" && QDir("/dev/dri").entryList({"card*"}, QDir::System).isEmpty())
-        return "eglfs without a graphics device in /dev/dri";
-    if (name == "linuxfb") {
+    // The platforms that draw straight to a device need that device.
+    if ((name == "eglfs" || name == "vkkhrdisplay") &&
+        QDir("/dev/dri").entryList({"card*"}, QDir::System).isEmpty())
+        return name.toStdString() + " without a graphics device in /dev/dri";
+    if (name == "linuxfb" || name == "minimalegl") {
         QString device = "/dev/fb0";
         for (const QString& option : parts.mid(1))
             if (option.startsWith("fb=")) device = option.mid(3);
         if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0)
-            return "linuxfb without a framebuffer at " + shown(device.toLocal8Bit());
+            return name.toStdString() + " without a framebuffer at " + shown(device.toLocal8Bit());
     }
     return {};
 }
