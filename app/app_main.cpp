@@ -27,9 +27,6 @@ constexpr int exit_usage = 2;
 constexpr int store_images = 20;
 constexpr int self_test_cases = 42;
 constexpr int store_run_limit_ms = 120'000;
-// A window that presents nothing (a scale factor it cannot draw at) must
-// not hold a run for ever.
-constexpr int first_frame_limit_ms = 30'000;
 
 // Without a window to open, the run says how to get one, in one line,
 // instead of ending in Qt's own abort.
@@ -131,17 +128,8 @@ int run_script(AppSession& session, QGuiApplication& app, const QStringList& lin
     ScriptRunner runner(session, lines, QString::fromStdString(session.options().dump));
     QObject::connect(&runner, &ScriptRunner::finished, &app, [&](int code) { app.exit(code); });
     session.start();
-    bool started = false;
-    after_first_frame(session, [&] {
-        started = true;
-        runner.start();
-    });
-    QTimer::singleShot(first_frame_limit_ms, &app, [&] {
-        if (started) return;
-        std::fprintf(stderr, "proporzioni: the window presented no frame within %d s\n",
-                     first_frame_limit_ms / 1000);
-        app.exit(exit_failure);
-    });
+    // The first line waits for the first frame, within the runner's limit.
+    runner.start();
     return app.exec();
 }
 

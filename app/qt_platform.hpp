@@ -1,8 +1,8 @@
 #pragma once
 // The platform on Qt: screens are QML files built into the window by the
-// core's navigator, preferences live in QSettings behind the overlay that
-// only a save writes through, the log is the category "proporzioni.dev"
-// (the host's own warnings go to "proporzioni.host"),
+// core's navigator, preferences live in the settings store behind the
+// overlay that only a save writes through, the log is the category
+// "proporzioni.dev" (the host's own warnings go to "proporzioni.host"),
 // frames are the window's presented frames, captures are window grabs,
 // the ad SDK and the report service are the app's own stand-ins.
 #include <QHash>

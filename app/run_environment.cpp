@@ -15,6 +15,9 @@ namespace Orvanti::app {
 
 namespace {
 
+constexpr double min_scale_factor = 0.1;
+constexpr double max_scale_factor = 10;
+
 bool env_set(const char* name) {
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0';
@@ -95,9 +98,11 @@ std::string environment_error(const AppOptions& options) {
     const QByteArray text = qgetenv("QT_SCALE_FACTOR");
     bool ok = false;
     const double factor = text.toDouble(&ok);
-    // Qt draws nothing at a factor of 0 or below, and never presents a frame.
-    if (!ok || !std::isfinite(factor) || factor <= 0)
-        return "QT_SCALE_FACTOR: \"" + shown(text) + "\" is not a positive number";
+    // At 0 or below Qt never presents a frame; far below 0.1 the window's
+    // logical size overflows Qt's integer geometry, and at 50 one frame
+    // takes gigabytes. Any device's pixel ratio lies between.
+    if (!ok || !std::isfinite(factor) || factor < min_scale_factor || factor > max_scale_factor)
+        return "QT_SCALE_FACTOR: \"" + shown(text) + "\" is not a number from 0.1 to 10";
     return {};
 }
 

@@ -11,7 +11,7 @@
 namespace Orvanti::app {
 
 // Empty when Qt can be started for `options`; otherwise a one-line usage
-// error (a scale factor that is not a positive number).
+// error (a scale factor outside 0.1 to 10).
 std::string environment_error(const AppOptions& options);
 
 // Empty when a window can be tried on the platform and the Qt Quick backend

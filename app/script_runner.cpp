@@ -25,9 +25,6 @@ constexpr int max_name = 200;
 // A script is a person's list of steps: a file beyond this is a mistake,
 // and reading it whole would only cost memory.
 constexpr qint64 max_script_bytes = qint64{1024} * 1024;
-// How long a line waits for the frame after it before it fails: a window
-// that presents nothing (a scale factor it cannot draw at) ends the run.
-constexpr int frame_limit_ms = 30'000;
 
 // A message stays one line whatever the script held: line breaks and
 // other control characters (a NUL would end the message) become "?".
@@ -84,11 +81,11 @@ ScriptRunner::ScriptRunner(AppSession& session, const QStringList& lines, const 
     : QObject(parent), session_(session), commands_(commands_of(lines)), dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
     frame_timer_.setSingleShot(true);
-    frame_timer_.setInterval(frame_limit_ms);
+    frame_timer_.setInterval(default_frame_limit_ms);
     connect(&frame_timer_, &QTimer::timeout, this, [this] {
         if (!waiting_for_frame_) return;
         waiting_for_frame_ = false;
-        fail(QString("no frame was presented within %1 s").arg(frame_limit_ms / 1000));
+        fail(QString("no frame was presented within %1 ms").arg(frame_timer_.interval()));
     });
 }
 
@@ -170,11 +167,16 @@ void ScriptRunner::start() {
         }
         dump_open_ = true;
     }
-    QTimer::singleShot(0, this, &ScriptRunner::run_next);
+    // The first line runs once the first screen has been presented.
+    settle_then_next();
 }
 
 void ScriptRunner::fail(const QString& message) {
-    std::fprintf(stderr, "script line %d: %s\n", line_, qPrintable(message));
+    if (line_ == 0) {
+        std::fprintf(stderr, "script: %s\n", qPrintable(message));
+    } else {
+        std::fprintf(stderr, "script line %d: %s\n", line_, qPrintable(message));
+    }
     emit finished(1);
 }
 

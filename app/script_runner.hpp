@@ -33,8 +33,14 @@ class ScriptRunner final : public QObject {
     // before its first line runs: false with "line N: ..." in `error`.
     static bool check_lines(const QStringList& lines, QString& error);
 
-    // Starts with the first line (the first screen must be in place).
+    // Starts with the first line once a frame of the first screen (which
+    // must be in place) has been presented.
     void start();
+    // How long the first line, and each line after, waits for the frame
+    // after it before the script fails: a window that presents nothing
+    // must not hold the run for ever.
+    static constexpr int default_frame_limit_ms = 30'000;
+    void set_frame_limit_ms(int ms) { frame_timer_.setInterval(ms); }
 
   signals:
     // 0 at the end of the script, 1 when a line failed (message on stderr).

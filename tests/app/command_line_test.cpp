@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <tuple>
 
+#include "app/script_runner.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/app/app_process.hpp"
 
@@ -92,12 +93,13 @@ TEST_F(AppProcess, AScriptAbove1MiBIsAUsageErrorAndOneOf1MiBRuns) {
     EXPECT_EQ(at.status, 0) << at.err.toStdString();
 }
 
-// A scale factor that is not a positive number is a usage error, for the
-// window as for a script; one so small that nothing is ever drawn fails a
-// script after a bounded wait instead of holding it for ever.
-TEST_F(AppProcess, AScaleFactorThatCannotWorkEndsTheRun) {
+// A scale factor that no device has is a usage error, for the window as
+// for a script: at 0 or below nothing is ever presented, far below 0.1 the
+// window's geometry overflows, and at 50 a frame takes gigabytes.
+TEST_F(AppProcess, AScaleFactorThatCannotWorkIsAUsageError) {
     const QString ok = script("dump\n");
-    for (const char* factor : {"-2", "0", "-0", "abc", "nan", "inf", "-inf"}) {
+    for (const char* factor :
+         {"-2", "0", "-0", "abc", "nan", "inf", "-inf", "1e-9", "0.09", "11", "50", "1e300"}) {
         for (const QStringList& args : {QStringList{"--script", ok}, QStringList{}}) {
             const std::string what =
                 std::string(factor) + (args.isEmpty() ? " (window)" : " (script)");
@@ -107,9 +109,24 @@ TEST_F(AppProcess, AScaleFactorThatCannotWorkEndsTheRun) {
             expect_one_clean_line(r.err, what);
         }
     }
-    const Finished tiny = run({"--script", ok}, {"QT_SCALE_FACTOR=1e-9"}, 90000);
-    EXPECT_EQ(tiny.status, 1) << tiny.err.toStdString();
-    EXPECT_TRUE(tiny.err.contains("presented no frame")) << tiny.err.toStdString();
+    for (const char* factor : {"0.1", "2.5", "10"}) {
+        const Finished r = run({"--script", ok}, {QString("QT_SCALE_FACTOR=") + factor});
+        EXPECT_EQ(r.status, 0) << factor << ": " << r.err.toStdString();
+    }
+}
+
+// A window that presents nothing fails a script after a bounded wait
+// instead of holding it for ever.
+TEST_F(AppTest, AWindowThatPresentsNoFrameFailsTheScriptInsteadOfHoldingIt) {
+    start();
+    session->window().hide();
+    ScriptRunner runner(*session, {"dump"}, QString());
+    runner.set_frame_limit_ms(300);
+    int status = -1;
+    QObject::connect(&runner, &ScriptRunner::finished, [&](int code) { status = code; });
+    runner.start();
+    ASSERT_TRUE(wait_for([&] { return status >= 0; }, 10000));
+    EXPECT_EQ(status, 1);
 }
 
 namespace {
