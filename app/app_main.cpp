@@ -4,13 +4,13 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/app_session.hpp"
 #include "app/automation/frame_watch.hpp"
 #include "app/automation/script_runner.hpp"
+#include "app/run_environment.hpp"
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/selfcheck/self_test_cases.hpp"
@@ -29,37 +29,17 @@ constexpr int store_images = 20;
 const int self_test_cases = static_cast<int>(selfcheck::case_count());
 constexpr int store_run_limit_ms = 120'000;
 
-bool env_set(const char* name) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0';
-}
-
-// Chooses the platform plugin before Qt starts. Runs that need no display go
-// offscreen, and a window without any display says how to get one instead
-// of ending in Qt's own abort.
-bool choose_platform(const AppOptions& options) {
-    if (env_set("QT_QPA_PLATFORM")) return true;
-    if (options.headless_run()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }
-    if (env_set("DISPLAY") || env_set("WAYLAND_DISPLAY")) return true;
+// Without a window to open, the run says how to get one, in one line,
+// instead of ending in Qt's own abort.
+bool window_can_start() {
+    const std::string problem = window_platform_problem();
+    if (problem.empty()) return true;
     std::fprintf(stderr,
-                 "proporzioni: no display to open a window on; run it under xvfb-run, or with "
-                 "QT_QPA_PLATFORM=vnc (then view localhost:5900), or use --selftest, "
-                 "--store-screenshots or --script, which run offscreen\n");
+                 "proporzioni: %s; run it under xvfb-run, or through scripts/run.sh (which serves "
+                 "it over VNC on localhost:5900), or use --selftest, --store-screenshots or "
+                 "--script, which run offscreen\n",
+                 problem.c_str());
     return false;
-}
-
-void prepare_environment(const AppOptions& options) {
-    // The offscreen platform has no OpenGL: Qt Quick draws in software there.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !env_set("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    // A script's lines wait for the frame after them: one render thread, the UI's.
-    if (!options.script.empty() && !env_set("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
-    // The store images are made at the device's pixel size and pixel ratio.
-    if (options.store_screenshots)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.store_screenshots->pixel_ratio));
 }
 
 }  // namespace
@@ -86,19 +66,23 @@ void after_first_frame(AppSession& session, const std::function<void()>& then) {
     session.window().update();
 }
 
+// Every line of the developer log goes to stdout once, in order (headings,
+// verdicts, the time), then the summary; none of them to stderr.
 int run_selftest(AppSession& session) {
     int correct = 0;
     int wrong = 0;
-    const QMetaObject::Connection log = QObject::connect(
-        &session.platform(), &QtPlatform::logged, [&](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Info) std::printf("%s\n", line.c_str());
-            if (line == "Corretto") ++correct;
-            if (line == "Errato") ++wrong;
-        });
+    session.platform().dev_log_to_stderr = false;
+    const QMetaObject::Connection log = QObject::connect(&session.platform(), &QtPlatform::logged,
+                                                         [&](LogLevel, const std::string& line) {
+                                                             std::printf("%s\n", line.c_str());
+                                                             if (line == "Corretto") ++correct;
+                                                             if (line == "Errato") ++wrong;
+                                                         });
     session.start();
     session.platform().navigator().tap_overlay("testa");
     QObject::disconnect(log);
     std::printf("%d of %d cases correct\n", correct, self_test_cases);
+    std::fflush(stdout);
     return correct == self_test_cases && wrong == 0 ? exit_ok : exit_failure;
 }
 
@@ -135,7 +119,8 @@ int run_script(AppSession& session, QGuiApplication& app, const QStringList& lin
     ScriptRunner runner(session, frames, lines, QString::fromStdString(session.options().dump));
     QObject::connect(&runner, &ScriptRunner::finished, &app, [&](int code) { app.exit(code); });
     session.start();
-    after_first_frame(session, [&] { runner.start(); });
+    // The first line waits for the first frame, within the runner's limit.
+    runner.start();
     return app.exec();
 }
 
@@ -170,7 +155,11 @@ int run_app(int argc, char** argv) {
             return exit_usage;
         }
     }
-    if (!choose_platform(options)) return exit_failure;
+    if (const std::string e = environment_error(options); !e.empty()) {
+        std::fprintf(stderr, "proporzioni: %s\n", e.c_str());
+        return exit_usage;
+    }
+    if (!options.headless_run() && !window_can_start()) return exit_failure;
     prepare_environment(options);
 
     QGuiApplication app(argc, argv);

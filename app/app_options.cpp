@@ -1,5 +1,6 @@
 #include "app/app_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,8 @@ const char* const app_usage =
     "       proporzioni --script FILE [--dump OUT.jsonl]\n"
     "LABEL is \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\" or \"Tablet 12.9\".\n"
     "--report-endpoint URL sends feedback reports there instead of the built-in address.\n";
+
+const char* const window_sizes_text = "WxH from 320x480 (or 480x320 turned) to 4096x4096";
 
 namespace {
 
@@ -65,7 +68,7 @@ std::optional<std::pair<int, int>> parse_size(const std::string& text) {
     if (x == std::string::npos) return std::nullopt;
     const auto w = parse_side(std::string_view(text).substr(0, x));
     const auto h = parse_side(std::string_view(text).substr(x + 1));
-    if (!w || !h) return std::nullopt;
+    if (!w || !h || std::max(*w, *h) < min_window_long_side) return std::nullopt;
     return std::make_pair(*w, *h);
 }
 
@@ -77,8 +80,7 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
     if (option == "--size") {
         const auto size = parse_size(v);
         if (!size) {
-            error = "--size: \"" + excerpt(v) + "\" is not WxH with sides from " +
-                    std::to_string(min_window_side) + " to " + std::to_string(max_window_side);
+            error = "--size: \"" + excerpt(v) + "\" is not " + window_sizes_text;
             return false;
         }
         out.width = size->first;

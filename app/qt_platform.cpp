@@ -11,6 +11,7 @@
 #include "core/process_records.hpp"
 
 Q_LOGGING_CATEGORY(lcDev, "proporzioni.dev")
+Q_LOGGING_CATEGORY(lcHost, "proporzioni.host")
 
 namespace Orvanti::app {
 
@@ -45,6 +46,9 @@ QtPlatform::~QtPlatform() {
 }
 
 void QtPlatform::start() {
+    if (!store_.damage().empty())
+        host_warning("the settings file " + store_.file_name().toStdString() + " " +
+                     store_.damage() + ": the app starts on its defaults");
     load_screen(navigation::screen_names::Menu_Principale);
     navigator_.settle();
 }
@@ -113,7 +117,8 @@ void QtPlatform::on_frame_swapped() {
 
 void QtPlatform::pref_save() {
     if (!prefs_.save())
-        LogWarning("the settings could not be saved to " + store_.file_name().toStdString());
+        host_warning("the settings could not be saved to " + store_.file_name().toStdString() +
+                     ": " + store_.save_error());
 }
 
 platform::DeviceLanguage QtPlatform::system_language() const {
@@ -136,24 +141,29 @@ void QtPlatform::open_url(const std::string& url) {
     // Only web pages: the address comes from a build setting, and a browser
     // is the only program this may start.
     if (!u.isValid() || (u.scheme() != "https" && u.scheme() != "http")) {
-        LogWarning("not a web address: " + url);
+        host_warning("not a web address: " + url);
         return;
     }
-    if (!QDesktopServices::openUrl(u)) LogWarning("no browser took " + url);
+    if (!QDesktopServices::openUrl(u)) host_warning("no browser took " + url);
+}
+
+void QtPlatform::host_warning(const std::string& line) {
+    qCWarning(lcHost).noquote() << QString::fromStdString(line);
+    emit hostWarned(line);
 }
 
 void QtPlatform::log_info(const std::string& line) {
-    qCInfo(lcDev).noquote() << QString::fromStdString(line);
+    if (dev_log_to_stderr) qCInfo(lcDev).noquote() << QString::fromStdString(line);
     emit logged(LogLevel::Info, line);
 }
 
 void QtPlatform::log_warning(const std::string& line) {
-    qCWarning(lcDev).noquote() << QString::fromStdString(line);
+    if (dev_log_to_stderr) qCWarning(lcDev).noquote() << QString::fromStdString(line);
     emit logged(LogLevel::Warning, line);
 }
 
 void QtPlatform::log_error(const std::string& line) {
-    qCCritical(lcDev).noquote() << QString::fromStdString(line);
+    if (dev_log_to_stderr) qCCritical(lcDev).noquote() << QString::fromStdString(line);
     emit logged(LogLevel::Error, line);
 }
 
@@ -174,12 +184,13 @@ QImage QtPlatform::grab_without_chrome() {
 void QtPlatform::capture_screen(const std::filesystem::path& png) {
     const QImage image = grab_without_chrome();
     const bool written = !image.isNull() && image.save(qt_path(png), "PNG");
-    if (!written) LogError("cannot write the screenshot " + png.string());
+    if (!written) host_warning("cannot write the screenshot " + png.string());
     emit captured(written);
 }
 
 void QtPlatform::create_folder(const std::filesystem::path& folder) {
-    if (!QDir().mkpath(qt_path(folder))) LogError("cannot create the folder " + folder.string());
+    if (!QDir().mkpath(qt_path(folder)))
+        host_warning("cannot create the folder " + folder.string());
 }
 
 void QtPlatform::send_report(const std::string& description, std::function<void(bool sent)> done) {

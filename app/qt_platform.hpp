@@ -1,11 +1,12 @@
 #pragma once
 // The platform on Qt, and the screen factory of the core's navigator:
-// screens are QML files built into the window, preferences live in QSettings
-// behind the overlay that only a save writes through, the log is the
-// category "proporzioni.dev", frames are the window's presented frames,
-// captures are window grabs, the ad SDK and the report service are the
-// app's own stand-ins. What a run does with the log and the captures it
-// learns from the signals.
+// screens are QML files built into the window, preferences live in the
+// settings store behind the overlay that only a save writes through, the log
+// is the category "proporzioni.dev" (the host's own warnings go to
+// "proporzioni.host"), frames are the window's presented frames, captures
+// are window grabs, the ad SDK and the report service are the app's own
+// stand-ins. What a run does with the log and the captures it learns from
+// the signals.
 #include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
@@ -27,6 +28,7 @@
 #include "core/screens/navigator.hpp"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDev)
+Q_DECLARE_LOGGING_CATEGORY(lcHost)
 
 namespace Orvanti::app {
 
@@ -64,6 +66,15 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     // (null otherwise): the screen's items may ask it for their models.
     const screens::ScreenLayout* building() const { return building_; }
 
+    // A warning of the host's own (a settings file it cannot use, a save
+    // that failed, a browser that did not start): not a line of the
+    // developer log, which carries what the app's logic writes there.
+    void host_warning(const std::string& line);
+
+    // False: the developer log reaches the `logged` signal only, not stderr
+    // (the self-test prints it on stdout itself).
+    bool dev_log_to_stderr = true;
+
     // platform::Platform
     void load_screen(std::string_view name) override { navigator_.request(name); }
     std::string active_screen_name() const override { return navigator_.active_name(); }
@@ -96,6 +107,8 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     void tapped(const QString& control);
     // Every line of the developer log, as it is written.
     void logged(Orvanti::app::LogLevel level, const std::string& line);
+    // Every warning of the host's own, as it is written.
+    void hostWarned(const std::string& line);
     // A capture was written (or could not be).
     void captured(bool written);
     // True while a capture hides the developer panel and the ads and grabs

@@ -1,35 +1,187 @@
 #include "app/settings_store.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+
 namespace Orvanti::app {
 
 namespace {
 
-constexpr const char* organisation = "Proporzioni";
-constexpr const char* application = "proporzioni";
+// The keys the app itself stores; whatever else a file holds is not its
+// own and is never carried into the next file.
+constexpr const char* own_keys[] = {"lingua", "consenso"};
+
+QString default_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/Proporzioni/proporzioni.ini";
+}
+
+std::string system_error(int error) {
+    return std::strerror(error);
+}
+
+bool plain_key(const std::string& key) {
+    if (key.empty()) return false;
+    for (const char c : key) {
+        const bool word =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word) return false;
+    }
+    return true;
+}
+
+bool has_control(const std::string& value) {
+    for (const char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) return true;
+    }
+    return false;
+}
+
+// A value as QSettings writes a string: a leading "@" doubled (it marks a
+// typed value), quotes around a value with a separator or an outer space,
+// and backslash escapes for the quote and the backslash.
+QByteArray escaped(const std::string& value) {
+    QByteArray out;
+    if (!value.empty() && value.front() == '@') out += '@';
+    bool quotes = !value.empty() && (value.front() == ' ' || value.back() == ' ');
+    for (const char c : value) {
+        if (c == ';' || c == ',' || c == '=') quotes = true;
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return quotes ? '"' + out + '"' : out;
+}
+
+bool write_all(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<std::size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Writes `bytes` to a new file beside `path` and renames it over whatever
+// entry stands at `path`: a link is replaced, never followed, and a FIFO or
+// a device is replaced without a byte going through it.
+bool replace_file(const QString& path, const QByteArray& bytes, std::string& error) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        error = "cannot create its folder";
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(path);
+    // A settings file its owner made read-only stays as it is, though its
+    // folder would let a rename replace it.
+    struct stat old {};
+    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::access(target.constData(), W_OK) != 0) {
+        error = system_error(errno);
+        return false;
+    }
+    QByteArray temp = target + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = system_error(errno);
+        return false;
+    }
+    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+    int failure = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        error = system_error(failure);
+        return false;
+    }
+    // Judged by what now stands at the path, not by the calls that made it.
+    struct stat st {};
+    if (::lstat(target.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size != bytes.size()) {
+        error = "the file in place is not the one written";
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
-SettingsStore::SettingsStore()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, organisation, application) {}
-
-std::optional<std::string> SettingsStore::read(const std::string& key) const {
-    const QString k = QString::fromStdString(key);
-    if (!settings_.contains(k)) return std::nullopt;
-    return settings_.value(k).toString().toStdString();
+SettingsStore::SettingsStore(QString path)
+    : path_(path.isEmpty() ? default_path() : std::move(path)) {
+    read_file();
 }
 
-// A QSettings object reports the first error it ever met, and reading a
-// damaged file is one: through the long-lived object every later save of
-// such a file would read as failed, though the file was written. An object
-// of its own per save reports that save alone.
-bool SettingsStore::write(const std::map<std::string, std::string>& values) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, organisation, application);
-    // Never written in place: a kill mid-save leaves the old file or the new.
-    settings.setAtomicSyncRequired(true);
+// Looked at before it is opened: opening a FIFO waits for a writer, and
+// opening a device can act on it. The file is read only when it is a
+// regular file of a sane size.
+void SettingsStore::read_file() {
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        if (errno != ENOENT) damage_ = "cannot be looked at: " + system_error(errno);
+        return;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        damage_ = "is a symbolic link";
+    } else if (!S_ISREG(st.st_mode)) {
+        damage_ = "is not a regular file";
+    } else if (st.st_size > max_file_size) {
+        damage_ = "is larger than " + std::to_string(max_file_size / 1024) + " KiB";
+    }
+    if (!damage_.empty()) return;
+    const QSettings settings(path_, QSettings::IniFormat);
+    for (const char* key : own_keys) {
+        if (settings.contains(key)) values_[key] = settings.value(key).toString().toStdString();
+    }
+}
+
+std::optional<std::string> SettingsStore::read(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+QByteArray SettingsStore::ini_text(const std::map<std::string, std::string>& values) {
+    QByteArray out = "[General]\n";
     for (const auto& [key, value] : values)
-        settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+        out += QByteArray::fromStdString(key) + '=' + escaped(value) + '\n';
+    return out;
+}
+
+bool SettingsStore::write(const std::map<std::string, std::string>& values) {
+    std::map<std::string, std::string> next = values_;
+    for (const auto& [key, value] : values) {
+        // The app's keys and values are words; anything else is a mistake
+        // that must not reach the file as a line of its own.
+        if (!plain_key(key) || has_control(value)) {
+            save_error_ = "a key or a value that is not a word of the app's";
+            return false;
+        }
+        next[key] = value;
+    }
+    save_error_.clear();
+    if (!replace_file(path_, ini_text(next), save_error_)) return false;
+    values_ = std::move(next);
+    return true;
 }
 
 }  // namespace Orvanti::app

@@ -11,7 +11,10 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
           qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
           qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qttest
-          fonts-dejavu-core)
+          fonts-dejavu-core
+          # scripts/run.sh without a display: an X server with a VNC server
+          # that can be bound to the loopback address.
+          tigervnc-standalone-server)
 
 missing=()
 for p in "${packages[@]}"; do

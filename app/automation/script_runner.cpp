@@ -13,6 +13,7 @@
 #include "app/automation/item_facts.hpp"
 #include "app/automation/screen_dump.hpp"
 #include "app/automation/window_input.hpp"
+#include "core/text/utf8.hpp"
 
 namespace Orvanti::app {
 
@@ -23,14 +24,20 @@ constexpr int idle_limit_ms = 60'000;
 constexpr int idle_poll_ms = 10;
 // A name longer than any layout's is refused before it is looked up.
 constexpr int max_name = 200;
+// A script is a person's list of steps: a file beyond this is a mistake,
+// and reading it whole would only cost memory.
+constexpr qint64 max_script_bytes = qint64{1024} * 1024;
 
 // A message stays one line whatever the script held: line breaks and
 // other control characters (a NUL would end the message) become "?".
-QString one_line(QString text) {
-    if (text.size() > 80) text = text.left(80) + "...";
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control) c = '?';
-    return text;
+QString one_line(const QString& text) {
+    return QString::fromStdString(text::one_line(text.toStdString(), 80));
+}
+
+bool has_control(const QString& text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control) return true;
+    return false;
 }
 
 // Ends the process as a phone's system ends an app: no handler, no
@@ -76,15 +83,34 @@ ScriptRunner::ScriptRunner(AppSession& session, FrameWatch& frames, const QStrin
       commands_(commands_of(lines)),
       dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
+    frame_timer_.setSingleShot(true);
+    frame_timer_.setInterval(default_frame_limit_ms);
+    connect(&frame_timer_, &QTimer::timeout, this, [this] {
+        if (!waiting_for_frame_) return;
+        waiting_for_frame_ = false;
+        fail(QString("no frame was presented within %1 ms").arg(frame_timer_.interval()));
+    });
 }
 
+// Read in pieces up to the limit, so a pipe works as well as a file and a
+// huge file is never read whole.
 bool ScriptRunner::read_lines(const QString& path, QStringList& lines, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = "cannot read the script " + one_line(path);
         return false;
     }
-    lines = QString::fromUtf8(file.readAll()).split('\n');
+    QByteArray bytes;
+    while (bytes.size() <= max_script_bytes) {
+        const QByteArray piece = file.read(max_script_bytes + 1 - bytes.size());
+        if (piece.isEmpty()) break;
+        bytes += piece;
+    }
+    if (bytes.size() > max_script_bytes) {
+        error = "the script " + one_line(path) + " is larger than 1 MiB";
+        return false;
+    }
+    lines = QString::fromUtf8(bytes).split('\n');
     return true;
 }
 
@@ -111,13 +137,15 @@ bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
                 fault = "tap needs one control name";
         } else if (command == "key") {
             if (arg.isEmpty()) fault = "key needs an argument";
+            if (has_control(arg))
+                fault =
+                    "key types text; a control character is not text (name the key: "
+                    "Enter, Escape, Backspace, Delete, Tab)";
         } else if (command == "shot") {
             if (arg.isEmpty() || !writable_file_path(arg.toStdString()))
                 fault = "shot needs a PNG file in a folder this user can write";
         } else if (command == "size") {
-            if (!parse_size(arg.toStdString()))
-                fault = "size needs WxH with sides from " + QString::number(min_window_side) +
-                        " to " + QString::number(max_window_side);
+            if (!parse_size(arg.toStdString())) fault = QString("size needs ") + window_sizes_text;
         } else if (command == "theme") {
             if (arg != "light" && arg != "dark") fault = "theme is light or dark";
         } else if (command == "wait" || command == "dump" || command == "kill") {
@@ -142,11 +170,16 @@ void ScriptRunner::start() {
         }
         dump_open_ = true;
     }
-    QTimer::singleShot(0, this, &ScriptRunner::run_next);
+    // The first line runs once the first screen has been presented.
+    settle_then_next();
 }
 
 void ScriptRunner::fail(const QString& message) {
-    std::fprintf(stderr, "script line %d: %s\n", line_, qPrintable(message));
+    if (line_ == 0) {
+        std::fprintf(stderr, "script: %s\n", qPrintable(message));
+    } else {
+        std::fprintf(stderr, "script line %d: %s\n", line_, qPrintable(message));
+    }
     emit finished(1);
 }
 
@@ -211,25 +244,26 @@ bool ScriptRunner::run(const Command& c, QString& error) {
 }
 
 bool ScriptRunner::tap(const QString& control, QString& error) {
+    const QString name = one_line(control);
     if (control.isEmpty() || control.size() > max_name) {
-        error = "tap: no control named \"" + one_line(control) + "\"";
+        error = "tap: no control named \"" + name + "\"";
         return false;
     }
     QQuickItem* item = control_item(session_, control);
     if (item == nullptr) {
-        error = "tap: no control " + control + " on " +
+        error = "tap: no control " + name + " on " +
                 QString::fromStdString(session_.platform().active_screen_name());
         return false;
     }
     if (!shown(item) || item->width() <= 0 || item->height() <= 0 || !item->isEnabled()) {
-        error = "tap: control " + control + " is not shown";
+        error = "tap: control " + name + " is not shown";
         return false;
     }
     scroll_into_view(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QRectF window(0, 0, session_.window().width(), session_.window().height());
     if (!window.contains(centre)) {
-        error = "tap: control " + control + " lies outside the window";
+        error = "tap: control " + name + " lies outside the window";
         return false;
     }
     frames_.forget_tap();
@@ -239,9 +273,9 @@ bool ScriptRunner::tap(const QString& control, QString& error) {
     // frame is the first one drawn from here on.
     frames_.time_tap(press_ns);
     if (frames_.last_tapped() != control) {
-        error = "tap: the press at the centre of " + control + " did not reach it" +
+        error = "tap: the press at the centre of " + name + " did not reach it" +
                 (frames_.last_tapped().isEmpty() ? QString(" (covered?)")
-                                                 : " but " + frames_.last_tapped());
+                                                 : " but " + one_line(frames_.last_tapped()));
         return false;
     }
     return true;
@@ -257,6 +291,12 @@ bool ScriptRunner::key(const QString& text, QString& error) {
             key_click(session_.window(), k.key);
             return true;
         }
+    }
+    // A control character has no key of its own to press (Qt's table of
+    // keys stops the process on one), and the script check refuses it.
+    if (has_control(text)) {
+        error = "key: a control character is not text";
+        return false;
     }
     // Each character as a key press with its text, as a keyboard types it.
     for (const QChar c : text) key_click(session_.window(), key_of(c), QString(c));
@@ -282,6 +322,7 @@ bool ScriptRunner::dump(QString& error) {
 
 void ScriptRunner::settle_then_next() {
     waiting_for_frame_ = true;
+    frame_timer_.start();
     settle_mark_ = frames_.mark();
     session_.window().update();
 }
@@ -299,6 +340,7 @@ void ScriptRunner::on_frame() {
         return;
     }
     waiting_for_frame_ = false;
+    frame_timer_.stop();
     QTimer::singleShot(0, this, &ScriptRunner::run_next);
 }
 

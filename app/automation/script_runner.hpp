@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 namespace Orvanti::app {
 
@@ -25,15 +26,23 @@ class ScriptRunner final : public QObject {
     ScriptRunner(AppSession& session, FrameWatch& frames, const QStringList& lines,
                  const QString& dump_path, QObject* parent = nullptr);
 
-    // Reads a script file; false with `error` when it cannot be read.
+    // Reads a script file; false with `error` when it cannot be read or is
+    // larger than 1 MiB.
     static bool read_lines(const QString& path, QStringList& lines, QString& error);
     // A script that cannot run as written (an unknown command, a missing or
-    // malformed argument, a name longer than any control's) is refused
+    // malformed argument, a name longer than any control's, a key with a
+    // control character) is refused
     // before its first line runs: false with "line N: ..." in `error`.
     static bool check_lines(const QStringList& lines, QString& error);
 
-    // Starts with the first line (the first screen must be in place).
+    // Starts with the first line once a frame of the first screen (which
+    // must be in place) has been presented.
     void start();
+    // How long the first line, and each line after, waits for the frame
+    // after it before the script fails: a window that presents nothing
+    // must not hold the run for ever.
+    static constexpr int default_frame_limit_ms = 30'000;
+    void set_frame_limit_ms(int ms) { frame_timer_.setInterval(ms); }
 
   signals:
     // 0 at the end of the script, 1 when a line failed (message on stderr).
@@ -67,6 +76,7 @@ class ScriptRunner final : public QObject {
     QFile dump_;
     bool dump_open_ = false;
     bool waiting_for_frame_ = false;
+    QTimer frame_timer_;   // bounds the wait for the frame after a line
     int settle_mark_ = 0;  // the frame watch's mark when the last command ended
 };
 

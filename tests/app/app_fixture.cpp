@@ -40,6 +40,7 @@ void AppTest::stop(bool fresh_settings) {
     reset_process_records();
     warnings.clear();
     errors.clear();
+    host_warnings.clear();
     if (fresh_settings) {
         static int folders = 0;
         config_dir = dir.filePath(QString("config%1").arg(++folders));
@@ -61,7 +62,9 @@ void AppTest::write_settings_file(const QByteArray& bytes) const {
 
 void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOptions& options) {
     if (session) stop();
-    {
+    // Without values to write, whatever a test put in the file's place stays
+    // (opening a FIFO there would wait for a writer).
+    if (!prefs.empty()) {
         QSettings settings(settings_file(), QSettings::IniFormat);
         for (const auto& [key, value] : prefs)
             settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
@@ -73,6 +76,8 @@ void AppTest::start(const std::map<std::string, std::string>& prefs, const AppOp
                          if (level != LogLevel::Info) warnings.push_back(line);
                          if (level == LogLevel::Error) errors.push_back(line);
                      });
+    QObject::connect(&session->platform(), &QtPlatform::hostWarned, session.get(),
+                     [this](const std::string& line) { host_warnings.push_back(line); });
     frames = std::make_unique<FrameWatch>(*session);
     session->start();
     session->window().update();

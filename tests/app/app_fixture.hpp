@@ -56,6 +56,8 @@ class AppTest : public ::testing::Test {
     // its errors alone (a handler that failed).
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
+    // The host's own warnings (settings it could not read or save, ...).
+    std::vector<std::string> host_warnings;
 };
 
 }  // namespace Orvanti::app::testing

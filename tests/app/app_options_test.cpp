@@ -37,7 +37,7 @@ TEST(AppOptions, ValidCommandLinesSetTheirOwnFieldsOnly) {
     const Case cases[] = {
         {{}, "390x844 theme=system"},
         {{"--size", "1242x2208"}, "1242x2208 given theme=system"},
-        {{"--size", "200x4096"}, "200x4096 given theme=system"},  // the accepted range's ends
+        {{"--size", "320x4096"}, "320x4096 given theme=system"},  // the accepted range's ends
         {{"--theme", "light"}, "390x844 theme=light"},
         {{"--theme", "dark"}, "390x844 theme=dark"},
         {{"--developer"}, "390x844 theme=system developer"},

@@ -28,11 +28,12 @@ struct WindowSize {
 };
 
 // Logical sizes: the default phone, the four store sizes at their devices'
-// pixel ratios, a 10-inch tablet, and a phone turned to landscape.
+// pixel ratios, a 10-inch tablet, a phone turned to landscape, and the
+// smallest window the app accepts, upright and turned.
 constexpr WindowSize window_sizes[] = {
     {"phone", 390, 844},         {"Cell 5.5", 414, 736},      {"Cell 6.5", 428, 926},
     {"Cell 720x1280", 360, 640}, {"Tablet 12.9", 1024, 1366}, {"tablet 10-inch", 800, 1280},
-    {"landscape", 844, 390},
+    {"landscape", 844, 390},     {"smallest", 320, 480},      {"smallest turned", 480, 320},
 };
 
 double luminance(const QColor& c) {

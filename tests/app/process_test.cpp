@@ -67,11 +67,28 @@ TEST_F(AppProcess, TheStoreScreenshotRunWritesTwentyImagesOfItsSize) {
     EXPECT_EQ(stored.value("lingua").toString(), "Italiano");
 }
 
-TEST_F(AppProcess, TheSelfTestPassesItsFortyTwoCases) {
-    const Finished r = run({"--selftest"});
+// The self-test prints its developer log on stdout, every line once and
+// in order, just as the terminal front end prints the same run, then the
+// summary; the developer log does not reach stderr.
+TEST_F(AppProcess, TheSelfTestPrintsItsLogOnceOnStdoutThenPassesItsFortyTwoCases) {
+    const QStringList pattern = {"QT_MESSAGE_PATTERN=%{category}: %{message}"};
+    const Finished r = run({"--selftest"}, pattern);
     EXPECT_EQ(r.status, 0) << r.out.toStdString() << r.err.toStdString();
-    EXPECT_EQ(r.out.count("Corretto"), 42);
-    EXPECT_TRUE(r.out.contains("42 of 42 cases correct"));
+    QProcess cli;
+    cli.start(PROPORZIONI_CLI_BINARY, {"selftest"});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    const auto lines = [](const QString& text) {
+        QStringList out = text.split('\n', Qt::SkipEmptyParts);
+        // The time differs from run to run.
+        for (QString& line : out)
+            if (line.startsWith("Tempo impiegato = ")) line = "Tempo impiegato = (time)";
+        return out;
+    };
+    QStringList expected = lines(QString::fromUtf8(cli.readAllStandardOutput()));
+    ASSERT_EQ(expected.count("Corretto"), 42);
+    expected << "42 of 42 cases correct";
+    EXPECT_EQ(lines(r.out), expected);
+    EXPECT_FALSE(r.err.contains("proporzioni.dev")) << r.err.toStdString();
 }
 
 // Each mistake on the command line is a usage error of one line, and no
@@ -95,6 +112,11 @@ TEST_F(AppProcess, WrongOptionsAndScriptsAreUsageErrors) {
         {"--size", "100000x844"},
         {"--size", "99999999999999999999x844"},
         {"--size", "-390x844"},
+        {"--size", "200x200"},
+        {"--size", "319x480"},
+        {"--size", "320x479"},
+        {"--size", "479x320"},
+        {"--size", "400x400"},
         {"--size", "390"},
         {"--size", ""},
         {"--size"},
@@ -117,6 +139,7 @@ TEST_F(AppProcess, WrongOptionsAndScriptsAreUsageErrors) {
         {"--script", script(QString(100000, 'z') + "\n")},
         {"--script", script("tap uno due\n")},
         {"--script", script("size 10x10\n")},
+        {"--script", script("size 200x200\n")},
         {"--script", script("size 0x0\n")},
         {"--script", script("theme blue\n")},
         {"--script", script("wait now\n")},

@@ -1,15 +1,25 @@
-// The app against a settings file that storage or a kill has damaged: it
-// starts on the screen the first-start rules give for what could be read
-// of the file, and the first save after that writes a sound file again.
+// The app against a settings file that storage or a kill has damaged, or
+// that something else stands in the place of: it starts on the screen the
+// first-start rules give for what could be read of the file, and the first
+// save after that writes a sound file again, never through what stood there.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <random>
 
+#include "app/settings_store.hpp"
 #include "tests/app/app_fixture.hpp"
+#include "tests/app/app_process.hpp"
 
 namespace Orvanti::app::testing {
 
@@ -76,6 +86,7 @@ class DamagedSettings : public AppTest {
         }
         EXPECT_EQ(screen(), "Menu_Principale");
         EXPECT_TRUE(warnings.empty()) << warnings.front();
+        EXPECT_TRUE(host_warnings.empty()) << host_warnings.front();
         // A next start finds both answers and asks nothing.
         EXPECT_EQ(screen_for(read_all(settings_file()), config_dir + "-after.ini"),
                   "Menu_Principale")
@@ -114,8 +125,9 @@ TEST_F(DamagedSettings, GarbageQuotesAndWrongValues) {
     }
 }
 
-// Nothing can be written where a folder stands: the app still starts, asks,
-// logs that each save failed, and goes on with the answers in memory.
+// Nothing can be written where a folder stands: the app says once that it
+// cannot read the settings, still starts, asks, logs that each save failed,
+// and goes on with the answers in memory.
 TEST_F(DamagedSettings, AFolderWhereTheFileShouldBe) {
     stop(true);
     ASSERT_TRUE(QDir().mkpath(settings_file()));
@@ -126,10 +138,180 @@ TEST_F(DamagedSettings, AFolderWhereTheFileShouldBe) {
     ASSERT_EQ(run({"tap acconsenti"}), 0);
     EXPECT_EQ(screen(), "Menu_Principale");
     EXPECT_EQ(label("risolutore_testo"), "Solver");
-    ASSERT_EQ(warnings.size(), 3u);  // the device language, English, the consent
-    for (const std::string& w : warnings)
-        EXPECT_NE(w.find("the settings could not be saved"), std::string::npos) << w;
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    // Not read, then the device language, English, the consent not saved.
+    ASSERT_EQ(host_warnings.size(), 4u);
+    EXPECT_NE(host_warnings[0].find("is not a regular file"), std::string::npos)
+        << host_warnings[0];
+    for (std::size_t i = 1; i < host_warnings.size(); ++i)
+        EXPECT_NE(host_warnings[i].find("the settings could not be saved"), std::string::npos)
+            << host_warnings[i];
     EXPECT_TRUE(QFileInfo(settings_file()).isDir());
+}
+
+namespace {
+
+struct InPlace {
+    const char* what;
+    // Makes the entry at `path`; false when this machine cannot.
+    std::function<bool(const QString& path, const QString& outside)> make;
+    // The file a link points to, outside the configuration folder, and
+    // what it holds (empty: it does not exist).
+    QByteArray target_bytes;
+};
+
+bool link_to(const QString& path, const QString& target) {
+    return symlink(target.toLocal8Bit().constData(), path.toLocal8Bit().constData()) == 0;
+}
+
+}  // namespace
+
+// A link, a FIFO or a device in the file's place is not read, is said once,
+// and the first save replaces the entry itself: a link's target keeps its
+// bytes, and nothing is written through a FIFO or a device.
+TEST_F(DamagedSettings, SomethingElseInTheFilesPlaceIsNeitherReadNorWrittenThrough) {
+    const InPlace cases[] = {
+        {"a link to a file outside the config folder", link_to,
+         "# a shell's own file\nexport PATH=/usr/bin\n"},
+        {"a link to a sound settings file", link_to, valid_file},
+        {"a dangling link", link_to, {}},
+        {"a FIFO",
+         [](const QString& path, const QString&) {
+             return mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
+         },
+         {}},
+        {"a character device (the null device)",
+         [](const QString& path, const QString&) {
+             return mknod(path.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         },
+         {}},
+    };
+    for (const InPlace& c : cases) {
+        SCOPED_TRACE(c.what);
+        stop(true);
+        QDir().mkpath(QFileInfo(settings_file()).path());
+        const QString outside = config_dir + "-outside/bashrc";
+        QDir().mkpath(QFileInfo(outside).path());
+        if (!c.target_bytes.isEmpty()) {
+            QFile f(outside);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.target_bytes);
+        }
+        if (!c.make(settings_file(), outside)) {
+            std::printf("skipped %s: cannot be made here (%s)\n", c.what, std::strerror(errno));
+            continue;
+        }
+        start({});
+        ASSERT_EQ(screen(), "Seleziona_lingua");
+        ASSERT_EQ(host_warnings.size(), 1u);
+        EXPECT_NE(host_warnings[0].find("the app starts on its defaults"), std::string::npos)
+            << host_warnings[0];
+        ASSERT_EQ(run({"tap fatto", "tap nega"}), 0);
+        EXPECT_EQ(screen(), "Menu_Principale");
+        EXPECT_EQ(host_warnings.size(), 1u) << host_warnings.back();
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+        struct stat st {};
+        ASSERT_EQ(lstat(settings_file().toLocal8Bit().constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the entry was not replaced by a file";
+        EXPECT_EQ(screen_for(read_all(settings_file()), config_dir + "-after.ini"),
+                  "Menu_Principale");
+        if (c.target_bytes.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(outside)) << "a save made the link's target";
+        } else {
+            EXPECT_EQ(read_all(outside), c.target_bytes) << "a save wrote the link's target";
+        }
+    }
+}
+
+// A file too big to be the app's own is not read at all; one of a sane
+// size is read whatever it holds. Either way every save after is judged
+// by the file it wrote (a read that met garbage does not make them all
+// "failed"), and writes the app's own keys alone.
+TEST_F(DamagedSettings, BigFilesAndRandomBytes) {
+    QByteArray at_limit = valid_file;
+    for (int i = 0; at_limit.size() < SettingsStore::max_file_size; ++i)
+        at_limit += "unknown" + QByteArray::number(i) + "=value\n";
+    at_limit.truncate(SettingsStore::max_file_size - 1);
+    at_limit += '\n';
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool too_big;
+    } cases[] = {
+        {"64 KiB: the app's keys and unknown ones", at_limit, false},
+        {"one byte over 64 KiB", at_limit + "x", true},
+        {"70 MB of keys", valid_file + QByteArray("k=v\n").repeated(70 * 1024 * 1024 / 4), true},
+        {"random bytes, 60 KB", garbage(60000, 4), false},
+        {"random bytes, 120 KB", garbage(120000, 5), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stop(true);
+        write_settings_file(c.bytes);
+        const std::string expected =
+            c.too_big ? "Seleziona_lingua" : screen_for(c.bytes, config_dir + "-copy.ini");
+        start({});
+        ASSERT_EQ(screen(), expected);
+        ASSERT_EQ(host_warnings.size(), c.too_big ? 1u : 0u);
+        if (c.too_big) {
+            EXPECT_NE(host_warnings[0].find("is larger than 64 KiB"), std::string::npos);
+        }
+        if (screen() == "Seleziona_lingua") {
+            ASSERT_EQ(run({"tap fatto"}), 0);
+        }
+        if (screen() == "Consenso_annunci_personalizzati") {
+            ASSERT_EQ(run({"tap nega"}), 0);
+        }
+        ASSERT_EQ(screen(), "Menu_Principale");
+        ASSERT_EQ(run({"tap impostazioni", "tap lingua", "tap english", "tap fatto"}), 0);
+        EXPECT_EQ(host_warnings.size(), c.too_big ? 1u : 0u) << host_warnings.back();
+        const QString copy = config_dir + "-keys.ini";
+        ASSERT_TRUE(QFile::copy(settings_file(), copy));
+        const QSettings after(copy, QSettings::IniFormat);
+        QStringList keys = after.allKeys();
+        keys.sort();
+        EXPECT_EQ(keys, QStringList({"consenso", "lingua"}));
+        EXPECT_EQ(after.value("lingua").toString(), "English");
+        EXPECT_LT(QFileInfo(settings_file()).size(), 100);
+    }
+}
+
+// The app writes its values as QSettings would, so any reader of INI files
+// reads them back as they were; a value that would break the file's lines
+// is refused and the file is left as it was.
+TEST(SettingsStoreFile, ValuesComeBackAsWrittenAndBrokenOnesAreRefused) {
+    const QTemporaryDir dir;
+    const std::string values[] = {
+        "Español",   "Français",    "",       "a;b",           "a,b",
+        "a=b",       " lead",       "trail ", "@Variant(\\0)", "@x",
+        "quote\"in", "back\\slash", "#hash",  "[section]",     "ü ñ ç ✓",
+    };
+    int n = 0;
+    for (const std::string& value : values) {
+        const QString path = dir.filePath(QString("%1/proporzioni.ini").arg(++n));
+        SettingsStore store(path);
+        ASSERT_TRUE(store.write({{"lingua", value}})) << value << ": " << store.save_error();
+        EXPECT_EQ(SettingsStore(path).read("lingua"), value);
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("lingua").toString().toStdString(),
+                  value);
+    }
+    const QString path = dir.filePath("refused/proporzioni.ini");
+    SettingsStore store(path);
+    ASSERT_TRUE(store.write({{"lingua", "English"}}));
+    const QByteArray before = read_all(path);
+    for (const std::pair<std::string, std::string>& kv :
+         {std::pair<std::string, std::string>{"lingua", "line\nbreak"},
+          {"lingua", std::string("nul\0", 4)},
+          {"lingua", "bell\a"},
+          {"lingua", "del\x7f"},
+          {"key with space", "x"},
+          {"lingua\nconsenso", "Nega"},
+          {"", "x"}}) {
+        EXPECT_FALSE(store.write({kv})) << kv.first << "=" << kv.second;
+        EXPECT_EQ(read_all(path), before);
+    }
+    EXPECT_EQ(store.read("lingua"), "English");
 }
 
 // A save never writes into the settings file: it writes a new file beside
@@ -155,6 +337,30 @@ TEST_F(AppTest, ASaveReplacesTheSettingsFileAndNeverWritesIntoIt) {
     EXPECT_EQ(QDir(QFileInfo(settings_file()).path())
                   .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"proporzioni.ini"});
+}
+
+// A FIFO in the file's place once held every start for ever, the self-test
+// too: each run finishes, and says once why the settings were not read.
+TEST_F(AppProcess, AFifoInTheSettingsFilesPlaceHoldsNoRun) {
+    QDir().mkpath(QFileInfo(settings_file()).path());
+    const QString dump = dir.filePath("fifo.jsonl");
+    const QList<QStringList> runs = {
+        {"--selftest"},
+        {"--script", script("dump\n"), "--dump", dump},
+    };
+    for (const QStringList& args : runs) {
+        // The first save of each run replaces the FIFO with a file.
+        QFile::remove(settings_file());
+        ASSERT_EQ(mkfifo(settings_file().toLocal8Bit().constData(), 0600), 0);
+        const Finished r = run(args, {}, 60000);
+        const std::string what = args.first().toStdString();
+        EXPECT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+        EXPECT_EQ(r.err.count("is not a regular file: the app starts on its defaults"), 1)
+            << what << ": " << r.err.toStdString();
+    }
+    const QList<QJsonObject> screens = dumps(dump);
+    ASSERT_EQ(screens.size(), 1);
+    EXPECT_EQ(screens[0]["screen"].toString(), "Seleziona_lingua");
 }
 
 }  // namespace Orvanti::app::testing
