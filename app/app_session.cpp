@@ -70,6 +70,8 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     platform_ = std::make_unique<QtPlatform>(setup);
     connect(platform_.get(), &QtPlatform::capturingChanged, bridge_.get(),
             &QmlBridge::set_capturing);
+    connect(outbox_.get(), &ReportOutbox::warned, platform_.get(),
+            [this](const QString& line) { platform_->host_warning(line.toStdString()); });
     // Once the interstitial is closed, the keyboard goes back to the screen.
     connect(ads_.get(), &AdStandIn::changed, this, [this] {
         if (ads_->interstitial_shown()) return;

@@ -10,8 +10,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "core/platform/platform.hpp"
-
 namespace Orvanti::app {
 
 namespace {
@@ -23,10 +21,6 @@ QHttpPart form_part(const char* type, const char* disposition, const QByteArray&
                    QByteArray("form-data; ") + disposition);
     part.setBody(body);
     return part;
-}
-
-void warn(const QString& line) {
-    if (platform::has_platform()) LogWarning(line.toStdString());
 }
 
 // An endpoint as the log may show it: its user, password and query can be
@@ -135,9 +129,9 @@ void ReportOutbox::stored(Stored& job) {
     if (!whole) {
         const QString what = on_disk ? "the screenshot of report " + id : "report " + id;
         const QString why = on_disk ? job.screen_why_not : job.why_not;
-        warn(what + " could not be kept (" + why + ")" +
-             (endpoint_.isEmpty() ? QString(" and no report service is set")
-                                  : QString("; it is sent from memory")));
+        emit warned(what + " could not be kept (" + why + ")" +
+                    (endpoint_.isEmpty() ? QString(" and no report service is set")
+                                         : QString("; it is sent from memory")));
         if (!endpoint_.isEmpty()) {
             memory_.push_back({std::move(job.report), on_disk});
         } else if (!on_disk && last_name_ == name) {
@@ -280,8 +274,8 @@ bool ReportOutbox::answered(QNetworkReply* reply, const QString& name, const Ans
     if (sent) {
         forget(name);
     } else {
-        warn("report " + report_folder::id_of(name) + " not sent to " + shown(endpoint_) + ": " +
-             why_not_sent(*reply, status, answer.failure, limits_.silence));
+        emit warned("report " + report_folder::id_of(name) + " not sent to " + shown(endpoint_) +
+                    ": " + why_not_sent(*reply, status, answer.failure, limits_.silence));
     }
     claims_.erase(name);
     notify(name, sent);
@@ -295,7 +289,7 @@ void ReportOutbox::forget(const QString& name) {
         memory_.erase(in_memory);
     }
     if (!on_disk) return;
-    if (const QString why = report_folder::remove(folder_, name); !why.isEmpty()) warn(why);
+    if (const QString why = report_folder::remove(folder_, name); !why.isEmpty()) emit warned(why);
 }
 
 void ReportOutbox::notify(const QString& name, bool sent) {

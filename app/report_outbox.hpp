@@ -60,6 +60,11 @@ class ReportOutbox final : public QObject {
     bool busy() const { return !storing_.isEmpty() || passes_ > 0; }
     const QString& folder() const { return folder_; }
 
+  signals:
+    // A report could not be kept or sent: the host's own warning, never
+    // with the endpoint's credentials.
+    void warned(const QString& line);
+
   private:
     struct Stored;
     struct Held;

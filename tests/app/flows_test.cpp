@@ -186,13 +186,15 @@ TEST_F(ReportTest, AFailedSendIsLoggedWithoutTheEndpointsCredentials) {
     const std::string logged = "not sent to " + service.url().toStdString() +
                                ": the service answered 301, a redirect, which is not followed";
     EXPECT_EQ(std::count_if(
-                  warnings.begin(), warnings.end(),
+                  host_warnings.begin(), host_warnings.end(),
                   [&](const std::string& line) { return line.find(logged) != std::string::npos; }),
               1);
-    for (const std::string& line : warnings) {
+    for (const std::string& line : host_warnings) {
         for (const char* secret : {"reporter", "s3cret", "k3y", "frag"})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
+    // The host's own warning, not a line of the developer log.
+    for (const std::string& line : warnings) EXPECT_EQ(line.find("not sent"), std::string::npos);
 }
 
 // Leaving a result is when the interstitial shows; while it covers the
