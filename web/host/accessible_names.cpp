@@ -31,6 +31,7 @@ constexpr Names names[] = {
     {"correct", {"Giusta", "Correct", "Correcta", "Correcte"}},
     {"wrong", {"Sbagliata", "Wrong", "Incorrecta", "Incorrecte"}},
     {"impossible", {"Impossibile", "Impossible", "Imposible", "Impossible"}},
+    {"lang", {"it", "en", "es", "fr"}},
     {"developer",
      {"Pannello sviluppatore", "Developer panel", "Panel de desarrollador", "Panneau développeur"}},
 };

@@ -16,6 +16,7 @@ EM_JS(void, js_console, (int level, const char* category, const char* line), {
     if (level === 2) console.error(text);
     else if (level === 1) console.warn(text);
     else console.info(text);
+    if (Module.onLog) Module.onLog(level, UTF8ToString(category), UTF8ToString(line));
 });
 
 // Returns a malloc'd UTF-8 copy, or 0 when the key is absent or storage is unusable.
