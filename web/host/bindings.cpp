@@ -81,6 +81,8 @@ std::string state() {
     out += std::string(",\"banner\":") + (p->stand_in().banner_shown() ? "true" : "false");
     out +=
         std::string(",\"interstitial\":") + (p->stand_in().interstitial_shown() ? "true" : "false");
+    out += std::string(",\"bannerRequested\":") +
+           (p->stand_in().banner_requested() ? "true" : "false");
     out += ",\"names\":" + accessible_names_json(PrefGet("lingua"));
     out += "}";
     return out;

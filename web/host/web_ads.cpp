@@ -84,6 +84,10 @@ std::unique_ptr<platform::InterstitialAd> WebAdStandIn::create_interstitial(
 void WebAdStandIn::load_banner(const std::string& unit_id, const platform::AdRequest& request) {
     log_ads("banner request unit=" + unit_id + " extras=" + extras_text(request));
     ++loading_;
+    if (!banner_requested_) {
+        banner_requested_ = true;
+        if (changed_) changed_();
+    }
     browser::later(load_ms, [weak = std::weak_ptr<WebAdStandIn*>(self_)] {
         const auto self = weak.lock();
         if (!self || *self == nullptr) return;

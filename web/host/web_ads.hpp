@@ -32,6 +32,9 @@ class WebAdStandIn final : public platform::AdSdk {
         const std::string& unit_id) override;
 
     bool banner_shown() const { return banner_shown_; }
+    // A banner was asked for: the page keeps its strip free from then on,
+    // so nothing moves when it arrives.
+    bool banner_requested() const { return banner_requested_; }
     bool interstitial_shown() const { return interstitial_shown_; }
     bool busy() const { return loading_ > 0; }
     void close_interstitial();
@@ -47,6 +50,7 @@ class WebAdStandIn final : public platform::AdSdk {
     // Views the ads record keeps may outlive the stand-in: they hold this weakly.
     std::shared_ptr<WebAdStandIn*> self_ = std::make_shared<WebAdStandIn*>(this);
     bool banner_shown_ = false;
+    bool banner_requested_ = false;
     bool interstitial_shown_ = false;
     int loading_ = 0;
 };

@@ -9,6 +9,7 @@ import { dump, controlElement } from "./probe.js";
 const screenArea = document.getElementById("screen");
 const panelArea = document.getElementById("panel");
 const banner = document.getElementById("banner");
+const bannerSpace = document.getElementById("banner-space");
 const interstitial = document.getElementById("interstitial");
 const closeAd = interstitial.querySelector("[data-control=chiudi_annuncio]");
 const app = document.getElementById("app");
@@ -66,6 +67,7 @@ function sync() {
   }
   if (panel && state.panel) panel.paint({ ...state.panel, names: state.names });
   banner.hidden = !state.banner;
+  bannerSpace.hidden = state.banner || !state.bannerRequested;
   banner.setAttribute("aria-label", state.names.ad);
   closeAd.setAttribute("aria-label", state.names["✕"]);
   if (state.interstitial !== !interstitial.hidden) {
@@ -239,6 +241,7 @@ probe.locate = (name) => {
   const r = e.getBoundingClientRect();
   return { visible: visible && r.width > 0 && r.height > 0 && !e.disabled, x: r.left + r.width / 2, y: r.top + r.height / 2 };
 };
+probe.view = () => view;
 probe.screen = () => (core ? core.screenName() : "");
 probe.idle = async () => core !== null && core.idle() && !(await outboxReady).busy && !dirty && !frameAsked;
 probe.outbox = async () => (await (await outboxReady).pending()).map((r) => r.description);

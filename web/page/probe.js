@@ -14,19 +14,21 @@ function shown(e) {
   return !!e && e.isConnected && e.checkVisibility({ visibilityProperty: true });
 }
 
-function blockish(e) {
-  const d = getComputedStyle(e).display;
-  return d !== "inline" && d !== "contents";
+// A box that hides what does not fit in it.
+function hides(e) {
+  const s = getComputedStyle(e);
+  return s.overflowX !== "visible" || s.overflowY !== "visible";
 }
 
-// Cut: the text is larger than its own box, or than a box around it that
-// hides what does not fit (the screen's own scrolling aside).
+// Cut: the text is larger than its own box where that box hides the rest,
+// or reaches past a box around it that hides what does not fit, or past
+// the window's sides (the screen's own scrolling aside).
 function clipped(e, screen) {
-  if (blockish(e) && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)) return true;
+  if (hides(e) && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)) return true;
   const r = e.getBoundingClientRect();
+  if (r.left < -1 || r.right > innerWidth + 1) return true;
   for (let a = e.parentElement; a && a !== screen && a !== document.body; a = a.parentElement) {
-    const s = getComputedStyle(a);
-    if (s.overflowX === "visible" && s.overflowY === "visible") continue;
+    if (!hides(a)) continue;
     if (a.scrollWidth > a.clientWidth + 1) return true;
     const c = a.getBoundingClientRect();
     if (r.left < c.left - 1 || r.right > c.right + 1 || r.top < c.top - 1 || r.bottom > c.bottom + 1) return true;

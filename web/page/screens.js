@@ -23,6 +23,14 @@ export function tidy(text) {
   return text.trim().replace(/ {2,}/g, " ");
 }
 
+// Draws maths smaller, whole, when it is wider than its box.
+export function fit(box) {
+  box.style.fontSize = "";
+  const room = box.clientWidth;
+  const need = box.scrollWidth;
+  if (room > 0 && need > room) box.style.fontSize = `${Math.floor((100 * room) / need)}%`;
+}
+
 // One screen being built: what it holds by name, and how each part draws.
 class View {
   constructor(layout) {
@@ -33,6 +41,7 @@ class View {
     this.primary = "";
     this.back = "";
     this.focusFirst = null;
+    this.fitters = []; // maths drawn since the last paint, to fit once laid out
   }
   has(control) {
     return this.layout.controls.some((c) => c.name === control);
@@ -65,6 +74,7 @@ class View {
       const tree = readTerm(text);
       e.replaceChildren(tree ? mathml(tree) : h("span", {}, tidy(text)));
       e.setAttribute("aria-label", tree ? plain(tree) : tidy(text));
+      this.fitters.push(e);
     });
     return e;
   }
@@ -100,6 +110,7 @@ class View {
   }
   paint(state) {
     for (const p of this.painters) p(state);
+    for (const box of this.fitters.splice(0)) fit(box);
   }
 }
 
@@ -183,6 +194,7 @@ function fraction(v, numerator, central, denominator, cls = "") {
     const m = mathml(tree);
     box.append(m);
     box.setAttribute("aria-label", plain(tree));
+    v.fitters.push(box);
     // The parts are the drawn pieces: the numerator and the denominator
     // rows of the fraction, and the line that carries "x =".
     const frac = m.querySelector("mfrac");

@@ -115,7 +115,16 @@ export class App {
   }
 
   async tap(control) {
-    const at = await this.page.evaluate((n) => window.__proporzioni.locate(n), control);
+    const locate = () => this.page.evaluate((n) => window.__proporzioni.locate(n), control);
+    // Where the control is once the page holds still (a banner that just
+    // loaded moves what is above it).
+    let at = await locate();
+    for (let i = 0; at !== null && i < 10; i++) {
+      await this.settle();
+      const again = await locate();
+      if (again === null || (again.x === at.x && again.y === at.y && again.visible === at.visible)) break;
+      at = again;
+    }
     if (at === null) throw new AppError(`tap: no control ${control} on ${await this.screen()}`);
     if (!at.visible) throw new AppError(`tap: control ${control} is not shown`);
     const [w, h] = await this.page.evaluate(() => [innerWidth, innerHeight]);
@@ -124,7 +133,13 @@ export class App {
       window.__proporzioni.lastTapped = "";
     });
     await this.page.touchscreen.tap(at.x, at.y);
-    const reached = await this.page.evaluate(() => window.__proporzioni.lastTapped);
+    // The browser makes the click of a tap a little after the touch ends.
+    let reached = "";
+    for (const until = Date.now() + 1000; Date.now() < until; ) {
+      reached = await this.page.evaluate(() => window.__proporzioni.lastTapped);
+      if (reached !== "") break;
+      await new Promise((r) => setTimeout(r, 10));
+    }
     if (reached !== control) throw new AppError(`tap: the touch at the centre of ${control} did not reach it` + (reached ? ` but ${reached}` : " (covered?)"));
   }
 
