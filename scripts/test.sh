@@ -14,7 +14,7 @@ bash scripts/check-layers.sh
 
 echo "== format check"
 dirs=()
-for d in core cli headless tests bench fuzz app; do [ -d "$d" ] && dirs+=("$d"); done
+for d in core cli headless tests bench fuzz app web/host; do [ -d "$d" ] && dirs+=("$d"); done
 find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 # A locale with a decimal comma, so that the test that number text ignores

@@ -168,7 +168,8 @@ export class App {
   }
 
   async shot(file) {
-    await this.page.screenshot({ path: file });
+    // In CSS px, as the phone app saves its window in logical px.
+    await this.page.screenshot({ path: file, scale: "css" });
   }
 
   dump() {
