@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/portability/float_text.hpp"
+
 namespace Orvanti::cli {
 
 namespace {
@@ -71,7 +73,7 @@ std::string json_number(std::optional<double> value) {
     if (!value || !std::isfinite(*value)) return "null";
     if (*value == 0.0) return "0";
     std::array<char, 32> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), *value);
+    const auto res = portability::to_chars_shortest(buf.data(), buf.data() + buf.size(), *value);
     return std::string(buf.data(), res.ptr);
 }
 

@@ -18,12 +18,15 @@ check() {
     fi
 }
 check core '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt)' "core/ includes Qt"
-check core '^\s*#\s*include\s*"(headless|app|cli|tests)/' "core/ includes a host or the tests"
+check core '^\s*#\s*include\s*"(headless|app|cli|web|tests)/' "core/ includes a host or the tests"
+check core '^\s*#\s*include\s*<emscripten' "core/ includes emscripten"
 check headless '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt)' "headless/ includes Qt"
 check headless '^\s*#\s*include\s*"(app|cli|tests)/' "headless/ includes another front end or the tests"
 check cli '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt)' "cli/ includes Qt"
 check cli '^\s*#\s*include\s*"(app|tests)/' "cli/ includes the app or the tests"
-check app '^\s*#\s*include\s*"(headless|cli|tests)/' "app/ includes another host or the tests"
+check app '^\s*#\s*include\s*"(headless|cli|web|tests)/' "app/ includes another host or the tests"
+check web '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt)' "web/ includes Qt"
+check web '^\s*#\s*include\s*"(app|headless|cli|tests)/' "web/ includes another host or the tests"
 # The shipped app drives itself through Qt's event delivery: QtTest is the tests' alone.
 check app '^\s*#\s*include\s*[<"](QTest|QtTest|QSignalSpy)' "app/ includes QtTest"
 # A floor of core/ may include, of this project's own headers, only those in the
@@ -40,10 +43,11 @@ floor() {
         status=1
     fi
 }
-floor numbers '' "core/numbers/ includes another part of the core"
+floor portability '' "core/portability/ includes another part of the core"
+floor numbers 'portability' "core/numbers/ includes more than portability/"
 floor text '' "core/text/ includes another part of the core"
-floor presentation 'numbers text' "core/presentation/ includes more than numbers/ and text/"
-floor arithmetic 'numbers text presentation' \
+floor presentation 'portability numbers text' "core/presentation/ includes more than numbers/ and text/"
+floor arithmetic 'portability numbers text presentation' \
     "core/arithmetic/ includes more than numbers/, text/ and presentation/"
-floor platform 'text' "core/platform/ includes a component"
+floor platform 'portability text' "core/platform/ includes a component"
 exit $status

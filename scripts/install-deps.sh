@@ -14,16 +14,31 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core
           # scripts/run.sh without a display: an X server with a VNC server
           # that can be bound to the loopback address.
-          tigervnc-standalone-server)
+          tigervnc-standalone-server
+          # The web app: the core in WebAssembly, node for its tools and tests,
+          # a browser to drive it headless, a font with a MATH table so the
+          # browser stacks fractions and stretches radicals, and the font
+          # tools that cut the web font the app carries from it.
+          emscripten chromium fonts-stix python3-fonttools python3-brotli)
+# Debian's npm conflicts with a node that brings its own: take Debian's
+# node and npm only where no npm command exists.
+if ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -q
+    $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The browser driver, pinned by web/package-lock.json. It drives Debian's
+# chromium: nothing here downloads a browser.
+cd "$(dirname "$0")/../web"
+if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null
+fi

@@ -2,7 +2,8 @@
 # Builds everything and runs every test: formatting and layering, the
 # default preset (the phone app's UI tests included, offscreen) with
 # clang-tidy and the QML linter, the same suite under AddressSanitizer +
-# UndefinedBehaviorSanitizer, and short fuzz runs.
+# UndefinedBehaviorSanitizer, the core in WebAssembly under node and the web
+# app in headless chromium, and short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ bash scripts/check-layers.sh
 
 echo "== format check"
 dirs=()
-for d in core cli headless tests bench fuzz app; do [ -d "$d" ] && dirs+=("$d"); done
+for d in core cli headless tests bench fuzz app web/host; do [ -d "$d" ] && dirs+=("$d"); done
 find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 # A locale with a decimal comma, so that the test that number text ignores
@@ -38,6 +39,11 @@ for preset in default asan; do
     fi
 done
 
+echo "== preset wasm (the core under node, the web app in headless chromium)"
+cmake --preset wasm >/dev/null
+cmake --build --preset wasm
+ctest --preset wasm -j "$(nproc)"
+(cd web && node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
 
 if [ -f fuzz/CMakeLists.txt ]; then
     echo "== short fuzz runs"

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/numbers/number_format_error.hpp"
+#include "core/portability/float_text.hpp"
 
 namespace Orvanti::Operazioni {
 
@@ -29,8 +30,8 @@ using Buffer = std::array<char, kExactPrecision + 32>;
 
 // "d.ddd...e+xx" with `precision` digits after the point, correctly rounded.
 std::string_view scientific(double magnitude, int precision, Buffer& buf) {
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                             std::chars_format::scientific, precision);
+    auto res =
+        portability::to_chars_scientific(buf.data(), buf.data() + buf.size(), magnitude, precision);
     return {buf.data(), static_cast<std::size_t>(res.ptr - buf.data())};
 }
 
@@ -211,8 +212,8 @@ double to_double(const Scanned& n) {
         clean += digits[first];
         if (last > first) clean.append(".").append(digits, first + 1, last - first);
         clean.append("e").append(std::to_string(exponent));
-        auto res = std::from_chars(clean.data(), clean.data() + clean.size(), magnitude,
-                                   std::chars_format::general);
+        auto res =
+            portability::from_chars_general(clean.data(), clean.data() + clean.size(), magnitude);
         // Out of range leaves the value untouched: the nearest double is then
         // an infinity or a zero.
         if (res.ec == std::errc::result_out_of_range) magnitude = exponent > 0 ? inf : 0.0;

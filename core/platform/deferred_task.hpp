@@ -4,9 +4,10 @@
 // until the platform's next frame and at `co_await other` until that task
 // has ended. Destroying a task destroys its frame, with the tasks it awaits
 // and its pending wait for a frame, so a task may die at any suspension.
-#include <coroutine>
 #include <exception>
 #include <memory>
+
+#include "core/portability/coroutine.hpp"
 
 namespace Orvanti::platform {
 

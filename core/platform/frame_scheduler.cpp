@@ -16,7 +16,7 @@ void FrameScheduler::run_frame(const std::function<void()>& after_each) {
     std::vector<std::shared_ptr<FrameWait>> due;
     due.swap(waiting_);
     for (const auto& wait : due) {
-        const std::coroutine_handle<> handle = std::exchange(wait->handle, nullptr);
+        std::coroutine_handle<> handle = std::exchange(wait->handle, nullptr);
         if (!handle) continue;  // its task was destroyed while waiting
         handle.resume();
         if (after_each) after_each();

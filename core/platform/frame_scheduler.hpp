@@ -1,11 +1,12 @@
 #pragma once
 // Resumes deferred tasks at the next frame. The front end calls run_frame
 // once per presented frame, on the UI thread.
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "core/portability/coroutine.hpp"
 
 namespace Orvanti::platform {
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "core/numbers/number_format_error.hpp"
+#include "core/portability/float_text.hpp"
 
 namespace {
 
@@ -73,6 +73,7 @@ TEST(NumberText, FormatRoundsExactHalvesAwayFromZero) {
         {1000000000000025, "1.00000000000003E+15"},
         {std::ldexp(1.0, -22), "2.38418579101563E-07"},  // 2.384185791015625E-07
         {-std::ldexp(1.0, -22), "-2.38418579101563E-07"},
+        {4830100738893.125, "4830100738893.13"},  // drawn once by a random stream
         // Just below a half, in the exact expansion, stays down.
         {1234567890123444, "1.23456789012344E+15"},
         {0.1234567890123455, "0.123456789012345"},  // 0.12345678901234549...
@@ -86,13 +87,29 @@ TEST(NumberText, FormatRoundsExactHalvesAwayFromZero) {
 
 std::string correctly_rounded_digits(double v) {
     char buf[64];
-    auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    auto res = Orvanti::portability::to_chars_scientific(buf, buf + sizeof buf, std::fabs(v), 14);
     return std::string(buf, res.ptr);
 }
 
-// Off exact ties, 15 correctly rounded digits are those of to_chars; and what
-// is written reads back to a value with the same 15 digits.
+// True when the exact expansion of v has a 5 in its 16th significant digit
+// and nothing after it.
+bool exact_tie(double v) {
+    char buf[800];
+    auto res = Orvanti::portability::to_chars_scientific(buf, buf + sizeof buf, std::fabs(v), 766);
+    const std::string exact(buf, res.ptr);
+    const std::string rest = exact.substr(17, exact.find('e') - 17);
+    return exact[16] == '5' && rest.find_first_not_of('0') == std::string::npos;
+}
+
+// The 15 digits FormatNumber writes: correctly rounded, an exact tie away
+// from zero (as its neighbour above rounds it), where to_chars picks the even one.
+std::string reference_digits(double v) {
+    const double m = std::fabs(v);
+    return correctly_rounded_digits(exact_tie(m) ? std::nextafter(m, kInf) : m);
+}
+
+// What is written has the 15 correctly rounded digits of the value, and
+// reads back to a value with the same 15 digits.
 TEST(NumberText, RandomDoublesRoundCorrectlyAndReadBack) {
     std::mt19937_64 rng(20240611);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -110,8 +127,7 @@ TEST(NumberText, RandomDoublesRoundCorrectlyAndReadBack) {
         const std::string written = FormatNumber(v);
         const double back = ParseNumber(written);
         EXPECT_EQ(FormatNumber(back), written) << "input " << v;
-        EXPECT_EQ(correctly_rounded_digits(back).substr(0, 16),
-                  correctly_rounded_digits(v).substr(0, 16))
+        EXPECT_EQ(correctly_rounded_digits(back).substr(0, 16), reference_digits(v).substr(0, 16))
             << "input " << v << " written " << written;
         EXPECT_EQ(std::signbit(back), std::signbit(v)) << written;
     }

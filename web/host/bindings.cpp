@@ -1,0 +1,127 @@
+// The module's face to the page: the page starts the app with an object
+// that draws it (the Page), taps controls by name and reads what the
+// platform set. Everything else the page does is drawing.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+#include "core/screens/screen_layout.hpp"
+#include "web/host/accessible_names.hpp"
+#include "web/host/web_platform.hpp"
+#include "web/host/web_screen.hpp"
+
+namespace Orvanti::web {
+
+namespace {
+
+class JsPage final : public Page {
+  public:
+    explicit JsPage(emscripten::val page) : page_(std::move(page)) {}
+    void screen_opened(const std::string& name) override { page_.call<void>("screenOpened", name); }
+    void changed() override { page_.call<void>("changed"); }
+    void want_frame() override { page_.call<void>("wantFrame"); }
+    void replacing(const std::string& shown, const std::string& next) override {
+        page_.call<void>("replacing", shown, next);
+    }
+    void send_report(int id, const std::string& description) override {
+        page_.call<void>("sendReport", id, description);
+    }
+
+  private:
+    emscripten::val page_;
+};
+
+struct App {
+    std::unique_ptr<JsPage> page;
+    std::unique_ptr<WebPlatform> platform;
+};
+
+App& app() {
+    static App instance;
+    return instance;
+}
+
+void start(emscripten::val page, bool developer) {
+    App& a = app();
+    a.platform.reset();
+    a.page = std::make_unique<JsPage>(std::move(page));
+    a.platform = std::make_unique<WebPlatform>(*a.page);
+    a.platform->start(developer);
+}
+
+// "" when the tap ran; otherwise why it did not.
+std::string tap(const std::string& control, bool on_panel) {
+    if (!app().platform) return "the app has not started";
+    const platform::Outcome outcome = app().platform->tap(control, on_panel);
+    return outcome.ok() ? std::string() : outcome.message;
+}
+
+void frame() {
+    if (app().platform) app().platform->frame();
+}
+
+std::string screen_name() {
+    return app().platform ? app().platform->active_screen_name() : std::string();
+}
+
+std::string layout(const std::string& name) {
+    const screens::ScreenLayout* l = screens::find_layout(name);
+    return l == nullptr ? std::string("null") : layout_json(*l);
+}
+
+// What the page draws: the shown screen's parts, the panel's, and the ads.
+std::string state() {
+    WebPlatform* p = app().platform.get();
+    if (p == nullptr) return "null";
+    std::string out = "{\"screen\":" + json_quoted(p->active_screen_name());
+    out += ",\"parts\":" + (p->shown() ? p->shown()->state_json() : std::string("null"));
+    out += ",\"panel\":" + (p->panel() ? p->panel()->state_json() : std::string("null"));
+    out += std::string(",\"banner\":") + (p->stand_in().banner_shown() ? "true" : "false");
+    out +=
+        std::string(",\"interstitial\":") + (p->stand_in().interstitial_shown() ? "true" : "false");
+    out += std::string(",\"bannerRequested\":") +
+           (p->stand_in().banner_requested() ? "true" : "false");
+    out += ",\"names\":" + accessible_names_json(PrefGet("lingua"));
+    out += "}";
+    return out;
+}
+
+void set_field(const std::string& name, const std::string& text) {
+    WebPlatform* p = app().platform.get();
+    if (p == nullptr || p->shown() == nullptr) return;
+    const screens::PartDecl* decl = p->shown()->layout().part(name);
+    if (decl == nullptr || decl->kind != screens::PartKind::TextField) return;
+    if (platform::Label* field = p->shown()->label(name)) field->set_text(text);
+}
+
+void close_interstitial() {
+    if (app().platform) app().platform->stand_in().close_interstitial();
+}
+
+void report_done(int id, bool sent) {
+    if (app().platform) app().platform->report_done(id, sent);
+}
+
+bool idle() {
+    return !app().platform || app().platform->idle();
+}
+
+}  // namespace
+
+}  // namespace Orvanti::web
+
+EMSCRIPTEN_BINDINGS(proporzioni) {
+    using namespace Orvanti::web;
+    emscripten::function("start", &start);
+    emscripten::function("tap", &tap);
+    emscripten::function("frame", &frame);
+    emscripten::function("screenName", &screen_name);
+    emscripten::function("layout", &layout);
+    emscripten::function("state", &state);
+    emscripten::function("setField", &set_field);
+    emscripten::function("closeInterstitial", &close_interstitial);
+    emscripten::function("reportDone", &report_done);
+    emscripten::function("idle", &idle);
+}

@@ -1,0 +1,174 @@
+#include "web/host/web_platform.hpp"
+
+#include <cctype>
+#include <chrono>
+
+#include "core/navigation/screen_names.hpp"
+#include "core/process_records.hpp"
+#include "web/host/browser.hpp"
+
+namespace Orvanti::web {
+
+namespace {
+
+constexpr const char* dev_category = "proporzioni.dev";
+constexpr const char* host_category = "proporzioni.host";
+constexpr const char* storage_prefix = "proporzioni.";
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> LocalStorageStore::read(const std::string& key) const {
+    return browser::storage_get(storage_prefix + key);
+}
+
+bool LocalStorageStore::write(const std::map<std::string, std::string>& values) {
+    bool written = true;
+    for (const auto& [key, value] : values)
+        written = browser::storage_set(storage_prefix + key, value) && written;
+    return written;
+}
+
+platform::DeviceLanguage language_of(const std::string& tag) {
+    const std::string primary = lower(tag.substr(0, tag.find_first_of("-_")));
+    if (primary == "en") return platform::DeviceLanguage::English;
+    if (primary == "es") return platform::DeviceLanguage::Spanish;
+    if (primary == "fr") return platform::DeviceLanguage::French;
+    if (primary == "it") return platform::DeviceLanguage::Italian;
+    return platform::DeviceLanguage::Other;
+}
+
+bool web_address(const std::string& url) {
+    const std::string head = lower(url.substr(0, 8));
+    std::size_t host = 0;
+    if (head.rfind("https://", 0) == 0) {
+        host = 8;
+    } else if (head.rfind("http://", 0) == 0) {
+        host = 7;
+    } else {
+        return false;
+    }
+    if (url.size() <= host || url[host] == '/') return false;
+    // No spaces or control characters: the browser would read them its own way.
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+WebPlatform::WebPlatform(Page& page)
+    : page_(page),
+      ads_([this] { page_.changed(); },
+           [this](const std::function<void()>& work) { from_browser(work); }) {
+    platform::set_platform(this);
+    frames_.set_on_wait([this] { page_.want_frame(); });
+}
+
+WebPlatform::~WebPlatform() {
+    navigator_.close_all();
+    release_process_records();
+    platform::set_platform(nullptr);
+}
+
+void WebPlatform::start(bool developer) {
+    if (developer) navigator_.mount_overlay();
+    load_screen(navigation::screens::Menu_Principale);
+    navigator_.settle();
+}
+
+std::unique_ptr<screens::HostedScreen> WebPlatform::build(const screens::ScreenLayout& layout,
+                                                          bool overlay) {
+    return std::make_unique<WebScreen>(layout, overlay, [this] { page_.changed(); });
+}
+
+void WebPlatform::replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) {
+    if (shown != nullptr) page_.replacing(shown->name, next.name);
+}
+
+void WebPlatform::opened(const screens::ScreenLayout& layout) {
+    page_.screen_opened(layout.name);
+}
+
+platform::Outcome WebPlatform::tap(const std::string& control, bool on_panel) {
+    return on_panel ? navigator_.tap_overlay(control) : navigator_.tap(control);
+}
+
+void WebPlatform::frame() {
+    frames_.run_frame([this] { navigator_.settle(); });
+    page_.changed();
+}
+
+void WebPlatform::from_browser(const std::function<void()>& work) {
+    platform::run_handler(work);
+    navigator_.settle();
+    page_.changed();
+}
+
+bool WebPlatform::idle() const {
+    return frames_.idle() && !ads_.busy() && reports_.empty();
+}
+
+void WebPlatform::pref_save() {
+    if (!prefs_.save())
+        browser::console(browser::Level::Warning, host_category,
+                         "the settings could not be saved in this browser's storage");
+}
+
+platform::DeviceLanguage WebPlatform::system_language() const {
+    return language_of(browser::language());
+}
+
+// Only web pages: the address comes from a build setting, and a new
+// browsing context without a handle back is all this may open.
+void WebPlatform::open_url(const std::string& url) {
+    if (!web_address(url)) {
+        browser::console(browser::Level::Warning, host_category, "not a web address: " + url);
+        return;
+    }
+    browser::open_window(url);
+}
+
+void WebPlatform::log_info(const std::string& line) {
+    browser::console(browser::Level::Info, dev_category, line);
+}
+
+void WebPlatform::log_warning(const std::string& line) {
+    browser::console(browser::Level::Warning, dev_category, line);
+}
+
+void WebPlatform::log_error(const std::string& line) {
+    browser::console(browser::Level::Error, dev_category, line);
+}
+
+std::chrono::nanoseconds WebPlatform::now() const {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double, std::milli>(browser::now_ms()));
+}
+
+// The store screenshot tool is the phone app's: the browser writes no files.
+void WebPlatform::capture_screen(const std::filesystem::path& png) {
+    LogError("cannot write the screenshot " + png.string());
+}
+
+void WebPlatform::create_folder(const std::filesystem::path& folder) {
+    LogError("cannot create the folder " + folder.string());
+}
+
+void WebPlatform::send_report(const std::string& description, std::function<void(bool sent)> done) {
+    const int id = next_report_++;
+    reports_[id] = std::move(done);
+    page_.send_report(id, description);
+}
+
+void WebPlatform::report_done(int id, bool sent) {
+    const auto it = reports_.find(id);
+    if (it == reports_.end()) return;
+    std::function<void(bool)> done = std::move(it->second);
+    reports_.erase(it);
+    from_browser([&] { done(sent); });
+}
+
+}  // namespace Orvanti::web

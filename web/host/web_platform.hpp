@@ -1,0 +1,120 @@
+#pragma once
+// The platform in the browser: screens are built for the page by the core's
+// navigator from the same layouts as the phone app, preferences live in
+// localStorage behind the overlay that only a save writes through, the
+// device language is navigator.language, the developer log is the console
+// (category "proporzioni.dev"), the stopwatch is performance.now(), frames
+// are animation frames, and the ad SDK and the report service are the
+// web app's own stand-ins. The page is told what changed through a Page.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/platform/platform.hpp"
+#include "core/platform/preference_overlay.hpp"
+#include "core/screens/navigator.hpp"
+#include "web/host/web_ads.hpp"
+#include "web/host/web_screen.hpp"
+
+namespace Orvanti::web {
+
+// What the page does for the platform.
+class Page {
+  public:
+    virtual ~Page() = default;
+    // A new screen is in place (its opening handlers have run).
+    virtual void screen_opened(const std::string& name) = 0;
+    // A part, the banner or the interstitial changed: the page redraws.
+    virtual void changed() = 0;
+    // A deferred task waits: the page asks the browser for an animation frame.
+    virtual void want_frame() = 0;
+    // The shown screen is about to be replaced by `next`: the page keeps a
+    // picture of it when the report screen comes next.
+    virtual void replacing(const std::string& shown, const std::string& next) = 0;
+    // Keeps and sends a report; the page answers with report_done(id, sent).
+    virtual void send_report(int id, const std::string& description) = 0;
+};
+
+// Preferences in localStorage, each key under the app's prefix.
+class LocalStorageStore final : public platform::PreferenceStore {
+  public:
+    std::optional<std::string> read(const std::string& key) const override;
+    bool write(const std::map<std::string, std::string>& values) override;
+};
+
+class WebPlatform final : public platform::Platform, private screens::ScreenFactory {
+  public:
+    // Installs itself as the process-wide platform.
+    explicit WebPlatform(Page& page);
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    void start(bool developer);
+    screens::Navigator& navigator() { return navigator_; }
+    WebScreen* shown() const { return static_cast<WebScreen*>(navigator_.screen()); }
+    WebScreen* panel() const { return static_cast<WebScreen*>(navigator_.overlay()); }
+    WebAdStandIn& stand_in() { return ads_; }
+
+    // A tap on a control of the shown screen, or of the developer panel.
+    platform::Outcome tap(const std::string& control, bool on_panel);
+    // One animation frame: waiting tasks resume, each followed by its loads.
+    void frame();
+    // The page answers a send_report.
+    void report_done(int id, bool sent);
+    // True when no deferred task, ad request or report send is under way.
+    bool idle() const;
+
+    // platform::Platform
+    void load_screen(std::string_view name) override { navigator_.request(name); }
+    std::string active_screen_name() const override { return navigator_.active_name(); }
+    platform::Element* find_element(std::string_view name) override {
+        return navigator_.find_element(name);
+    }
+    std::string pref_get(const std::string& key) const override { return prefs_.get(key); }
+    void pref_set(const std::string& key, const std::string& value) override {
+        prefs_.set(key, value);
+    }
+    bool pref_has(const std::string& key) const override { return prefs_.has(key); }
+    void pref_save() override;
+    platform::DeviceLanguage system_language() const override;
+    void open_url(const std::string& url) override;
+    void log_info(const std::string& line) override;
+    void log_warning(const std::string& line) override;
+    void log_error(const std::string& line) override;
+    std::chrono::nanoseconds now() const override;
+    platform::AdSdk& ads() override { return ads_; }
+    void capture_screen(const std::filesystem::path& png) override;
+    void create_folder(const std::filesystem::path& folder) override;
+    platform::FrameScheduler& frames() override { return frames_; }
+    void send_report(const std::string& description, std::function<void(bool sent)> done) override;
+
+  private:
+    // screens::ScreenFactory
+    std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
+                                                 bool overlay) override;
+    void replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) override;
+    void opened(const screens::ScreenLayout& layout) override;
+
+    // Runs work that arrives from the browser (a timer, an answer) inside
+    // the handler boundary, then performs the loads it requested.
+    void from_browser(const std::function<void()>& work);
+
+    Page& page_;
+    LocalStorageStore store_;
+    platform::PreferenceOverlay prefs_{store_};
+    platform::FrameScheduler frames_;
+    WebAdStandIn ads_;
+    std::map<int, std::function<void(bool)>> reports_;
+    int next_report_ = 1;
+    screens::Navigator navigator_{*this};
+};
+
+// Maps a BCP 47 tag ("fr-FR", "en", "es-419") to the app's languages.
+platform::DeviceLanguage language_of(const std::string& tag);
+
+// True for an absolute http or https address with a host.
+bool web_address(const std::string& url);
+
+}  // namespace Orvanti::web

@@ -1,0 +1,501 @@
+// How each screen is arranged. The parts and controls come from the
+// screen's layout (the same tables the phone app is built from); this file
+// only says where each one goes and how it looks. A drawn part carries
+// data-part, a control data-control, with its name in the layout.
+import { readLines, readTerm, mathml, plain } from "./math.js";
+
+// ---- Building blocks -------------------------------------------------------
+
+function h(tag, attrs = {}, ...children) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs)) {
+    if (v === false || v === null || v === undefined) continue;
+    if (k === "class") e.className = v;
+    else e.setAttribute(k, v === true ? "" : v);
+  }
+  for (const c of children) if (c !== null && c !== undefined) e.append(c);
+  return e;
+}
+
+// The text as the logic's spacing is meant to be read: no spaces at the
+// ends, a run of spaces as one.
+export function tidy(text) {
+  return text.trim().replace(/ {2,}/g, " ");
+}
+
+// Draws maths smaller, whole, when it is wider than its box.
+export function fit(box) {
+  box.style.fontSize = "";
+  const room = box.clientWidth;
+  const need = box.scrollWidth;
+  if (room > 0 && need > room) box.style.fontSize = `${Math.floor((100 * room) / need)}%`;
+}
+
+// One screen being built: what it holds by name, and how each part draws.
+class View {
+  constructor(layout) {
+    this.layout = layout;
+    this.parts = new Map(); // part name -> element
+    this.controls = new Map(); // control name -> button
+    this.painters = []; // (state) => void, run on every change
+    this.primary = "";
+    this.back = "";
+    this.focusFirst = null;
+    this.fitters = []; // maths drawn since the last paint, to fit once laid out
+  }
+  has(control) {
+    return this.layout.controls.some((c) => c.name === control);
+  }
+  control(name) {
+    return this.layout.controls.find((c) => c.name === name);
+  }
+  part(name) {
+    return this.layout.parts.find((p) => p.name === name);
+  }
+  // The part's element; it is drawn from the label's text.
+  label(name, tag = "p", cls = "") {
+    const e = h(tag, { class: cls, "data-part": name });
+    this.parts.set(name, e);
+    this.painters.push((s) => {
+      const text = tidy(s.labels[name] ?? "");
+      if (e.textContent !== text) e.textContent = text;
+    });
+    return e;
+  }
+  // A label drawn as maths when it reads as a term.
+  math(name, cls = "") {
+    const e = h("div", { class: "math " + cls, "data-part": name, role: "img" });
+    this.parts.set(name, e);
+    let last = null;
+    this.painters.push((s) => {
+      const text = s.labels[name] ?? "";
+      if (text === last) return;
+      last = text;
+      const tree = readTerm(text);
+      e.replaceChildren(tree ? mathml(tree) : h("span", {}, tidy(text)));
+      e.setAttribute("aria-label", tree ? plain(tree) : tidy(text));
+      this.fitters.push(e);
+    });
+    return e;
+  }
+  // A control: a button that taps the control by name, captioned by its label.
+  button(name, kind = "secondary", extra = {}) {
+    const decl = this.control(name);
+    const b = h("button", { type: "button", class: "button " + kind, "data-control": name, ...extra });
+    this.controls.set(name, b);
+    if (decl && decl.caption) {
+      const caption = h("span", { class: "caption", "data-part": decl.caption });
+      this.parts.set(decl.caption, caption);
+      b.append(caption);
+      this.painters.push((s) => {
+        const raw = s.labels[decl.caption] ?? "";
+        const text = raw.trim().replace(/ {2,}/g, " ");
+        if (caption.textContent !== text) caption.textContent = text;
+        // A glyph is named in words; a caption on two lines reads as one.
+        const name = s.names[text] ?? text.replace(/\n/g, " ");
+        if (b.getAttribute("aria-label") !== name) b.setAttribute("aria-label", name);
+      });
+    }
+    return b;
+  }
+  // An element group: shown while the logic has it shown.
+  group(name, tag, attrs, ...children) {
+    const e = h(tag, { ...attrs, "data-part": name }, ...children);
+    this.parts.set(name, e);
+    this.painters.push((s) => {
+      const shown = s.elements[name] !== false;
+      if (e.hidden === shown) e.hidden = !shown;
+    });
+    return e;
+  }
+  paint(state) {
+    for (const p of this.painters) p(state);
+    for (const box of this.fitters.splice(0)) fit(box);
+  }
+}
+
+// The header: the back control, the title, the settings control, each
+// present when the layout has it.
+function header(v, titleName) {
+  const row = h("header", { class: "header" });
+  row.append(v.has("indietro") ? v.button("indietro", "icon") : h("span", { class: "icon-space" }));
+  const title = titleName ? v.label(titleName, "h1", "title") : h("span", { class: "title" });
+  title.tabIndex = -1;
+  v.focusFirst = title;
+  row.append(title);
+  row.append(v.has("impostazioni") ? v.button("impostazioni", "icon") : h("span", { class: "icon-space" }));
+  if (v.has("indietro")) v.back = "indietro";
+  return row;
+}
+
+function page(v, titleName, cls, ...content) {
+  return h("div", { class: "page " + cls }, header(v, titleName), h("div", { class: "content" }, ...content));
+}
+
+// The board a : b = c : d, each slot a button showing its value as maths.
+function board(v) {
+  const slots = [
+    ["slot_a", "a"],
+    ["slot_b", "b"],
+    ["slot_c", "c"],
+    ["slot_d", "d"],
+  ];
+  const signs = ["separatore_1", "separatore_2", "separatore_3"];
+  const row = h("div", { class: "board", role: "group" });
+  slots.forEach(([control, letter], i) => {
+    const decl = v.control(control);
+    const b = h("button", { type: "button", class: "slot", "data-control": control });
+    const value = h("span", { class: "slot-value", "data-part": decl.caption });
+    v.parts.set(decl.caption, value);
+    b.append(value);
+    v.controls.set(control, b);
+    let last = null;
+    v.painters.push((s) => {
+      const text = s.labels[decl.caption] ?? "";
+      row.setAttribute("aria-label", s.names.board + " a : b = c : d");
+      if (text === last) return;
+      last = text;
+      const unknown = text.trim() === "x";
+      b.classList.toggle("unknown", unknown);
+      b.classList.toggle("empty", text.trim() === "");
+      // A long value is drawn smaller, whole.
+      const length = text.trim().length;
+      b.classList.toggle("long", length > 5 && length <= 9);
+      b.classList.toggle("longer", length > 9);
+      const tree = text.trim() === letter ? null : readTerm(text);
+      value.replaceChildren(tree ? mathml(tree, false) : tidy(text));
+      const shown = text.trim() === "" ? s.names.empty : tree ? plain(tree) : tidy(text);
+      b.setAttribute("aria-label", `${letter}: ${shown}`);
+    });
+    row.append(b);
+    if (i < 3) {
+      const sign = v.label(signs[i], "span", "sign");
+      sign.setAttribute("aria-hidden", "true");
+      row.append(sign);
+    }
+  });
+  return row;
+}
+
+// Three lines of the logic drawn as one value: "x =" level with the bar of
+// a built-up fraction, or the central line alone.
+function fraction(v, numerator, central, denominator, cls = "") {
+  const box = h("div", { class: "math result " + cls, role: "img" });
+  let last = null;
+  v.painters.push((s) => {
+    const lines = [numerator, central, denominator].map((n) => s.labels[n] ?? "");
+    const key = lines.join("\u0000");
+    if (key === last) return;
+    last = key;
+    for (const n of [numerator, central, denominator]) v.parts.delete(n);
+    const tree = readLines(...lines);
+    box.replaceChildren();
+    if (!tree) return;
+    const m = mathml(tree);
+    box.append(m);
+    box.setAttribute("aria-label", plain(tree));
+    v.fitters.push(box);
+    // The parts are the drawn pieces: the numerator and the denominator
+    // rows of the fraction, and the line that carries "x =".
+    const frac = m.querySelector("mfrac");
+    if (frac) {
+      frac.children[0].setAttribute("data-part", numerator);
+      frac.children[1].setAttribute("data-part", denominator);
+      m.firstElementChild.setAttribute("data-part", central);
+      v.parts.set(numerator, frac.children[0]);
+      v.parts.set(denominator, frac.children[1]);
+    } else {
+      m.firstElementChild.setAttribute("data-part", central);
+    }
+    v.parts.set(central, m.firstElementChild);
+  });
+  return box;
+}
+
+// The verdict under the checker: the proportion, then the verdict with a
+// colour and an icon. The logic's text is kept whole; its closing mark is
+// drawn as the icon.
+function verdict(v, name) {
+  const box = h("div", { class: "verdict", "data-part": name, role: "status", "aria-live": "polite" });
+  v.parts.set(name, box);
+  let last = null;
+  v.painters.push((s) => {
+    const text = s.labels[name] ?? "";
+    if (text === last) return;
+    last = text;
+    const [first, ...rest] = text.split("\n");
+    const words = rest.join(" ").trim();
+    box.replaceChildren();
+    box.className = "verdict";
+    if (text.trim() === "") return;
+    const kind = /✓\s*$/.test(words) ? "correct" : /\sX\s*$/.test(words) ? "wrong" : "impossible";
+    const icon = { correct: "✓", wrong: "✗", impossible: "!" }[kind];
+    const tree = readTerm(first);
+    box.classList.add(kind);
+    box.append(
+      h("div", { class: "verdict-proportion" }, tree ? mathml(tree) : tidy(first)),
+      h("div", { class: "verdict-line" }, h("span", { class: "verdict-icon", "aria-hidden": "true" }, icon), h("span", { class: "verdict-text" }, tidy(words.replace(/\s*(✓|X)\s*$/, ""))))
+    );
+    box.setAttribute("aria-label", `${first.replace(/ {2,}/g, " ").trim()}. ${tidy(words.replace(/\s*(✓|X)\s*$/, ""))}`);
+  });
+  return box;
+}
+
+// ---- The screens ------------------------------------------------------------
+
+function menu(v) {
+  v.primary = "risolutore";
+  return page(
+    v,
+    null,
+    "menu",
+    h("div", { class: "hero" }, v.label("titolo", "h1", "hero-title"), h("div", { class: "hero-formula", "aria-hidden": "true" }, mathml(readTerm("a : b = c : d")))),
+    h("div", { class: "actions" }, v.button("risolutore", "primary big"), v.button("verificatore", "secondary big"), v.button("teoria", "secondary big"))
+  );
+}
+
+// A choice between the two kinds of proportion, each drawn with its shape.
+function choice(v, control, shape) {
+  const b = v.button(control, "secondary big choice");
+  b.append(h("span", { class: "choice-formula", "aria-hidden": "true" }, mathml(readTerm(shape), false)));
+  return b;
+}
+
+function solverMenu(v) {
+  return page(v, "titolo", "choices", v.label("sottotitolo", "p", "muted center"), h("div", { class: "actions" }, choice(v, "classica", "a : b = c : d"), choice(v, "continua", "a : x = x : d")));
+}
+
+function solver(v) {
+  v.primary = "calcola";
+  const classic = v.has("posiziona_x");
+  const xControls = classic
+    ? h(
+        "div",
+        { class: "x-controls" },
+        v.group("Posiziona_x", "div", { class: "stack" }, v.button("posiziona_x", "secondary")),
+        v.group("Pulsanti_x", "div", { class: "x-grid" }, ...["x_a", "x_b", "x_c", "x_d"].map((c) => v.button(c, "secondary")))
+      )
+    : h("div", { class: "x-controls" }, v.button("inverti", "secondary"));
+  return page(
+    v,
+    "titolo",
+    "solver",
+    v.label("istruzioni", "p", "muted center"),
+    h("div", { class: "card board-card" }, board(v)),
+    xControls,
+    h("div", { class: "spacer" }),
+    v.group("risolutore", "div", { class: "stack bottom" }, v.button("calcola", "primary big"))
+  );
+}
+
+function checker(v) {
+  v.primary = "verifica";
+  return page(
+    v,
+    "titolo",
+    "solver",
+    v.label("istruzioni", "p", "muted center"),
+    h("div", { class: "card board-card" }, board(v)),
+    verdict(v, "Risultato"),
+    h("div", { class: "spacer" }),
+    v.group("verificatore", "div", { class: "stack bottom" }, v.button("verifica", "primary big"))
+  );
+}
+
+const KEYS = ["tasto_7", "tasto_8", "tasto_9", "tasto_4", "tasto_5", "tasto_6", "tasto_1", "tasto_2", "tasto_3", "tasto_segno", "tasto_0", "tasto_punto", "tasto_radice", "tasto_frazione", "tasto_invio"];
+
+function keypad(v) {
+  v.primary = "tasto_invio";
+  v.back = "cancella";
+  const display = v.label("Valore_schermo", "output", "display");
+  display.setAttribute("aria-live", "polite");
+  display.tabIndex = -1;
+  const p = page(
+    v,
+    "titolo",
+    "keypad",
+    h("div", { class: "display-row" }, h("div", { class: "card display-card" }, display), v.button("cancella", "secondary key")),
+    h("div", { class: "keys" }, ...KEYS.map((k) => v.button(k, k === "tasto_invio" ? "primary key" : "secondary key")))
+  );
+  v.focusFirst = display;
+  v.keys = { ".": "tasto_punto", "/": "tasto_frazione", r: "tasto_radice", "-": "tasto_segno", Backspace: "indietro", Delete: "cancella" };
+  for (let d = 0; d <= 9; d++) v.keys[String(d)] = "tasto_" + d;
+  return p;
+}
+
+function result(v) {
+  v.primary = "passaggi";
+  const toggle = (control, image) => {
+    const b = v.button(control, "toggle");
+    v.parts.set(image, b);
+    b.setAttribute("data-image", image);
+    v.painters.push((s) => {
+      const c = s.images[image] ?? [255, 255, 255, 255];
+      // The view on display is drawn more opaque than the other one.
+      const selected = c[3] / 255 > 0.8;
+      b.setAttribute("aria-pressed", selected ? "true" : "false");
+    });
+    return b;
+  };
+  return page(
+    v,
+    "titolo",
+    "result",
+    v.math("Proporzione", "proportion"),
+    h("div", { class: "card result-card" }, fraction(v, "x1_numeratore", "x1_centrale", "x1_denominatore", "big")),
+    v.group("Pulsanti_risultati", "div", { class: "segmented", role: "group" }, toggle("risultati_interi", "Immagine_risultati_interi"), toggle("risultati_decimali", "Immagine_risultati_decimali")),
+    h("div", { class: "spacer" }),
+    h("div", { class: "stack bottom" }, v.button("passaggi", "primary big"))
+  );
+}
+
+function steps(v) {
+  v.primary = "risultato";
+  const step = (n) =>
+    h("section", { class: "step" }, h("div", { class: "step-head" }, h("span", { class: "step-number", "aria-hidden": "true" }, String(n)), v.label("Commento_" + n, "h2", "step-title")), h("div", { class: "card step-card" }, fraction(v, "Numeratore_" + n, "Centrale_" + n, "Denominatore_" + n)));
+  return page(v, "titolo", "steps", v.math("Proporzione", "proportion"), step(1), step(2), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, v.button("risultato", "primary big")));
+}
+
+function message(v, kind) {
+  const back = v.button("indietro", "secondary big labelled-back");
+  v.back = "indietro";
+  v.primary = "indietro";
+  const words = h("span", { class: "back-words" });
+  back.append(words);
+  v.painters.push((s) => {
+    if (words.textContent !== s.names["←"]) words.textContent = s.names["←"];
+  });
+  const p = h(
+    "div",
+    { class: "page message" },
+    h("header", { class: "header" }, h("span", { class: "icon-space" }), h("span", { class: "title" }), h("span", { class: "icon-space" })),
+    h("div", { class: "content" }, h("div", { class: "message-card " + kind }, h("div", { class: "message-icon", "aria-hidden": "true" }, kind === "no-x" ? "x" : "!"), v.label("messaggio", "h1", "message-text")), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, back))
+  );
+  v.focusFirst = v.parts.get("messaggio");
+  v.focusFirst.tabIndex = -1;
+  return p;
+}
+
+function theory(v) {
+  return page(v, "titolo", "choices", h("div", { class: "actions" }, choice(v, "classica", "a : b = c : d"), choice(v, "continua", "a : x = x : d")));
+}
+
+// A formula line may hold two formulas apart by a wide gap: each on its own.
+function formula(v, name) {
+  const e = h("div", { class: "formula", "data-part": name, role: "img" });
+  v.parts.set(name, e);
+  v.painters.push((s) => {
+    const text = s.labels[name] ?? "";
+    if (e.dataset.text === text) return;
+    e.dataset.text = text;
+    const lines = text.trim().split(/ {6,}/);
+    e.replaceChildren(
+      ...lines.map((l) => {
+        const tree = readTerm(l);
+        return h("div", { class: "math" }, tree ? mathml(tree) : tidy(l));
+      })
+    );
+    e.setAttribute("aria-label", lines.map((l) => tidy(l)).join("; "));
+  });
+  return e;
+}
+
+function theoryPage(v) {
+  const step = (n) => h("section", { class: "card theory-step" }, v.label("passo_" + n, "h2", "step-title"), formula(v, "formula_" + n));
+  return page(v, "titolo", "theory", step(1), step(2), step(3));
+}
+
+function settings(v) {
+  const rows = ["consenso", "lingua", "report", "le_nostre_app", "privacy", "contatti"];
+  return page(v, "titolo", "settings", h("div", { class: "list" }, ...rows.map((r) => v.button(r, "row"))));
+}
+
+function language(v) {
+  v.primary = "fatto";
+  const chosen = v.label("Seleziona_la_lingua", "p", "muted center");
+  const names = ["italiano", "english", "espanol", "francais"];
+  const list = h("div", { class: "list languages", role: "group" }, ...names.map((n) => v.button(n, "row language")));
+  v.painters.push((s) => {
+    const current = s.labels.Seleziona_la_lingua ?? "";
+    for (const n of names) {
+      const caption = (s.labels[n + "_testo"] ?? "").trim();
+      const on = caption !== "" && current.trim().endsWith(caption);
+      v.controls.get(n).setAttribute("aria-pressed", on ? "true" : "false");
+    }
+  });
+  return page(v, "Titolo", "language", chosen, list, h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, v.button("fatto", "primary big")));
+}
+
+function consent(v) {
+  v.primary = "acconsenti";
+  return page(
+    v,
+    "titolo",
+    "consent",
+    h("div", { class: "card consent-card" }, v.label("finalita", "p", "purposes"), v.label("spiegazione", "p", "muted small")),
+    h("div", { class: "spacer" }),
+    h("div", { class: "stack bottom two" }, v.button("nega", "secondary big"), v.button("acconsenti", "primary big"))
+  );
+}
+
+function report(v) {
+  v.primary = "invia";
+  v.back = "annulla";
+  const field = h("textarea", { id: "descrizione", class: "field", "data-part": "descrizione", rows: "6" });
+  v.parts.set("descrizione", field);
+  v.field = field;
+  v.painters.push((s) => {
+    const text = s.labels.descrizione ?? "";
+    if (field.value !== text) field.value = text;
+  });
+  const title = v.label("descrizione_titolo", "label", "field-title");
+  title.setAttribute("for", "descrizione");
+  const status = v.label("stato", "p", "status");
+  status.setAttribute("role", "status");
+  status.setAttribute("aria-live", "polite");
+  return page(v, "titolo", "report", title, field, status, h("div", { class: "spacer" }), h("div", { class: "stack bottom two" }, v.button("annulla", "secondary big"), v.button("invia", "primary big")));
+}
+
+const ARRANGEMENTS = {
+  Menu_Principale: menu,
+  Menu_risolutore: solverMenu,
+  Risolutore_proporzioni_classiche: solver,
+  Risolutore_proporzioni_continue: solver,
+  Verificatore_proporzioni: checker,
+  Inserimento: keypad,
+  Risultato: result,
+  Passaggi: steps,
+  Non_posizionata_x: (v) => message(v, "no-x"),
+  Proporzione_impossibile: (v) => message(v, "impossible"),
+  Teoria: theory,
+  Teoria_proporzione_classica: theoryPage,
+  Teoria_proporzione_continua: theoryPage,
+  Impostazioni: settings,
+  Lingua: language,
+  Seleziona_lingua: language,
+  Consenso_annunci_personalizzati: consent,
+  Report: report,
+};
+
+// Builds a screen from its layout; `view.root` is what goes into the page.
+export function buildScreen(layout) {
+  const v = new View(layout);
+  const arrange = ARRANGEMENTS[layout.name];
+  v.root = arrange ? arrange(v) : h("div", { class: "page" }, layout.name);
+  v.root.dataset.screen = layout.name;
+  return v;
+}
+
+// The developer panel: the self-test and its log. The store screenshot
+// tool is the phone app's.
+export function buildPanel(layout) {
+  const v = new View(layout);
+  const log = h("ol", { class: "dev-log", "aria-live": "polite" });
+  v.log = log;
+  const summary = h("summary", {});
+  v.painters.push((s) => {
+    if (summary.textContent !== s.names.developer) summary.textContent = s.names.developer;
+  });
+  v.root = h("details", { class: "dev-panel", open: true }, summary, h("div", { class: "dev-row" }, v.button("testa", "secondary")), log);
+  return v;
+}
