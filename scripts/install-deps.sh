@@ -11,7 +11,12 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
           qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
           qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qttest
-          fonts-dejavu-core)
+          fonts-dejavu-core
+          # The screen reader check: a virtual display, the session bus
+          # (dbus-send asks it for the accessibility bus), the accessibility
+          # bus and registry, the client library, and the tool that gives the
+          # window the keyboard as a desktop would.
+          xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool)
 
 missing=()
 for p in "${packages[@]}"; do
