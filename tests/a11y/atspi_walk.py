@@ -24,6 +24,8 @@ import tempfile
 import time
 import traceback
 
+# No bytecode beside the sources: the walk runs from the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from a11y_session import A11ySession, SessionUnavailable  # noqa: E402
@@ -234,9 +236,11 @@ class Walk:
                 self.tree = self.c.tree()
         self.show(screen)
         tree = self.tree
-        focused = tree.focused()
+        # Focus on the window or a nameless container is focus on nothing
+        # a reader can say.
+        focused = [n for n in tree.focused() if n.name.strip() and n.role not in ("frame", "filler")]
         self.ok("focus", bool(focused),
-                f"on {focused[0].label()}" if focused else "focus is on nothing")
+                f"on {focused[-1].label()}" if focused else "focus is on nothing")
         bad = [n.label() for n in tree.controls() if not in_words(n.name)]
         self.ok("named in words", not bad,
                 "every control" if not bad else "not in words: " + ", ".join(bad))
@@ -470,38 +474,38 @@ def keyboard_run(w):
     c = w.c
     w.check_screen("main menu (keyboard)")
 
-    def tab_to(key, limit=30):
-        names = w.names.get(key, [key])
+    def tab_until(found, what, limit=30):
+        still = 0
         for _ in range(limit):
-            focused = w.tree.focused()
-            if focused and w.tree.find(names) is focused[0]:
+            if any(found(n) for n in w.tree.focused()):
                 return
             before = w.tree
             c.key("Tab")
-            w.tree = c.settle(before, timeout=0.5)
-            if w.tree.signature() == before.signature():
-                raise Stuck(f'Tab does not move focus (looking for "{names[0]}" on {w.screen})')
-        raise Stuck(f'Tab never reaches "{names[0]}" on {w.screen}')
+            w.tree = c.settle(before, timeout=0.4)
+            # Focus may pass through an item the reader does not see; three
+            # Tabs in a row that show nothing mean it goes nowhere.
+            still = still + 1 if w.tree.signature() == before.signature() else 0
+            if still == 3:
+                raise Stuck(f"Tab does not move focus (looking for {what} on {w.screen})")
+        raise Stuck(f"Tab never reaches {what} on {w.screen}")
+
+    def tab_to(key):
+        names = w.names.get(key, [key])
+        tab_until(lambda n: norm(n.name) in {norm(x) for x in names if isinstance(x, str)},
+                  f'"{names[0]}"')
 
     def key(name):
         before = w.tree
         c.key(name)
         w.tree = c.settle(before)
 
-    def tab_to_slot(letter, limit=30):
-        for _ in range(limit):
-            focused = w.tree.focused()
+    def tab_to_slot(letter):
+        def is_slot(n):
             try:
-                if focused and w.slot(letter).path == focused[0].path:
-                    return
+                return w.slot(letter).path == n.path
             except Stuck:
-                pass
-            before = w.tree
-            c.key("Tab")
-            w.tree = c.settle(before, timeout=0.5)
-            if w.tree.signature() == before.signature():
-                raise Stuck(f"Tab does not move focus (looking for slot {letter} on {w.screen})")
-        raise Stuck(f"Tab never reaches slot {letter} on {w.screen}")
+                return False
+        tab_until(is_slot, f"slot {letter}")
 
     steps = [("solver", "solver menu"), ("classic", "classic board"), ("place_x", None),
              ("x_in_a", None)]
@@ -528,7 +532,7 @@ def keyboard_run(w):
             key("Escape")
     w.check_screen("main menu again (keyboard)")
     back_home = w.tree.find(w.names["solver"]) is not None
-    w.ok("keyboard only", back_home, "main menu reached and left again" if back_home
+    w.ok("keyboard only", back_home, "solved and back on the main menu by Escape" if back_home
          else "Escape did not lead back to the main menu")
 
 
