@@ -17,6 +17,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -590,6 +591,9 @@ def walk_one(binary, run, lines):
 
 def child(args):
     """A single run, its lines and results written as JSON for the parent."""
+    # Ended from outside (the parent gone, a runner's timeout), it still
+    # closes its session and removes its folders.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
     lines = []
     try:
         results = walk_one(args.app, args.run, lines)
