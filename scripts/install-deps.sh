@@ -19,7 +19,12 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           # a browser to drive it headless, a font with a MATH table so the
           # browser stacks fractions and stretches radicals, and the font
           # tools that cut the web font the app carries from it.
-          emscripten chromium fonts-stix python3-fonttools python3-brotli)
+          emscripten chromium fonts-stix python3-fonttools python3-brotli
+          # The screen reader check: a virtual display, the session bus
+          # (dbus-send asks it for the accessibility bus), the accessibility
+          # bus and registry, the client library, and the tool that gives the
+          # window the keyboard as a desktop would.
+          xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool)
 # Debian's npm conflicts with a node that brings its own: take Debian's
 # node and npm only where no npm command exists.
 if ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
