@@ -8,6 +8,8 @@ Item {
     id: slot
     property string control
     property string caption
+    // The slot's letter in a : b = c : d, by which a screen reader names it.
+    property string letter
     readonly property bool unknown: captionText.value === "x"
     readonly property bool down: tapper.pressed
     // Room between the value and the slot's edge, at the sides and above and below.
@@ -64,6 +66,6 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: captionText.text
+    Accessible.name: QmlBridge.slotName(letter, captionText.value, QmlBridge.language)
     Accessible.onPressAction: slot.activate()
 }

@@ -80,6 +80,7 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: captionText.text.replace(/\n/g, " ")
+    // A glyph caption ("←", "√", "x → a") is named in words of the shown language.
+    Accessible.name: QmlBridge.controlName(captionText.text.replace(/\n/g, " "), QmlBridge.language)
     Accessible.onPressAction: button.activate()
 }
