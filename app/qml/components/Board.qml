@@ -16,8 +16,8 @@ GridLayout {
     rowSpacing: Theme.gap
 
     component Sign: PartText {
+        font.family: Theme.mathFontFamily
         font.pixelSize: Theme.fontLarge
-        font.bold: true
         horizontalAlignment: Text.AlignHCenter
         Layout.preferredWidth: Theme.fontLarge
     }

@@ -14,14 +14,21 @@ Item {
     property string kind: "secondary"
     property alias captionItem: captionText
     property alias captionSize: captionText.font.pixelSize
+    // A formula drawn under the caption (a choice between proportions).
+    property string formula
+    // A mark at the row's end: "›" opens a screen, "↗" a web page, "✓" the
+    // chosen one of a list.
+    property string trailing
+    // The chosen one of a list: drawn apart from the others.
+    property bool selected: false
     // What the button is drawn on, under its caption and as large as the
     // button: a rounded rectangle, or what a screen puts there instead (an
     // image of its layout).
     property Item background: Rectangle {
         radius: Theme.radius
         color: button.fillColor
-        border.width: button.kind === "secondary" || button.kind === "list" ? 1 : 0
-        border.color: Theme.border
+        border.width: button.selected ? 2 : button.kind === "secondary" || button.kind === "list" ? 1 : 0
+        border.color: button.selected ? Theme.primary : Theme.border
     }
     readonly property bool down: tapper.pressed
     readonly property int padding: kind === "list" ? Theme.gapLarge : Theme.gap
@@ -30,14 +37,17 @@ Item {
     signal clicked
 
     objectName: control
-    implicitHeight: Math.max(kind === "quiet" ? Theme.touch : Theme.buttonHeight,
-                             captionText.implicitHeight + 2 * Theme.gap)
+    implicitHeight: Math.max(kind === "quiet" ? Theme.touch
+                             : kind === "list" ? Theme.rowHeight : Theme.buttonHeight,
+                             captionText.implicitHeight + 2 * Theme.gap
+                             + (formula !== "" ? sum.implicitHeight + Theme.gap : 0))
     implicitWidth: Math.max(Theme.touch, captionText.implicitWidth + 2 * padding
-                                          + (kind === "quiet" ? 0 : 2 * Theme.gap))
+                                          + (kind === "quiet" ? 0 : 2 * Theme.gap)
+                                          + (trailing !== "" ? mark.implicitWidth + Theme.gap : 0))
 
     readonly property color fillColor: kind === "primary" ? (down ? Theme.pressed : Theme.primary)
                                 : kind === "quiet" ? (down ? Theme.surfaceAlt : Theme.background)
-                                : (down ? Theme.surfaceAlt : Theme.surface)
+                                : (down || selected ? Theme.surfaceAlt : Theme.surface)
     readonly property color inkColor: kind === "primary" ? Theme.primaryInk : Theme.text
 
     function activate() {
@@ -58,14 +68,43 @@ Item {
         objectName: button.caption
         anchors.fill: parent
         anchors.leftMargin: button.padding
-        anchors.rightMargin: button.padding
+        anchors.rightMargin: button.padding + (button.trailing !== "" ? mark.implicitWidth + Theme.gap : 0)
         anchors.topMargin: Theme.gap
-        anchors.bottomMargin: Theme.gap
+        // Over the formula, the two centred as one.
+        anchors.bottomMargin: button.formula !== "" ? button.height / 2 + Theme.gap / 2 : Theme.gap
         color: button.inkColor
         font.pixelSize: button.kind === "quiet" ? Theme.fontLarge : Theme.fontBody
-        font.bold: button.kind === "primary"
+        font.bold: button.kind === "primary" || button.selected || button.formula !== ""
         horizontalAlignment: button.kind === "list" ? Text.AlignLeft : Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        verticalAlignment: button.formula !== "" ? Text.AlignBottom : Text.AlignVCenter
+        Accessible.ignored: true
+    }
+    MathLabel {
+        id: sum
+        visible: button.formula !== ""
+        value: button.formula
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.verticalCenter
+        anchors.leftMargin: Theme.gapLarge
+        anchors.rightMargin: Theme.gapLarge
+        anchors.topMargin: Theme.gap / 2
+        height: Math.min(implicitHeight, parent.height / 2 - Theme.gap)
+        pixelSize: Theme.fontTitle
+        color: button.inkColor
+        Accessible.ignored: true
+    }
+    Text {
+        id: mark
+        visible: button.trailing !== ""
+        text: button.trailing
+        anchors.right: parent.right
+        anchors.rightMargin: button.padding
+        anchors.verticalCenter: parent.verticalCenter
+        color: button.selected ? Theme.primary : Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontLarge
+        font.bold: button.selected
         Accessible.ignored: true
     }
 
@@ -80,7 +119,9 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    // A glyph caption ("←", "√", "x → a") is named in words of the shown language.
-    Accessible.name: QmlBridge.controlName(captionText.text.replace(/\n/g, " "), QmlBridge.language)
+    // A glyph caption ("←", "√", "x → a") is named in words of the shown
+    // language; a drawn caption may add to the label, the name is the label's.
+    Accessible.name: QmlBridge.controlName(captionText.tidied(captionText.value).replace(/\n/g, " "),
+                                           QmlBridge.language)
     Accessible.onPressAction: button.activate()
 }

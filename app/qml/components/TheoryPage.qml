@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// A theory page: three steps, each a sentence and its formula. Both
+// A theory page: three steps, each a sentence and its formula set as in a
+// textbook (built up), side by side on a window wider than tall. Both
 // theory screens are one; their layouts give the texts.
 ScreenPage {
     primaryControl: "indietro"
@@ -12,6 +13,8 @@ ScreenPage {
         property string number
         spacing: Theme.gap
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
         PartText {
             objectName: "passo_" + step.number
             Layout.fillWidth: true
@@ -20,22 +23,25 @@ ScreenPage {
         Card {
             Layout.fillWidth: true
             implicitHeight: formula.implicitHeight + 2 * Theme.gapLarge
-            PartText {
+            MathLabel {
                 id: formula
                 objectName: "formula_" + step.number
-                lines: true
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.fill: parent
                 anchors.margins: Theme.gapLarge
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.fontLarge
-                lineHeight: 1.4
+                pixelSize: Theme.fontResult
             }
         }
     }
 
-    Step { number: "1" }
-    Step { number: "2" }
-    Step { number: "3" }
+    Spacer {}
+    GridLayout {
+        Layout.fillWidth: true
+        columns: Theme.wide ? 3 : 1
+        columnSpacing: Theme.gapLarge
+        rowSpacing: Theme.gapLarge * 1.5
+        Step { number: "1" }
+        Step { number: "2" }
+        Step { number: "3" }
+    }
+    Spacer {}
 }

@@ -2,45 +2,70 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The main menu: the app's name over its proportion, and the three ways in
+// within thumb reach; side by side when the window is wider than tall.
 ScreenPage {
     hasBack: false
     hasSettings: true
     titleName: ""
     primaryControl: "risolutore"
 
-    PartText {
-        objectName: "titolo"
+    GridLayout {
         Layout.fillWidth: true
-        Layout.topMargin: Theme.gapLarge * 2
-        Layout.bottomMargin: Theme.gapLarge
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontTitle * 1.25
-        font.bold: true
-        color: Theme.primary
-        Accessible.role: Accessible.Heading
-    }
-    PartText {
-        Layout.fillWidth: true
-        Layout.bottomMargin: Theme.gapLarge
-        horizontalAlignment: Text.AlignHCenter
-        value: "a : b = c : d"
-        font.pixelSize: Theme.fontLarge
-        color: Theme.textMuted
-    }
-    TapButton {
-        control: "risolutore"
-        caption: "risolutore_testo"
-        kind: "primary"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "verificatore"
-        caption: "verificatore_testo"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "teoria"
-        caption: "teoria_testo"
-        Layout.fillWidth: true
+        Layout.fillHeight: true
+        columns: Theme.wide ? 2 : 1
+        columnSpacing: Theme.gapLarge * 2
+        rowSpacing: Theme.gapLarge
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            spacing: Theme.gapLarge
+            Spacer {}
+            MathLabel {
+                Layout.fillWidth: true
+                value: "a   :   b   =   c   :   d"
+                pixelSize: Theme.fontDisplay
+                color: Theme.textMuted
+            }
+            PartText {
+                objectName: "titolo"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontTitle * 1.25
+                font.bold: true
+                color: Theme.primary
+                Accessible.role: Accessible.Heading
+            }
+            Spacer {}
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: Theme.wide
+            Layout.preferredWidth: 1
+            spacing: Theme.gapLarge
+            Spacer { visible: Theme.wide }
+            TapButton {
+                control: "risolutore"
+                caption: "risolutore_testo"
+                kind: "primary"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.rowHeight
+            }
+            TapButton {
+                control: "verificatore"
+                caption: "verificatore_testo"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.rowHeight
+            }
+            TapButton {
+                control: "teoria"
+                caption: "teoria_testo"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.rowHeight
+            }
+            Spacer { visible: Theme.wide }
+        }
     }
 }

@@ -18,6 +18,8 @@ ScreenPage {
     // than typing, selecting and scrolling to where the cursor is.
     Card {
         Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: Theme.buttonHeight * (Theme.compact ? 2 : 3)
         Layout.preferredHeight: Theme.buttonHeight * 4
         Flickable {
             id: scroller

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The checker: the board, the verdict under it (its room kept while there
+// is none, so nothing moves when it comes), and VERIFICA within thumb reach.
 ScreenPage {
     primaryControl: "verifica"
     hasSettings: true
@@ -12,9 +14,16 @@ ScreenPage {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textMuted
     }
+    Spacer {}
     Board {
         Layout.fillWidth: true
     }
+    VerdictView {
+        objectName: "Risultato"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Theme.verdictHeight
+    }
+    Spacer {}
     Item {
         objectName: "verificatore"
         Layout.fillWidth: true
@@ -26,12 +35,5 @@ ScreenPage {
             caption: "verifica_testo"
             kind: "primary"
         }
-    }
-    // The proportion, an empty line, then the verdict, as the logic writes it.
-    PartText {
-        objectName: "Risultato"
-        Layout.fillWidth: true
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontLarge
     }
 }
