@@ -6,7 +6,6 @@ import Proporzioni
 // the dark palette. Every text colour here keeps a contrast of 4.5 : 1 or
 // more on the backgrounds it is used on.
 QtObject {
-    id: theme
     readonly property bool dark: QmlBridge.dark
 
     // Set by the window: wide windows (tablets) get larger type and margins.
@@ -67,14 +66,4 @@ QtObject {
     readonly property string fontFamily: "DejaVu Sans"
     // Maths is set in a serif, as in a textbook: upright numbers, italic letters.
     readonly property string mathFontFamily: "DejaVu Serif"
-    readonly property FontMetrics mathMetrics: FontMetrics {
-        font.family: theme.mathFontFamily
-        font.pixelSize: 100
-    }
-    // The maths axis (the middle of a minus sign) under the top of a line
-    // of maths, in ems: a fraction's bar and an "=" beside it meet there.
-    readonly property real mathAxis: {
-        const minus = mathMetrics.tightBoundingRect("−")
-        return (mathMetrics.ascent + minus.y + minus.height / 2) / 100
-    }
 }

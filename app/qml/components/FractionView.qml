@@ -18,13 +18,13 @@ Item {
     property real minimumScale: 0.4
     readonly property var tree: QmlBridge.builtUp(numerator.value, central.value, denominator.value)
 
-    readonly property real fit: drawn.implicitWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,
-                                    width / drawn.implicitWidth, height / drawn.implicitHeight))
-    readonly property real contentWidth: drawn.implicitWidth * fit
-    readonly property real contentHeight: drawn.implicitHeight * fit
+    readonly property real fit: drawn.naturalWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,
+                                    width / drawn.naturalWidth, height / drawn.naturalHeight))
+    readonly property real contentWidth: drawn.naturalWidth * fit
+    readonly property real contentHeight: drawn.naturalHeight * fit
 
-    implicitWidth: drawn.implicitWidth
-    implicitHeight: drawn.implicitHeight
+    implicitWidth: drawn.naturalWidth
+    implicitHeight: drawn.naturalHeight
 
     // One line of the three: what the logic wrote, drawn as a part of the
     // whole, so it covers the whole and is cut when the whole is.
@@ -62,15 +62,15 @@ Item {
         contentHeight: view.contentHeight
     }
 
-    MathNode {
+    MathView {
         id: drawn
         tree: view.tree
         pixelSize: view.pixelSize
         color: view.color
-        transformOrigin: Item.TopLeft
-        scale: view.fit
-        x: (view.width - view.contentWidth) / 2
-        y: (view.height - view.contentHeight) / 2
+        fontFamily: Theme.mathFontFamily
+        textFamily: Theme.fontFamily
+        drawScale: view.fit
+        anchors.fill: parent
     }
 
     Accessible.role: Accessible.StaticText

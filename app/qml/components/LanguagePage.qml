@@ -26,11 +26,10 @@ ScreenPage {
         rowSpacing: Theme.gap
         Repeater {
             model: QmlBridge.controls("lingue")
-            TapButton {
+            ListButton {
                 required property var modelData
                 control: modelData.control
                 caption: modelData.caption
-                kind: "list"
                 selected: control === QmlBridge.languageControl
                 trailing: selected ? "✓" : ""
                 Layout.fillWidth: true

@@ -16,26 +16,29 @@ Item {
     // What is drawn: the value's tree, or one a screen gives.
     property var tree: QmlBridge.math(value)
 
-    readonly property real fit: drawn.implicitWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,
-                                    width / drawn.implicitWidth, height / drawn.implicitHeight))
+    readonly property real fit: drawn.naturalWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,
+                                    width / drawn.naturalWidth, height / drawn.naturalHeight))
     // What the drawing takes, as a text item says it (the layout checks read it).
-    readonly property real contentWidth: drawn.implicitWidth * fit
-    readonly property real contentHeight: drawn.implicitHeight * fit
+    readonly property real contentWidth: drawn.naturalWidth * fit
+    readonly property real contentHeight: drawn.naturalHeight * fit
 
-    implicitWidth: drawn.implicitWidth
-    implicitHeight: drawn.implicitHeight
+    implicitWidth: drawn.naturalWidth
+    implicitHeight: drawn.naturalHeight
 
-    MathNode {
+    MathView {
         id: drawn
         tree: label.tree
         pixelSize: label.pixelSize
         color: label.color
-        transformOrigin: Item.TopLeft
-        scale: label.fit
+        fontFamily: Theme.mathFontFamily
+        textFamily: Theme.fontFamily
+        drawScale: label.fit
+        width: implicitWidth
+        height: implicitHeight
         x: label.horizontalAlignment === Text.AlignLeft ? 0
-           : label.horizontalAlignment === Text.AlignRight ? label.width - label.contentWidth
-           : (label.width - label.contentWidth) / 2
-        y: (label.height - label.contentHeight) / 2
+           : label.horizontalAlignment === Text.AlignRight ? label.width - width
+           : (label.width - width) / 2
+        y: (label.height - height) / 2
     }
 
     Accessible.role: Accessible.StaticText

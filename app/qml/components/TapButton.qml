@@ -14,11 +14,6 @@ Item {
     property string kind: "secondary"
     property alias captionItem: captionText
     property alias captionSize: captionText.font.pixelSize
-    // A formula drawn under the caption (a choice between proportions).
-    property string formula
-    // A mark at the row's end: "›" opens a screen, "↗" a web page, "✓" the
-    // chosen one of a list.
-    property string trailing
     // The chosen one of a list: drawn apart from the others.
     property bool selected: false
     // What the button is drawn on, under its caption and as large as the
@@ -39,11 +34,9 @@ Item {
     objectName: control
     implicitHeight: Math.max(kind === "quiet" ? Theme.touch
                              : kind === "list" ? Theme.rowHeight : Theme.buttonHeight,
-                             captionText.implicitHeight + 2 * Theme.gap
-                             + (formula !== "" ? sum.implicitHeight + Theme.gap : 0))
+                             captionText.implicitHeight + 2 * Theme.gap)
     implicitWidth: Math.max(Theme.touch, captionText.implicitWidth + 2 * padding
-                                          + (kind === "quiet" ? 0 : 2 * Theme.gap)
-                                          + (trailing !== "" ? mark.implicitWidth + Theme.gap : 0))
+                                          + (kind === "quiet" ? 0 : 2 * Theme.gap))
 
     readonly property color fillColor: kind === "primary" ? (down ? Theme.pressed : Theme.primary)
                                 : kind === "quiet" ? (down ? Theme.surfaceAlt : Theme.background)
@@ -68,46 +61,16 @@ Item {
         objectName: button.caption
         anchors.fill: parent
         anchors.leftMargin: button.padding
-        anchors.rightMargin: button.padding + (button.trailing !== "" ? mark.implicitWidth + Theme.gap : 0)
+        anchors.rightMargin: button.padding
         anchors.topMargin: Theme.gap
-        // Over the formula, the two centred as one.
-        anchors.bottomMargin: button.formula !== "" ? button.height / 2 + Theme.gap / 2 : Theme.gap
+        anchors.bottomMargin: Theme.gap
         color: button.inkColor
         font.pixelSize: button.kind === "quiet" ? Theme.fontLarge : Theme.fontBody
-        font.bold: button.kind === "primary" || button.selected || button.formula !== ""
+        font.bold: button.kind === "primary" || button.selected
         horizontalAlignment: button.kind === "list" ? Text.AlignLeft : Text.AlignHCenter
-        verticalAlignment: button.formula !== "" ? Text.AlignBottom : Text.AlignVCenter
+        verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-    MathLabel {
-        id: sum
-        visible: button.formula !== ""
-        value: button.formula
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.verticalCenter
-        anchors.leftMargin: Theme.gapLarge
-        anchors.rightMargin: Theme.gapLarge
-        anchors.topMargin: Theme.gap / 2
-        height: Math.min(implicitHeight, parent.height / 2 - Theme.gap)
-        pixelSize: Theme.fontTitle
-        color: button.inkColor
-        Accessible.ignored: true
-    }
-    Text {
-        id: mark
-        visible: button.trailing !== ""
-        text: button.trailing
-        anchors.right: parent.right
-        anchors.rightMargin: button.padding
-        anchors.verticalCenter: parent.verticalCenter
-        color: button.selected ? Theme.primary : Theme.textMuted
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontLarge
-        font.bold: button.selected
-        Accessible.ignored: true
-    }
-
     // The press takes the point, so nothing beneath sees it, and a press
     // held long still taps on release, as a button's does; a list that
     // scrolls may still take the point over once the finger drags.

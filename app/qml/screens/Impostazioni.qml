@@ -16,24 +16,21 @@ ScreenPage {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             spacing: Theme.gap
-            TapButton {
+            ListButton {
                 control: "consenso"
                 caption: "Annunci_personalizzati"
-                kind: "list"
                 trailing: "›"
                 Layout.fillWidth: true
             }
-            TapButton {
+            ListButton {
                 control: "lingua"
                 caption: "lingua_testo"
-                kind: "list"
                 trailing: "›"
                 Layout.fillWidth: true
             }
-            TapButton {
+            ListButton {
                 control: "report"
                 caption: "report_testo"
-                kind: "list"
                 trailing: "›"
                 Layout.fillWidth: true
             }
@@ -43,24 +40,21 @@ ScreenPage {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             spacing: Theme.gap
-            TapButton {
+            ListButton {
                 control: "le_nostre_app"
                 caption: "le_nostre_app_testo"
-                kind: "list"
                 trailing: "↗"
                 Layout.fillWidth: true
             }
-            TapButton {
+            ListButton {
                 control: "privacy"
                 caption: "privacy_testo"
-                kind: "list"
                 trailing: "↗"
                 Layout.fillWidth: true
             }
-            TapButton {
+            ListButton {
                 control: "contatti"
                 caption: "contatti_testo"
-                kind: "list"
                 trailing: "↗"
                 Layout.fillWidth: true
             }

@@ -23,10 +23,13 @@ ScreenPage {
             Layout.preferredWidth: 1
             spacing: Theme.gapLarge
             Spacer {}
-            MathLabel {
+            // The app's motto in the interface's type: the maths type loads
+            // with the first screen that sets maths, not at start-up.
+            PartText {
                 Layout.fillWidth: true
-                value: "a   :   b   =   c   :   d"
-                pixelSize: Theme.fontDisplay
+                value: "a : b = c : d"
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontDisplay
                 color: Theme.textMuted
             }
             PartText {
@@ -35,6 +38,10 @@ ScreenPage {
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontTitle * 1.25
                 font.bold: true
+                // One line, drawn smaller where a language's title is long.
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontLarge
                 color: Theme.primary
                 Accessible.role: Accessible.Heading
             }

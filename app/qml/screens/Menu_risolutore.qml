@@ -19,7 +19,7 @@ ScreenPage {
         columns: Theme.wide ? 2 : 1
         columnSpacing: Theme.gapLarge
         rowSpacing: Theme.gapLarge
-        TapButton {
+        ChoiceButton {
             control: "classica"
             caption: "classica_testo"
             formula: "a   :   b   =   c   :   x"
@@ -27,7 +27,7 @@ ScreenPage {
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight
         }
-        TapButton {
+        ChoiceButton {
             control: "continua"
             caption: "continua_testo"
             formula: "a   :   x   =   x   :   d"

@@ -13,7 +13,7 @@ ScreenPage {
         columns: Theme.wide ? 2 : 1
         columnSpacing: Theme.gapLarge
         rowSpacing: Theme.gapLarge
-        TapButton {
+        ChoiceButton {
             control: "classica"
             caption: "classica_testo"
             formula: "a   :   b   =   c   :   d"
@@ -21,7 +21,7 @@ ScreenPage {
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight
         }
-        TapButton {
+        ChoiceButton {
             control: "continua"
             caption: "continua_testo"
             formula: "a   :   x   =   x   :   d"
