@@ -2,7 +2,11 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QTest>
@@ -251,6 +255,36 @@ TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
     EXPECT_EQ(screen(), "Risolutore_proporzioni_classiche");
     ASSERT_EQ(run({"key Escape"}), 0);
     EXPECT_EQ(screen(), "Menu_risolutore");
+}
+
+// A dump tells an outside check where the banner is, so that it can hold
+// the screen's controls clear of it, and whether the interstitial covers all.
+TEST_F(AppTest, ADumpGivesTheBannersStripAndWhetherTheInterstitialShows) {
+    start();
+    const QString dump = dir.filePath("chrome.jsonl");
+    QStringList script = to_classic_board;
+    script << "tap posiziona_x"
+           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
+           << "wait"
+           << "dump"
+           << "tap calcola"
+           << "tap indietro"
+           << "dump"
+           << "tap chiudi_annuncio"
+           << "size 1024x1366"
+           << "dump";
+    ASSERT_EQ(run(script, dump), 0);
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QJsonObject> chrome;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty()) chrome << QJsonDocument::fromJson(line).object()["chrome"].toObject();
+    ASSERT_EQ(chrome.size(), 3);
+    EXPECT_EQ(chrome[0]["banner"].toArray(), QJsonArray({0, 794, 390, 50}));
+    EXPECT_FALSE(chrome[0]["interstitial"].toBool());
+    EXPECT_TRUE(chrome[1]["interstitial"].toBool());
+    EXPECT_EQ(chrome[2]["banner"].toArray(), QJsonArray({0, 1276, 1024, 90}));
+    EXPECT_FALSE(chrome[2]["interstitial"].toBool());
 }
 
 // A slot is read as its letter and what it shows, in the shown language,

@@ -22,6 +22,10 @@ Item {
                                        ? tree.children.filter(c => c.kind === "text")
                                                       .map(c => c.text).join("\n")
                                        : ""
+    // What the verdict is drawn on, and the icon's mark on its colour (the
+    // layout checks hold their contrast).
+    readonly property color cardColor: card.color
+    readonly property color iconInk: Theme.surface
     // What the drawing takes, as a text item says it (the layout checks read it).
     readonly property real contentWidth: width
     readonly property real contentHeight: Math.max(card.implicitHeight, 0)
@@ -52,7 +56,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: view.verdict === "correct" ? "✓" : view.verdict === "wrong" ? "✗" : "!"
-                    color: Theme.surface
+                    color: view.iconInk
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
