@@ -6,10 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target proporzioni >/dev/null
+# The first build takes a minute or two; ninja shows where it is.
+echo "Building the app (the first time takes a minute or two, later builds seconds)..." >&2
+cmake --build --preset default --target proporzioni >&2
 if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     case " $* " in
-        *" --selftest "* | *" --store-screenshots "* | *" --script "* | *" --help "*) ;;
+        *" --selftest "* | *" --store-screenshots "* | *" --script "* | *" --help "* | *" --controls "*) ;;
         *)
             echo "No display here: the app is served over VNC on localhost:5900 (or run it under xvfb-run)." >&2
             size=390x844

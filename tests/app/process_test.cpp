@@ -77,6 +77,17 @@ TEST_F(AppProcess, TheSelfTestPassesItsFortyTwoCases) {
 // Each mistake on the command line is a usage error of one line, and no
 // crash: sizes, store labels, output folders that are missing, unwritable
 // (/proc takes no file, whoever asks) or files, and script lines.
+// What a tester may tap, without reading the layouts: every screen's
+// controls by name, a glyph's in words, and the interstitial's close.
+TEST_F(AppProcess, TheControlsListNamesWhatAScriptCanTap) {
+    const Finished r = run({"--controls"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    for (const char* line :
+         {"Risolutore_proporzioni_classiche\n", "  slot_a ", "  tasto_radice ", "√  (Square root)",
+          "x → a  (Put the x in a)", "  chiudi_annuncio ", "Pannello_sviluppatore\n"})
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(line))) << line;
+}
+
 TEST_F(AppProcess, WrongOptionsAndScriptsAreUsageErrors) {
     const QString ok = script("dump\n");
     const QString missing = dir.filePath("no such folder");
