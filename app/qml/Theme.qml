@@ -48,7 +48,7 @@ QtObject {
     readonly property int barThickness: 2
     readonly property int maxContentWidth: 640 * scale
     readonly property int maxContentWidthWide: 960 * scale
-    readonly property int rowHeight: (compact ? 48 : 60) * scale
+    readonly property int rowHeight: (compact ? 48 : 64) * scale
     readonly property int choiceHeight: (compact ? 88 : 120) * scale
     readonly property int iconSize: (compact ? 56 : 88) * scale
     readonly property int resultHeight: (compact ? 120 : 180) * scale

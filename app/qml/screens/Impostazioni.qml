@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The settings: the app's own (consent, language, report), then the links
-// to the web; side by side on a window wider than tall.
+// The settings: the app's own (consent, language, report) at the top, the
+// links to the web at the foot; side by side on a window wider than tall.
 ScreenPage {
     GridLayout {
         Layout.fillWidth: true
+        Layout.fillHeight: true
         columns: Theme.wide ? 2 : 1
         columnSpacing: Theme.gapLarge
         rowSpacing: Theme.gapLarge * 2
@@ -37,9 +38,10 @@ ScreenPage {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
             spacing: Theme.gap
+            Spacer { visible: !Theme.wide }
             ListButton {
                 control: "le_nostre_app"
                 caption: "le_nostre_app_testo"
@@ -58,7 +60,7 @@ ScreenPage {
                 trailing: "↗"
                 Layout.fillWidth: true
             }
+            Spacer { visible: Theme.wide }
         }
     }
-    Spacer {}
 }

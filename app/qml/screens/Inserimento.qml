@@ -24,7 +24,8 @@ ScreenPage {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+            // Beside the keys, level with their middle.
+            Layout.alignment: Theme.wide ? Qt.AlignVCenter : Qt.AlignTop
             Layout.preferredWidth: 1
             spacing: Theme.gap
             Card {

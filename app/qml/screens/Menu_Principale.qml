@@ -28,6 +28,7 @@ ScreenPage {
             PartText {
                 Layout.fillWidth: true
                 value: "a : b = c : d"
+                wrapMode: Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontDisplay
                 color: Theme.textMuted

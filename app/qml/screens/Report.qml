@@ -19,8 +19,9 @@ ScreenPage {
     Card {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // As tall as the room allows, three lines at least (two on a short window).
         Layout.minimumHeight: Theme.buttonHeight * (Theme.compact ? 2 : 3)
-        Layout.preferredHeight: Theme.buttonHeight * 4
+        Layout.preferredHeight: Layout.minimumHeight
         Flickable {
             id: scroller
             anchors.fill: parent
