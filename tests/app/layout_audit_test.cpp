@@ -119,6 +119,9 @@ class LayoutAudit : public AppTest {
         session->window().grabWindow();  // lays the screen out as the next frame would
     }
 
+    // A phone turned to landscape: little height, compact keys.
+    bool compact() const { return session->window().height() < 500; }
+
     QRectF banner() const {
         const auto* item = session->window().findChild<QQuickItem*>("banner");
         return shown(item) ? window_rect(item) : QRectF();
@@ -208,6 +211,13 @@ class LayoutAudit : public AppTest {
                 EXPECT_FALSE(both.width() > 0.5 && both.height() > 0.5)
                     << where << ": controls " << placed[i].name << " and " << placed[j].name
                     << " overlap";
+            }
+        }
+        // The keypad's keys fill the room to the banner, a thumb's height at least.
+        if (s.layout().name == names::Inserimento && !compact()) {
+            for (const screens::ControlDecl& c : s.layout().controls) {
+                if (c.parent != "tasti") continue;
+                EXPECT_GE(s.item(c.name)->height(), 64) << where << ": key " << c.name << " is low";
             }
         }
         const qreal room_bottom = strip.isNull() ? window.bottom() : strip.top();
