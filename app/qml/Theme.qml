@@ -53,7 +53,7 @@ QtObject {
     readonly property int iconSize: (compact ? 56 : 88) * scale
     readonly property int resultHeight: (compact ? 120 : 180) * scale
     readonly property int stepHeight: (compact ? 84 : 112) * scale
-    readonly property int verdictHeight: (compact ? 88 : 120) * scale
+    readonly property int verdictHeight: (compact ? 96 : 150) * scale
 
     readonly property int fontSmall: 14 * scale
     readonly property int fontBody: 17 * scale

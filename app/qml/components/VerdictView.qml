@@ -28,16 +28,17 @@ Item {
     readonly property color iconInk: Theme.surface
     // What the drawing takes, as a text item says it (the layout checks read it).
     readonly property real contentWidth: width
-    readonly property real contentHeight: Math.max(card.implicitHeight, 0)
+    readonly property real contentHeight: card.implicitHeight
+    implicitHeight: card.implicitHeight
 
     Card {
         id: card
         visible: view.value !== ""
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
         implicitHeight: content.implicitHeight + 2 * Theme.gapLarge
-        height: Math.min(implicitHeight, view.height)
+        height: implicitHeight
         border.color: view.verdict === "" ? Theme.border : view.color
         border.width: view.verdict === "" ? 1 : 2
 

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Proporzioni
 
 // The checker: the board, the verdict under it (its room kept while there
-// is none, so nothing moves when it comes), and VERIFICA within thumb reach.
+// is none, so nothing moves when it comes; a verdict taller than that room
+// takes more), and VERIFICA within thumb reach.
 ScreenPage {
     primaryControl: "verifica"
     hasSettings: true
@@ -21,7 +22,7 @@ ScreenPage {
     VerdictView {
         objectName: "Risultato"
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.verdictHeight
+        Layout.preferredHeight: Math.max(Theme.verdictHeight, implicitHeight)
     }
     Spacer {}
     Item {
