@@ -2,31 +2,34 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The main menu: the app's name over its proportion, and the three ways in
+// The main menu: the app's name under its motto, and the three ways in
 // within thumb reach; side by side when the window is wider than tall.
+// Positioners rather than nested layouts: this is the first screen, and
+// its first frame is the app's start-up.
 ScreenPage {
     hasBack: false
     hasSettings: true
     titleName: ""
     primaryControl: "risolutore"
 
-    GridLayout {
+    Item {
+        id: room
+        readonly property real half: (width - Theme.gapLarge * 2) / 2
         Layout.fillWidth: true
         Layout.fillHeight: true
-        columns: Theme.wide ? 2 : 1
-        columnSpacing: Theme.gapLarge * 2
-        rowSpacing: Theme.gapLarge
+        implicitHeight: Theme.wide ? Math.max(hero.height, actions.height)
+                                   : hero.height + actions.height + Theme.gapLarge * 2
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
+        Column {
+            id: hero
+            width: Theme.wide ? room.half : room.width
+            // Centred in the room the actions leave.
+            y: ((Theme.wide ? room.height : room.height - actions.height) - height) / 2
             spacing: Theme.gapLarge
-            Spacer {}
-            // The app's motto in the interface's type: the maths type loads
-            // with the first screen that sets maths, not at start-up.
+            // The motto in the interface's type: the maths type loads with
+            // the first screen that sets maths, not at start-up.
             PartText {
-                Layout.fillWidth: true
+                width: hero.width
                 value: "a : b = c : d"
                 wrapMode: Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
@@ -35,45 +38,39 @@ ScreenPage {
             }
             PartText {
                 objectName: "titolo"
-                Layout.fillWidth: true
+                width: hero.width
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontTitle * 1.25
                 font.bold: true
-                // One line, drawn smaller where a language's title is long.
-                wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontLarge
                 color: Theme.primary
                 Accessible.role: Accessible.Heading
             }
-            Spacer {}
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: Theme.wide
-            Layout.preferredWidth: 1
+        Column {
+            id: actions
+            width: Theme.wide ? room.half : room.width
+            x: room.width - width
+            y: Theme.wide ? (room.height - height) / 2 : room.height - height
             spacing: Theme.gapLarge
-            Spacer { visible: Theme.wide }
             TapButton {
                 control: "risolutore"
                 caption: "risolutore_testo"
                 kind: "primary"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.rowHeight
+                width: actions.width
+                height: Theme.rowHeight
             }
             TapButton {
                 control: "verificatore"
                 caption: "verificatore_testo"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.rowHeight
+                width: actions.width
+                height: Theme.rowHeight
             }
             TapButton {
                 control: "teoria"
                 caption: "teoria_testo"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.rowHeight
+                width: actions.width
+                height: Theme.rowHeight
             }
-            Spacer { visible: Theme.wide }
         }
     }
 }
