@@ -43,6 +43,7 @@ ScreenPage {
         caption: "indietro_testo"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Math.max(implicitWidth, Theme.maxContentWidth / 2)
+        Layout.maximumWidth: parent ? parent.width : implicitWidth
         captionItem.text: captionItem.value + "  " + QmlBridge.controlName(captionItem.value,
                                                                           QmlBridge.language)
     }
