@@ -10,6 +10,7 @@
 #include "app/app_session.hpp"
 #include "app/automation/frame_watch.hpp"
 #include "app/automation/script_runner.hpp"
+#include "app/control_list.hpp"
 #include "app/run_environment.hpp"
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -136,6 +137,10 @@ int run_app(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(app_usage, stdout);
+        return exit_ok;
+    }
+    if (options.controls) {
+        std::fputs(control_list().c_str(), stdout);
         return exit_ok;
     }
     if (options.store_screenshots) {

@@ -15,6 +15,7 @@ const char* const app_usage =
     "       proporzioni --selftest\n"
     "       proporzioni --store-screenshots LABEL --out DIR\n"
     "       proporzioni --script FILE [--dump OUT.jsonl]\n"
+    "       proporzioni --controls      (the controls a script can tap)\n"
     "LABEL is \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\" or \"Tablet 12.9\".\n"
     "--report-endpoint URL sends feedback reports there instead of the built-in address.\n";
 
@@ -135,6 +136,8 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
             out.developer = true;
         } else if (a == "--selftest") {
             out.selftest = true;
+        } else if (a == "--controls") {
+            out.controls = true;
         } else {
             error = "unknown option \"" + excerpt(a) + "\"";
             return false;

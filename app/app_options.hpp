@@ -27,6 +27,7 @@ struct AppOptions {
     std::string dump;
     std::string report_endpoint;  // empty: the build setting
     bool help = false;
+    bool controls = false;  // print the controls a script can tap, then exit
 
     // A run that needs no display: self-test, screenshots or a script.
     bool headless_run() const { return selftest || store_screenshots || !script.empty(); }

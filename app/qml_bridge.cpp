@@ -1,16 +1,59 @@
 #include "app/qml_bridge.hpp"
 
 #include <QVariantMap>
+#include <string>
 
 #include "app/ad_stand_in.hpp"
+#include "app/math_tree.hpp"
 #include "app/qt_platform.hpp"
+#include "core/entry/keypad_keys.hpp"
+#include "core/localisation/app_words.hpp"
+#include "core/localisation/preferences.hpp"
+#include "core/localisation/spoken_math.hpp"
+#include "core/localisation/traduttore_script.hpp"
 #include "core/platform/platform.hpp"
+#include "core/presentation/typesetter.hpp"
+#include "core/solving/verifica_proporzioni.hpp"
 
 namespace Orvanti::app {
 
 namespace {
 QmlBridge* installed = nullptr;
+
+std::string utf8(const QString& s) {
+    return s.toStdString();
 }
+
+QString qt(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString qt(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+const char* verdict_word(solving::Verdict v) {
+    switch (v) {
+        case solving::Verdict::correct:
+            return "correct";
+        case solving::Verdict::wrong:
+            return "wrong";
+        case solving::Verdict::impossible:
+            return "impossible";
+        case solving::Verdict::none:
+            break;
+    }
+    return "";
+}
+
+// Keys that are named rather than typed, as the keypad table names them.
+struct NamedKey {
+    std::string_view name;
+    Qt::Key key;
+};
+constexpr NamedKey named_keys[] = {{"Enter", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+
+}  // namespace
 
 QmlBridge::QmlBridge(AdStandIn* ads, bool developer, bool dark, QObject* parent)
     : QObject(parent), ads_(ads), developer_(developer), dark_(dark) {
@@ -25,6 +68,17 @@ QmlBridge* QmlBridge::create(QQmlEngine*, QJSEngine*) {
     // The session owns the bridge; the engine must never delete it.
     QJSEngine::setObjectOwnership(installed, QJSEngine::CppOwnership);
     return installed;
+}
+
+void QmlBridge::set_platform(QtPlatform* platform) {
+    if (platform_ != nullptr) disconnect(platform_, nullptr, this, nullptr);
+    platform_ = platform;
+    if (platform_ != nullptr) {
+        connect(platform_, &QtPlatform::preferenceSet, this, [this](const QString& key) {
+            if (key == localisation::Preferences::language_key) emit languageChanged();
+        });
+        emit languageChanged();
+    }
 }
 
 void QmlBridge::tap(QQuickItem* source, const QString& control) {
@@ -52,6 +106,70 @@ QVariantList QmlBridge::controls(const QString& group) const {
     }
     if (out.isEmpty()) LogError(layout->name + " has no controls in " + name);
     return out;
+}
+
+QVariantMap QmlBridge::math(const QString& text) const {
+    return math_tree(presentation::typeset(utf8(text)));
+}
+
+QVariantMap QmlBridge::builtUp(const QString& numerator, const QString& central,
+                               const QString& denominator) const {
+    return math_tree(
+        presentation::typeset_built_up(utf8(numerator), utf8(central), utf8(denominator)));
+}
+
+QString QmlBridge::spoken(const QString& text, const QString& lingua) const {
+    return qt(localisation::spoken(presentation::typeset(utf8(text)), utf8(lingua)));
+}
+
+QString QmlBridge::spokenBuiltUp(const QString& numerator, const QString& central,
+                                 const QString& denominator, const QString& lingua) const {
+    return qt(localisation::spoken(
+        presentation::typeset_built_up(utf8(numerator), utf8(central), utf8(denominator)),
+        utf8(lingua)));
+}
+
+QString QmlBridge::slotName(const QString& letter, const QString& shown,
+                            const QString& lingua) const {
+    return qt(localisation::slot_name(utf8(letter), utf8(shown), utf8(lingua)));
+}
+
+QString QmlBridge::controlName(const QString& caption, const QString& lingua) const {
+    return qt(localisation::glyph_name(utf8(caption), utf8(lingua)));
+}
+
+QString QmlBridge::verdict(const QString& shown) const {
+    const solving::Verdict v = solving::Verifica_proporzioni::verdict;
+    if (v == solving::Verdict::none) return {};
+    const std::string sentence =
+        Traduttore::Traduttore_script::Traduzione(solving::Verifica_proporzioni::key_of(v));
+    return utf8(shown).ends_with(sentence) ? verdict_word(v) : QString();
+}
+
+QVariantMap QmlBridge::keyboardKeys() const {
+    QVariantMap out;
+    for (const entry::KeypadKey& k : entry::keypad_keys) {
+        const QString control = qt(k.control);
+        if (k.keyboard.size() == 1) {
+            out.insert(qt(k.keyboard), control);
+            continue;
+        }
+        for (const NamedKey& named : named_keys)
+            if (named.name == k.keyboard) out.insert("key:" + QString::number(named.key), control);
+    }
+    return out;
+}
+
+QString QmlBridge::language() const {
+    const localisation::Language* l =
+        platform_ != nullptr ? localisation::Preferences::language() : nullptr;
+    return l != nullptr ? qt(l->stored) : QStringLiteral("Italiano");
+}
+
+QString QmlBridge::language_control() const {
+    const localisation::Language* l =
+        platform_ != nullptr ? localisation::Preferences::language() : nullptr;
+    return l != nullptr ? qt(l->control) : QString();
 }
 
 void QmlBridge::set_dark(bool dark) {

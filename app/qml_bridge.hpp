@@ -2,7 +2,10 @@
 // The bridge between the QML and the app: the one entry point a tapped
 // control calls (by its control name; QML never runs a component operation
 // itself), the controls of a layout group as a model for a Repeater, the
-// theme, the developer panel switch, and the ad stand-ins' state.
+// theme, the developer panel switch, and the ad stand-ins' state; and what
+// the core says of what a screen shows: a label's maths as a tree to draw
+// and in words to read aloud, the names of slots and glyph controls in the
+// shown language, the verdict on display, the keypad's keyboard keys.
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
@@ -26,6 +29,11 @@ class QmlBridge final : public QObject {
     Q_PROPERTY(bool bannerShown READ banner_shown NOTIFY adsChanged)
     Q_PROPERTY(int bannerHeight READ banner_height NOTIFY adsChanged)
     Q_PROPERTY(bool interstitialShown READ interstitial_shown NOTIFY adsChanged)
+    // The stored language ("Italiano" while there is none), which the
+    // names below take as their argument so that they follow a change.
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    // The control of the language screens that picks the stored language.
+    Q_PROPERTY(QString languageControl READ language_control NOTIFY languageChanged)
 
   public:
     QmlBridge(AdStandIn* ads, bool developer, bool dark, QObject* parent = nullptr);
@@ -34,7 +42,7 @@ class QmlBridge final : public QObject {
     static void install(QmlBridge* bridge);
     static QmlBridge* create(QQmlEngine* engine, QJSEngine* js);
 
-    void set_platform(QtPlatform* platform) { platform_ = platform; }
+    void set_platform(QtPlatform* platform);
 
     // A control was tapped: `source` is its item, `control` its layout name.
     Q_INVOKABLE void tap(QQuickItem* source, const QString& control);
@@ -44,6 +52,27 @@ class QmlBridge final : public QObject {
     // group makes, so the list is written once, in the layout.
     Q_INVOKABLE QVariantList controls(const QString& group) const;
 
+    // A label's text as the typesetter reads it, as a tree of maps (see
+    // math_tree.hpp), and the three stacked lines of a result as one.
+    Q_INVOKABLE QVariantMap math(const QString& text) const;
+    Q_INVOKABLE QVariantMap builtUp(const QString& numerator, const QString& central,
+                                    const QString& denominator) const;
+    // The same in words of `lingua`.
+    Q_INVOKABLE QString spoken(const QString& text, const QString& lingua) const;
+    Q_INVOKABLE QString spokenBuiltUp(const QString& numerator, const QString& central,
+                                      const QString& denominator, const QString& lingua) const;
+    // A board slot by its letter and what it shows: "a: 9", "a: empty".
+    Q_INVOKABLE QString slotName(const QString& letter, const QString& shown,
+                                 const QString& lingua) const;
+    // A control by its caption, in words where the caption is a glyph.
+    Q_INVOKABLE QString controlName(const QString& caption, const QString& lingua) const;
+    // "correct", "wrong" or "impossible" when `shown` (the checker's result
+    // label) ends with the last verification's verdict, else "".
+    Q_INVOKABLE QString verdict(const QString& shown) const;
+    // The keypad's keyboard keys: a typed character, or "key:" and a Qt key
+    // code, to the control of the key it types.
+    Q_INVOKABLE QVariantMap keyboardKeys() const;
+
     bool dark() const { return dark_; }
     void set_dark(bool dark);
     bool developer() const { return developer_; }
@@ -52,11 +81,14 @@ class QmlBridge final : public QObject {
     bool banner_shown() const;
     int banner_height() const;
     bool interstitial_shown() const;
+    QString language() const;
+    QString language_control() const;
 
   signals:
     void darkChanged();
     void capturingChanged();
     void adsChanged();
+    void languageChanged();
     // The interstitial's close control was tapped (the host's own control).
     void interstitialClosed();
 

@@ -93,7 +93,10 @@ void QtPlatform::replacing(const screens::ScreenLayout* shown, const screens::Sc
 }
 
 void QtPlatform::opened(const screens::ScreenLayout& layout) {
-    if (QmlScreen* screen = shown()) {
+    // While the interstitial shows, the keyboard is its own: the screen
+    // takes the keys once it has closed.
+    const bool ad_shown = ads_ != nullptr && ads_->interstitial_shown();
+    if (QmlScreen* screen = shown(); screen != nullptr && !ad_shown) {
         if (screen->root() != nullptr) screen->root()->forceActiveFocus();
     }
     setup_.window->update();

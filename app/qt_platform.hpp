@@ -84,6 +84,7 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     std::string pref_get(const std::string& key) const override { return prefs_.get(key); }
     void pref_set(const std::string& key, const std::string& value) override {
         prefs_.set(key, value);
+        emit preferenceSet(QString::fromStdString(key));
     }
     bool pref_has(const std::string& key) const override { return prefs_.has(key); }
     void pref_save() override;
@@ -103,6 +104,8 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     // A frame was presented and the deferred tasks waiting for it have run.
     void framePresented();
     void screenOpened(const QString& name);
+    // A preference was set (saved or not): what the screens draw may follow it.
+    void preferenceSet(const QString& key);
     // A tap from the window reached `control` (before it runs).
     void tapped(const QString& control);
     // Every line of the developer log, as it is written.

@@ -5,13 +5,14 @@ set -euo pipefail
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev clang-format clang-tidy python3 locales
           # The phone app: Qt 6.4 with the QML runtime modules, which the -dev
-          # packages do not pull in, the QML linter, and a font with every
-          # symbol the app writes.
+          # packages do not pull in, the QML linter, a font with every
+          # symbol the app writes and its italics (the letters of its maths),
+          # and a virtual display for xvfb-run.
           qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins
           qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
           qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
           qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qttest
-          fonts-dejavu-core
+          fonts-dejavu-core fonts-dejavu-extra
           # scripts/run.sh without a display: an X server with a VNC server
           # that can be bound to the loopback address.
           tigervnc-standalone-server

@@ -11,14 +11,16 @@ app="${PROPORZIONI_APP:-}"
 if [ -z "$app" ]; then
     bash scripts/install-deps.sh
     cmake --preset default >/dev/null
-    cmake --build --preset default --target proporzioni >/dev/null
+    # The first build takes a minute or two; ninja shows where it is.
+    echo "Building the app (the first time takes a minute or two, later builds seconds)..." >&2
+    cmake --build --preset default --target proporzioni >&2
     app=build/default/app/proporzioni
 fi
 if [ -n "${QT_QPA_PLATFORM:-}" ] || [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$app" "$@"
 fi
 case " $* " in
-    *" --selftest "* | *" --store-screenshots "* | *" --script "* | *" --help "*) exec "$app" "$@" ;;
+    *" --selftest "* | *" --store-screenshots "* | *" --script "* | *" --help "* | *" --controls "*) exec "$app" "$@" ;;
 esac
 
 port="${PROPORZIONI_VNC_PORT:-5900}"

@@ -34,6 +34,7 @@ def qml_lines(theme):
             value += " * scale"
         lines[name] = f"readonly property int {name}: {value}"
     lines["fontFamily"] = f'readonly property string fontFamily: "{theme["fontFamily"]}"'
+    lines["mathFontFamily"] = f'readonly property string mathFontFamily: "{theme["mathFontFamily"]}"'
     return lines
 
 
@@ -113,6 +114,7 @@ def css(path):
             # does; the page sets the factor as the window changes.
             "  --scale: 1;",
             f'  --font-family: "{theme["fontFamily"]}", system-ui, sans-serif;',
+            f'  --math-font-family: "{theme["mathFontFamily"]}", serif;',
             *light,
             *sizes,
             "}",

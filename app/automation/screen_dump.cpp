@@ -10,16 +10,19 @@ namespace Orvanti::app {
 
 namespace {
 
+QJsonArray rect_json(const QRectF& r) {
+    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+}
+
 QJsonValue rect_json(const QQuickItem* item) {
     if (item == nullptr) return QJsonValue::Null;
-    const QRectF r = window_rect(item);
-    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+    return rect_json(window_rect(item));
 }
 
 }  // namespace
 
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        std::optional<double> tap_ms) {
+                        const WindowChrome& chrome, std::optional<double> tap_ms) {
     QJsonObject parts;
     for (const screens::PartDecl& p : screen.layout().parts) {
         const QQuickItem* item = screen.item(p.name);
@@ -46,6 +49,9 @@ QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_he
     out["window"] = QJsonArray{window_width, window_height};
     out["parts"] = parts;
     out["controls"] = controls;
+    out["chrome"] = QJsonObject{
+        {"banner", chrome.banner ? QJsonValue(rect_json(*chrome.banner)) : QJsonValue::Null},
+        {"interstitial", chrome.interstitial}};
     out["tap_ms"] = tap_ms ? QJsonValue(*tap_ms) : QJsonValue(QJsonValue::Null);
     return out;
 }

@@ -2,15 +2,24 @@
 // One JSON line that tells what the shown screen is and how it looks: every
 // part of its layout (a label's text exactly as the logic set it, whether it
 // is shown, where, and whether its text is cut) and every control (shown,
-// where, its accessible name), with the time the last tap took to a frame.
+// where, its accessible name), the window's own chrome (the banner's strip,
+// whether the interstitial covers the window), and the time the last tap
+// took to a frame.
 #include <QJsonObject>
+#include <QRectF>
 #include <optional>
 
 namespace Orvanti::app {
 
 class QmlScreen;
 
+// What the window draws around and over the screens.
+struct WindowChrome {
+    std::optional<QRectF> banner;  // in window coordinates, while it shows
+    bool interstitial = false;
+};
+
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        std::optional<double> tap_ms);
+                        const WindowChrome& chrome, std::optional<double> tap_ms);
 
 }  // namespace Orvanti::app

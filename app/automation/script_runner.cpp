@@ -73,6 +73,15 @@ QQuickItem* control_item(AppSession& session, const QString& name) {
     return nullptr;
 }
 
+// The banner's strip (while it shows) and the interstitial, as drawn now.
+WindowChrome window_chrome(AppSession& session) {
+    WindowChrome chrome;
+    const auto* banner = session.window().findChild<QQuickItem*>(QStringLiteral("banner"));
+    if (shown(banner) && banner->height() > 0) chrome.banner = window_rect(banner);
+    chrome.interstitial = session.ads().interstitial_shown();
+    return chrome;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(AppSession& session, FrameWatch& frames, const QStringList& lines,
@@ -313,7 +322,7 @@ bool ScriptRunner::dump(QString& error) {
     const auto tap = frames_.last_tap();
     const QJsonObject json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
-                    tap ? std::optional<double>(tap->ms) : std::nullopt);
+                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt);
     dump_.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
     dump_.write("\n");
     dump_.flush();

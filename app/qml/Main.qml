@@ -67,7 +67,15 @@ Window {
         visible: !QmlBridge.capturing
         sourceComponent: FocusScope {
             Component.onCompleted: forceActiveFocus()
-            Keys.onEscapePressed: QmlBridge.closeInterstitial()
+            // Every key is the ad's while it shows: Escape closes it, and
+            // no other key reaches the screen beneath.
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Escape) QmlBridge.closeInterstitial()
+                event.accepted = true
+            }
+            Keys.onReleased: event => {
+                event.accepted = true
+            }
 
             Rectangle {
                 anchors.fill: parent
@@ -85,19 +93,24 @@ Window {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
+            // In the banner's strip, where no control of any screen sits: a
+            // tap meant for it that lands once it has gone reaches nothing.
             TapButton {
                 objectName: "chiudi_annuncio"
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: Theme.gapLarge
-                kind: "quiet"
-                captionItem.text: "✕"
+                readonly property string word: QmlBridge.controlName("✕", QmlBridge.language)
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Math.max(0, (QmlBridge.bannerHeight - height) / 2)
+                implicitHeight: Math.max(Theme.touch, Math.min(Theme.buttonHeight, QmlBridge.bannerHeight))
+                captionItem.text: "✕  " + word
                 captionItem.color: "#ffffff"
                 background: Rectangle {
-                    radius: width / 2
+                    radius: height / 2
                     color: "#33ffffff"
+                    border.width: 1
+                    border.color: "#99ffffff"
                 }
-                Accessible.name: "✕"
+                Accessible.name: word
                 onClicked: QmlBridge.closeInterstitial()
             }
         }

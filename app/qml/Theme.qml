@@ -15,6 +15,9 @@ QtObject {
     // landscape has little height, so its spacing and keys are compact.
     readonly property real scale: Math.max(1.0, Math.min(1.6, viewWidth / 390, viewHeight / 844))
     readonly property bool compact: viewHeight < 500
+    // A window wider than tall (a phone turned, a tablet on its side) sets
+    // side by side what a screen has two of.
+    readonly property bool wide: viewWidth > viewHeight
 
     readonly property color background: dark ? "#0f131a" : "#f4f6fa"
     readonly property color surface: dark ? "#1a202b" : "#ffffff"
@@ -28,6 +31,10 @@ QtObject {
     readonly property color unknown: dark ? "#ffb4a8" : "#b42318"
     readonly property color banner: dark ? "#2b3445" : "#dde3ee"
     readonly property color scrim: dark ? "#e6000000" : "#e6101522"
+    // The checker's three verdicts.
+    readonly property color correct: dark ? "#7ee2a8" : "#116b33"
+    readonly property color wrong: dark ? "#ffb4a8" : "#b42318"
+    readonly property color impossible: dark ? "#f7c96b" : "#8a4b00"
 
     readonly property int gap: (compact ? 6 : 8) * scale
     readonly property int gapLarge: (compact ? 8 : 16) * scale
@@ -36,10 +43,17 @@ QtObject {
     // No control is smaller than a fingertip.
     readonly property int touch: 48
     readonly property int buttonHeight: (compact ? 48 : 52) * scale
-    readonly property int slotHeight: (compact ? 52 : 64) * scale
-    readonly property int keyHeight: (compact ? 48 : 56) * scale
+    readonly property int slotHeight: (compact ? 52 : 80) * scale
+    readonly property int keyHeight: (compact ? 48 : 64) * scale
     readonly property int barThickness: 2
     readonly property int maxContentWidth: 640 * scale
+    readonly property int maxContentWidthWide: 960 * scale
+    readonly property int rowHeight: (compact ? 48 : 64) * scale
+    readonly property int choiceHeight: (compact ? 88 : 120) * scale
+    readonly property int iconSize: (compact ? 56 : 88) * scale
+    readonly property int resultHeight: (compact ? 120 : 180) * scale
+    readonly property int stepHeight: (compact ? 84 : 112) * scale
+    readonly property int verdictHeight: (compact ? 96 : 150) * scale
 
     readonly property int fontSmall: 14 * scale
     readonly property int fontBody: 17 * scale
@@ -47,7 +61,9 @@ QtObject {
     readonly property int fontTitle: 24 * scale
     readonly property int fontResult: 30 * scale
     readonly property int fontDisplay: 34 * scale
-    readonly property int fontSlot: 20 * scale
+    readonly property int fontSlot: 26 * scale
     readonly property int fontSlotMin: 11
     readonly property string fontFamily: "DejaVu Sans"
+    // Maths is set in a serif, as in a textbook: upright numbers, italic letters.
+    readonly property string mathFontFamily: "DejaVu Serif"
 }

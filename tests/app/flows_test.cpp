@@ -2,7 +2,11 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QTest>
@@ -10,6 +14,7 @@
 #include <algorithm>
 
 #include "app/automation/item_facts.hpp"
+#include "core/screens/screen_layout.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/app/report_service.hpp"
 #include "tests/app/url_catcher.hpp"
@@ -42,8 +47,9 @@ TEST_F(AppTest, AClassicSolveFromTheBoardToTheStepsAndBackToAnEmptyBoard) {
     EXPECT_EQ(label("x1_numeratore"), "           18");
     EXPECT_EQ(label("x1_centrale"), "x   =   ───");
     EXPECT_EQ(label("x1_denominatore"), "           5");
+    // Drawn as one built-up fraction, read aloud in words.
     const QQuickItem* fraction = session->platform().shown()->item("x1_centrale")->parentItem();
-    EXPECT_EQ(accessible_name(fraction), "x = 18/5");
+    EXPECT_EQ(accessible_name(fraction), "x è uguale a 18 fratto 5");
 
     ASSERT_EQ(run({"tap risultati_decimali"}), 0);
     EXPECT_EQ(label("x1_centrale"), "x   =   3.6");
@@ -215,6 +221,107 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
     EXPECT_EQ(screen(), "Menu_risolutore");  // the keyboard reaches the screen again
 }
 
+// While the interstitial shows the keyboard is its own: Escape closes it,
+// and no other key reaches the board beneath. Its close control sits over
+// no control of the screen beneath, at any size: a second tap meant for it
+// that lands once it has gone reaches nothing.
+TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
+    start();
+    QStringList script = to_classic_board;
+    script << "tap posiziona_x"
+           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
+           << "wait"
+           << "tap calcola"
+           << "tap indietro";
+    ASSERT_EQ(run(script), 0);
+    ASSERT_TRUE(session->bridge().interstitial_shown());
+    ASSERT_EQ(screen(), "Risolutore_proporzioni_classiche");
+    const QQuickItem* close = session->window().findChild<QQuickItem*>("chiudi_annuncio");
+    ASSERT_NE(close, nullptr);
+    for (const char* size : {"390x844", "844x390", "1024x1366", "360x640"}) {
+        ASSERT_EQ(run({QString("size ") + size}), 0);
+        const QmlScreen& beneath = *session->platform().shown();
+        for (const screens::ControlDecl& c : beneath.layout().controls) {
+            const QQuickItem* item = beneath.item(c.name);
+            if (!shown(item)) continue;
+            EXPECT_FALSE(window_rect(close).intersects(window_rect(item)))
+                << size << ": the close control sits over " << c.name;
+        }
+    }
+    ASSERT_EQ(run({"size 390x844", "key Enter", "key 7", "key Backspace", "key Tab", "key Enter"}),
+              0);
+    EXPECT_TRUE(session->bridge().interstitial_shown());
+    EXPECT_EQ(screen(), "Risolutore_proporzioni_classiche");
+    ASSERT_EQ(run({"key Escape"}), 0);
+    EXPECT_FALSE(session->bridge().interstitial_shown());
+    EXPECT_EQ(screen(), "Risolutore_proporzioni_classiche");
+    ASSERT_EQ(run({"key Escape"}), 0);
+    EXPECT_EQ(screen(), "Menu_risolutore");
+}
+
+// A dump tells an outside check where the banner is, so that it can hold
+// the screen's controls clear of it, and whether the interstitial covers all.
+TEST_F(AppTest, ADumpGivesTheBannersStripAndWhetherTheInterstitialShows) {
+    start();
+    const QString dump = dir.filePath("chrome.jsonl");
+    QStringList script = to_classic_board;
+    script << "tap posiziona_x"
+           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
+           << "wait"
+           << "dump"
+           << "tap calcola"
+           << "tap indietro"
+           << "dump"
+           << "tap chiudi_annuncio"
+           << "size 1024x1366"
+           << "dump";
+    ASSERT_EQ(run(script, dump), 0);
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QJsonObject> chrome;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty()) chrome << QJsonDocument::fromJson(line).object()["chrome"].toObject();
+    ASSERT_EQ(chrome.size(), 3);
+    EXPECT_EQ(chrome[0]["banner"].toArray(), QJsonArray({0, 794, 390, 50}));
+    EXPECT_FALSE(chrome[0]["interstitial"].toBool());
+    EXPECT_TRUE(chrome[1]["interstitial"].toBool());
+    EXPECT_EQ(chrome[2]["banner"].toArray(), QJsonArray({0, 1276, 1024, 90}));
+    EXPECT_FALSE(chrome[2]["interstitial"].toBool());
+}
+
+// A slot is read as its letter and what it shows, in the shown language,
+// whatever emptied it: the x pair moved away, a check.
+TEST_F(AppTest, ASlotIsReadAsItsLetterAndItsValue) {
+    start({{"lingua", "English"}, {"consenso", "Nega"}});
+    const auto names = [&] {
+        QStringList out;
+        for (const char* slot : {"slot_a", "slot_b", "slot_c", "slot_d"})
+            out << accessible_name(session->platform().shown()->item(slot));
+        return out.join(", ").toStdString();
+    };
+    ASSERT_EQ(run({"tap risolutore", "tap continua"}), 0);
+    EXPECT_EQ(names(), "a: empty, b: x, c: x, d: empty");
+    ASSERT_EQ(run({"tap inverti"}), 0);
+    EXPECT_EQ(names(), "a: x, b: empty, c: empty, d: x");
+    ASSERT_EQ(run(enter("slot_b", "3/4") << "tap indietro"
+                                         << "tap indietro"
+                                         << "tap verificatore"),
+              0);
+    // The checker empties the slots that held the x.
+    EXPECT_EQ(names(), "a: empty, b: 3 over 4, c: empty, d: empty");
+    ASSERT_EQ(run(QStringList{"tap verifica"} << enter("slot_a", "-r5")), 0);
+    EXPECT_EQ(names(), "a: minus the square root of 5, b: empty, c: empty, d: empty");
+    ASSERT_EQ(
+        run(enter("slot_b", "2") << enter("slot_c", "3") << enter("slot_d", "4") << "tap verifica"),
+        0);
+    EXPECT_EQ(names(), "a: empty, b: empty, c: empty, d: empty");
+    // In the language chosen since.
+    ASSERT_EQ(run({"tap impostazioni", "tap lingua", "tap italiano", "tap fatto", "tap indietro"}),
+              0);
+    ASSERT_EQ(screen(), "Verificatore_proporzioni");
+    EXPECT_EQ(names(), "a: vuoto, b: vuoto, c: vuoto, d: vuoto");
+}
+
 // A screen reader's press on a control does what a tap does: the buttons
 // and the board's slots are buttons to it, named by their captions.
 TEST_F(AppTest, AnAccessibilityPressDoesWhatATapDoes) {
@@ -225,7 +332,7 @@ TEST_F(AppTest, AnAccessibilityPressDoesWhatATapDoes) {
         const char* opens;
     } presses[] = {{"risolutore", "Risolutore", "Menu_risolutore"},
                    {"classica", "Proporzione classica", "Risolutore_proporzioni_classiche"},
-                   {"slot_b", "b", "Inserimento"}};
+                   {"slot_b", "b: vuoto", "Inserimento"}};
     for (const auto& p : presses) {
         QQuickItem* item = session->platform().shown()->item(p.control);
         ASSERT_NE(item, nullptr) << p.control;

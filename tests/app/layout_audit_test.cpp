@@ -1,11 +1,15 @@
 // Every screen against its layout, and every screen as a student sees it:
 // in every language, at the phone, store, tablet and landscape sizes, in
-// both palettes, with long values on it.
+// both palettes, with long values on it: readable, reachable, clear of the
+// banner, named in words, laid out over the window, and still when the
+// result's view changes.
 #include <QAccessible>
 #include <QColor>
 #include <QQuickItem>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,11 @@ QColor background_of(const QQuickItem* text, const QColor& window) {
     return window;
 }
 
+// A name a screen reader can say: not a lone symbol ("←", "√", ":").
+bool in_words(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 // An item a press acts on: a mouse area, or an item with a tap handler.
 bool tappable(const QQuickItem* item) {
     if (item->inherits("QQuickMouseArea")) return true;
@@ -83,7 +92,8 @@ class LayoutAudit : public AppTest {
   protected:
     // The longest values a student can type, and a result that needs every line.
     void fill_records() {
-        ASSERT_EQ(run({"tap risolutore", "tap classica"}), 0);
+        ASSERT_EQ(run({"tap risolutore", "tap classica", "wait"}), 0);
+        ASSERT_TRUE(session->bridge().banner_shown());
         entry::Inserimento::set_entry_slots("x", "99999999999999", "-123456789/987", "7/3");
         ASSERT_EQ(run({"tap calcola"}), 0);
         ASSERT_EQ(screen(), names::Risultato);
@@ -110,10 +120,46 @@ class LayoutAudit : public AppTest {
         session->window().grabWindow();  // lays the screen out as the next frame would
     }
 
+    // A phone turned to landscape: little height, compact keys.
+    bool compact() const { return session->window().height() < 500; }
+
+    QRectF banner() const {
+        const auto* item = session->window().findChild<QQuickItem*>("banner");
+        return shown(item) ? window_rect(item) : QRectF();
+    }
+
+    // Where every shown control is, in its scroller's content.
+    std::map<std::string, QRectF> control_places() {
+        std::map<std::string, QRectF> out;
+        const QmlScreen& s = *session->platform().shown();
+        for (const screens::ControlDecl& c : s.layout().controls) {
+            QQuickItem* item = s.item(c.name);
+            if (shown(item))
+                out[c.name] = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        }
+        return out;
+    }
+
+    // Changing the result's view moves no control: a tap aimed where one was
+    // still finds it.
+    void check_views_keep_controls(const std::string& where) {
+        const std::map<std::string, QRectF> before = control_places();
+        ASSERT_TRUE(before.count("risultati_decimali")) << where << ": one view only";
+        for (const char* view : {"risultati_decimali", "risultati_interi"}) {
+            ASSERT_TRUE(session->platform().navigator().tap(view)) << where;
+            session->window().grabWindow();
+            EXPECT_EQ(control_places(), before) << where << ": a control moved with " << view;
+        }
+    }
+
     void check_shown_screen(const std::string& where) {
         const QmlScreen& s = *session->platform().shown();
         const QColor window_color = session->window().color();
         const QRectF window(0, 0, session->window().width(), session->window().height());
+        const QRectF strip = banner();
+        // The lowest thing drawn: a screen is laid out over its room, not
+        // crowded into its top.
+        qreal lowest = 0;
         for (const screens::PartDecl& p : s.layout().parts) {
             if (p.kind != screens::PartKind::Label) continue;
             const QQuickItem* item = s.item(p.name);
@@ -126,6 +172,7 @@ class LayoutAudit : public AppTest {
             const QColor fg = item->property("color").value<QColor>();
             const double ratio = contrast(fg, background_of(item, window_color));
             EXPECT_GE(ratio, 4.5) << where << ": label " << p.name << " contrast " << ratio;
+            lowest = std::max(lowest, r.bottom());
         }
         struct Placed {
             std::string name;
@@ -136,8 +183,9 @@ class LayoutAudit : public AppTest {
         for (const screens::ControlDecl& c : s.layout().controls) {
             QQuickItem* item = s.item(c.name);
             if (!shown(item)) continue;
-            EXPECT_FALSE(accessible_name(item).trimmed().isEmpty())
-                << where << ": control " << c.name << " has no accessible name";
+            EXPECT_TRUE(in_words(accessible_name(item)))
+                << where << ": control " << c.name << " is named \""
+                << accessible_name(item).toStdString() << "\", not in words";
             EXPECT_EQ(accessible_role(item), QAccessible::Button)
                 << where << ": control " << c.name << " is no button to a screen reader";
             EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
@@ -145,6 +193,9 @@ class LayoutAudit : public AppTest {
             EXPECT_TRUE(reachable(item))
                 << where << ": control " << c.name << " lies outside the window";
             const QRectF r = window_rect(item);
+            EXPECT_FALSE(r.intersects(strip))
+                << where << ": control " << c.name << " lies under the banner";
+            lowest = std::max(lowest, r.bottom());
             const QQuickItem* scroller = scroller_of(item);
             QQuickItem* content =
                 scroller ? scroller->property("contentItem").value<QQuickItem*>() : nullptr;
@@ -163,6 +214,42 @@ class LayoutAudit : public AppTest {
                     << " overlap";
             }
         }
+        // The keypad's keys fill the room to the banner, a thumb's height at least.
+        if (s.layout().name == names::Inserimento && !compact()) {
+            for (const screens::ControlDecl& c : s.layout().controls) {
+                if (c.parent != "tasti") continue;
+                EXPECT_GE(s.item(c.name)->height(), 64) << where << ": key " << c.name << " is low";
+            }
+        }
+        const qreal room_bottom = strip.isNull() ? window.bottom() : strip.top();
+        EXPECT_GE(lowest, room_bottom / 2) << where << ": the lower half of the screen is empty";
+    }
+
+    // The checker's three verdicts keep their contrast: the sentence on its
+    // card, the icon's mark on the verdict's colour.
+    void check_verdicts(const std::string& where) {
+        const struct {
+            const char* values[4];
+            const char* verdict;
+        } cases[] = {{{"3", "2", "21", "14"}, "correct"},
+                     {{"3", "2", "21", "15"}, "wrong"},
+                     {{"1", "0", "2", "0"}, "impossible"}};
+        for (const auto& c : cases) {
+            open(std::string(names::Verificatore_proporzioni));
+            entry::Inserimento::set_entry_slots(c.values[0], c.values[1], c.values[2], c.values[3]);
+            ASSERT_TRUE(session->platform().navigator().tap("verifica"));
+            session->window().grabWindow();
+            const QQuickItem* view = session->platform().shown()->item("Risultato");
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(session->bridge().verdict(QString::fromStdString(label("Risultato"))),
+                      c.verdict);
+            const QColor ink = view->property("color").value<QColor>();
+            const double text = contrast(ink, view->property("cardColor").value<QColor>());
+            const double icon = contrast(view->property("iconInk").value<QColor>(), ink);
+            EXPECT_GE(text, 4.5) << where << ": the " << c.verdict << " verdict's contrast "
+                                 << text;
+            EXPECT_GE(icon, 4.5) << where << ": the " << c.verdict << " icon's contrast " << icon;
+        }
     }
 
     void audit(const char* lingua, bool dark) {
@@ -175,12 +262,16 @@ class LayoutAudit : public AppTest {
             ASSERT_TRUE(wait_for([&] {
                 return content->width() == size.width && content->height() == size.height;
             }));
+            const std::string where =
+                std::string(lingua) + (dark ? " dark " : " light ") + size.name;
             for (const std::string_view name : names::all) {
                 open(std::string(name));
-                check_shown_screen(std::string(name) + " " + lingua +
-                                   (dark ? " dark " : " light ") + size.name);
+                check_shown_screen(std::string(name) + " " + where);
+                if (name == names::Risultato) check_views_keep_controls(where);
                 if (::testing::Test::HasFailure()) return;  // one screen's faults are enough
             }
+            check_verdicts(where);
+            if (::testing::Test::HasFailure()) return;
         }
     }
 };

@@ -67,6 +67,31 @@ TEST_F(AppProcess, TheStoreScreenshotRunWritesTwentyImagesOfItsSize) {
     EXPECT_EQ(stored.value("lingua").toString(), "Italiano");
 }
 
+// On the largest label the screens are laid out over the whole image: none
+// leaves its lower half to the background.
+TEST_F(AppProcess, TheTabletStoreScreenshotsUseTheirLowerHalf) {
+    const QString out = dir.filePath("tablet");
+    QDir().mkpath(out);
+    const Finished r =
+        run({"--store-screenshots", "Tablet 12.9", "--out", out}, {"LANG=en_US.UTF-8"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    for (const char* prefix : {"Eng ", "Ita "}) {
+        for (int n = 1; n <= 5; ++n) {
+            const QString path = QString("%1/%2Tablet 12.9/%3.png").arg(out, prefix).arg(n);
+            const QImage image(path);
+            ASSERT_FALSE(image.isNull()) << path.toStdString();
+            const QRgb background = image.pixel(image.width() / 2, 2);
+            int samples = 0;
+            int drawn = 0;
+            for (int y = image.height() / 2; y < image.height(); y += 4) {
+                for (int x = 0; x < image.width(); x += 4, ++samples)
+                    if (image.pixel(x, y) != background) ++drawn;
+            }
+            EXPECT_GT(drawn, samples / 100) << path.toStdString() << ": the lower half is empty";
+        }
+    }
+}
+
 // The self-test prints its developer log on stdout, every line once and
 // in order, just as the terminal front end prints the same run, then the
 // summary; the developer log does not reach stderr.
@@ -94,6 +119,17 @@ TEST_F(AppProcess, TheSelfTestPrintsItsLogOnceOnStdoutThenPassesItsFortyTwoCases
 // Each mistake on the command line is a usage error of one line, and no
 // crash: sizes, store labels, output folders that are missing, unwritable
 // (/proc takes no file, whoever asks) or files, and script lines.
+// What a tester may tap, without reading the layouts: every screen's
+// controls by name, a glyph's in words, and the interstitial's close.
+TEST_F(AppProcess, TheControlsListNamesWhatAScriptCanTap) {
+    const Finished r = run({"--controls"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    for (const char* line :
+         {"Risolutore_proporzioni_classiche\n", "  slot_a ", "  tasto_radice ", "√  (Square root)",
+          "x → a  (Put the x in a)", "  chiudi_annuncio ", "Pannello_sviluppatore\n"})
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(line))) << line;
+}
+
 TEST_F(AppProcess, WrongOptionsAndScriptsAreUsageErrors) {
     const QString ok = script("dump\n");
     const QString missing = dir.filePath("no such folder");

@@ -110,6 +110,7 @@ TEST(AppWords, NameTheGlyphControlsInWords) {
         {"+/-", "Change sign", "Cambia segno"},
         {"/", "Fraction bar", "Linea di frazione"},
         {"→", "Enter", "Invio"},
+        {"✕", "Close", "Chiudi"},
         {"x → a", "Put the x in a", "Metti la x in a"},
     };
     for (const auto& c : cases) {

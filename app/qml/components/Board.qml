@@ -16,8 +16,8 @@ GridLayout {
     rowSpacing: Theme.gap
 
     component Sign: PartText {
+        font.family: Theme.mathFontFamily
         font.pixelSize: Theme.fontLarge
-        font.bold: true
         horizontalAlignment: Text.AlignHCenter
         Layout.preferredWidth: Theme.fontLarge
     }
@@ -29,24 +29,28 @@ GridLayout {
     Slot {
         id: a
         control: "slot_a"
+        letter: "a"
         caption: "Valore_Esterno_sx"
     }
     Sign { objectName: "separatore_1" }
     Slot {
         id: b
         control: "slot_b"
+        letter: "b"
         caption: "Valore_Interno_sx"
     }
     Sign { objectName: "separatore_2" }
     Slot {
         id: c
         control: "slot_c"
+        letter: "c"
         caption: "Valore_Interno_dx"
     }
     Sign { objectName: "separatore_3" }
     Slot {
         id: d
         control: "slot_d"
+        letter: "d"
         caption: "Valore_Esterno_dx"
     }
 }

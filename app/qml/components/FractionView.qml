@@ -1,79 +1,79 @@
 import QtQuick
 import Proporzioni
 
-// Three lines of the logic (numerator, central line, denominator) drawn as
-// one value: "x =" level with the bar, the numerator centred over the bar,
-// the denominator under it, the bar as long as the wider of the two. A
-// central line without a bar (a whole or a decimal result, a root) stands
-// alone. Read aloud as one text, for example "x = 18/5". A value wider than
-// `maxWidth` is drawn smaller, whole.
+// Three labels of the logic (numerator line, central line with its bar,
+// denominator line) drawn as one formula: "x = 18/5" built up, "x = 3.6"
+// when the central line stands alone. The labels keep the texts the logic
+// writes; the typesetter reads the three as one tree, and a screen reader
+// hears it in words ("x equals 18 over 5"). The formula fills the view's
+// width and height at most, drawn smaller when it needs to, down to
+// `minimumScale`, beyond which it counts as cut.
 Item {
     id: view
     property string numeratorName
     property string centralName
     property string denominatorName
-    property int pixelSize: Theme.fontResult
-    property real maxWidth: implicitWidth
-    width: implicitWidth
-    height: implicitHeight
-    scale: implicitWidth > maxWidth ? maxWidth / implicitWidth : 1
-    // The room it takes once drawn smaller.
-    readonly property real shownHeight: implicitHeight * scale
+    property real pixelSize: Theme.fontResult
+    property color color: Theme.text
+    property real minimumScale: 0.4
+    readonly property var tree: QmlBridge.builtUp(numerator.value, central.value, denominator.value)
 
-    // The head "x = " and what follows it on the central line.
-    readonly property string rest: central.value.replace(/^\s*x\s+=\s+/, "")
-    readonly property bool fraction: rest.length > 0 && /^─+$/.test(rest)
+    readonly property real fit: drawn.naturalWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,
+                                    width / drawn.naturalWidth, height / drawn.naturalHeight))
+    readonly property real contentWidth: drawn.naturalWidth * fit
+    readonly property real contentHeight: drawn.naturalHeight * fit
 
-    implicitWidth: fraction ? central.implicitWidth + Theme.gap + stack.width : central.implicitWidth
-    implicitHeight: fraction ? stack.height : central.implicitHeight
+    implicitWidth: drawn.naturalWidth
+    implicitHeight: drawn.naturalHeight
 
-    Accessible.role: Accessible.StaticText
-    Accessible.name: fraction ? "x = " + numerator.text + "/" + denominator.text : central.text
-
-    PartText {
-        id: central
-        objectName: view.centralName
-        wrapMode: Text.NoWrap
-        // Level with the bar, whatever the heights of the two lines.
-        y: view.fraction ? stack.y + bar.y + bar.height / 2 - height / 2 : (view.height - height) / 2
-        text: view.fraction ? "x =" : tidied(value)
-        font.pixelSize: view.pixelSize
-        horizontalAlignment: view.fraction ? Text.AlignLeft : Text.AlignHCenter
+    // One line of the three: what the logic wrote, drawn as a part of the
+    // whole, so it covers the whole and is cut when the whole is.
+    component Line: Item {
+        property string value
+        property color color
+        property real contentWidth
+        property real contentHeight
         Accessible.ignored: true
     }
-
-    Column {
-        id: stack
-        visible: view.fraction
-        anchors.left: central.right
-        anchors.leftMargin: Theme.gap
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.gap / 2
-        width: Math.max(numerator.implicitWidth, denominator.implicitWidth) + Theme.gap
-
-        PartText {
-            id: numerator
-            objectName: view.numeratorName
-            width: stack.width
-            wrapMode: Text.NoWrap
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: view.pixelSize
-            Accessible.ignored: true
-        }
-        Rectangle {
-            id: bar
-            width: stack.width
-            height: Theme.barThickness
-            color: Theme.text
-        }
-        PartText {
-            id: denominator
-            objectName: view.denominatorName
-            width: stack.width
-            wrapMode: Text.NoWrap
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: view.pixelSize
-            Accessible.ignored: true
-        }
+    Line {
+        id: numerator
+        objectName: view.numeratorName
+        visible: value.trim() !== ""
+        anchors.fill: parent
+        color: view.color
+        contentWidth: view.contentWidth
+        contentHeight: view.contentHeight
     }
+    Line {
+        id: central
+        objectName: view.centralName
+        anchors.fill: parent
+        color: view.color
+        contentWidth: view.contentWidth
+        contentHeight: view.contentHeight
+    }
+    Line {
+        id: denominator
+        objectName: view.denominatorName
+        visible: value.trim() !== ""
+        anchors.fill: parent
+        color: view.color
+        contentWidth: view.contentWidth
+        contentHeight: view.contentHeight
+    }
+
+    MathView {
+        id: drawn
+        tree: view.tree
+        pixelSize: view.pixelSize
+        color: view.color
+        fontFamily: Theme.mathFontFamily
+        textFamily: Theme.fontFamily
+        drawScale: view.fit
+        anchors.fill: parent
+    }
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: QmlBridge.spokenBuiltUp(numerator.value, central.value, denominator.value,
+                                             QmlBridge.language)
 }

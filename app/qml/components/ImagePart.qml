@@ -3,7 +3,7 @@ import Proporzioni
 
 // An image of the layout: the logic sets its tint. The view on display is
 // drawn more opaque than the other one, so the more opaque tint is drawn
-// as the selected segment.
+// as the chosen segment: raised on the switch's track, outlined.
 Rectangle {
     property color tint: "transparent"
     // The result screen tints the view on display at an alpha of 240 / 255
@@ -11,7 +11,7 @@ Rectangle {
     // well clear of either, and "transparent" (no tint yet) is neither.
     readonly property bool selected: tint.a > 0.8
     radius: Theme.radius
-    color: selected ? Theme.primary : Theme.surfaceAlt
-    border.width: selected ? 0 : 1
-    border.color: Theme.border
+    color: selected ? Theme.surface : Theme.surfaceAlt
+    border.width: selected ? 2 : 0
+    border.color: Theme.primary
 }

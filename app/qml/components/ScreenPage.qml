@@ -3,10 +3,13 @@ import QtQuick.Layouts
 import Proporzioni
 
 // One screen: a header with the back control, the title and the settings
-// control, then the screen's content, which scrolls when the window is too
-// short for it and stays centred and no wider than a comfortable column on a
-// tablet. On a desktop, Escape taps the back control and Enter the primary
-// one; `keys` maps further typed keys to controls.
+// control, then the screen's content, a centred column of a readable width
+// (wider when the window is wider than tall, for a screen that sets two
+// things side by side). The column is at least as tall as the room under the
+// header, so that the screen's Spacers share what its content leaves; it
+// scrolls when the window is too short for it, and ends at the banner's top.
+// On a desktop, Escape taps the back control and Enter the primary one;
+// `keys` maps further typed keys to controls.
 FocusScope {
     id: page
     anchors.fill: parent
@@ -99,16 +102,18 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.topMargin: Theme.gap
         contentWidth: width
-        contentHeight: column.implicitHeight + 2 * Theme.gapLarge
+        contentHeight: column.height + 2 * Theme.gapLarge
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        interactive: contentHeight > height
+        interactive: contentHeight > height + 0.5
 
         ColumnLayout {
             id: column
             x: (scroller.width - width) / 2
             y: Theme.gapLarge
-            width: Math.min(scroller.width - 2 * Theme.margin, Theme.maxContentWidth)
+            width: Math.min(scroller.width - 2 * Theme.margin,
+                            Theme.wide ? Theme.maxContentWidthWide : Theme.maxContentWidth)
+            height: Math.max(implicitHeight, scroller.height - 2 * Theme.gapLarge)
             spacing: Theme.gapLarge
         }
     }

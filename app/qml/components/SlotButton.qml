@@ -1,20 +1,25 @@
 import QtQuick
 import Proporzioni
 
-// One slot of the proportion board: shows the value of its position (or
-// the x), and a tap (or an accessibility press) opens the keypad for it. A
-// long value shrinks to fit. Built as TapButton is, without Qt Quick Controls.
+// One slot of the proportion board: shows the value of its position drawn
+// as maths ("3/4" a small built-up fraction, the x in its colour), or its
+// letter, faint, while it is empty; a tap (or an accessibility press) opens
+// the keypad for it. A long value is drawn smaller to fit. Built as
+// TapButton is, without Qt Quick Controls.
 Item {
     id: slot
     property string control
     property string caption
-    readonly property bool unknown: captionText.value === "x"
+    // The slot's letter in a : b = c : d, by which a screen reader names it.
+    property string letter
+    readonly property bool unknown: shown.value === "x"
+    readonly property bool empty: shown.value.trim() === "" || shown.value === letter
     readonly property bool down: tapper.pressed
     // Room between the value and the slot's edge, at the sides and above and below.
     readonly property int padding: 8
     readonly property int verticalPadding: 6
     // The width the value needs at full size.
-    readonly property real naturalWidth: Math.max(Theme.touch, metrics.advanceWidth + 2 * padding + 2)
+    readonly property real naturalWidth: Math.max(Theme.touch, shown.implicitWidth + 2 * padding + 2)
 
     objectName: control
     implicitHeight: Theme.slotHeight
@@ -24,12 +29,6 @@ Item {
         QmlBridge.tap(slot, control)
     }
 
-    TextMetrics {
-        id: metrics
-        font: captionText.font
-        text: captionText.text
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
@@ -37,23 +36,28 @@ Item {
         border.width: slot.unknown ? 2 : 1
         border.color: slot.unknown ? Theme.unknown : Theme.border
     }
-    PartText {
-        id: captionText
+    MathLabel {
+        id: shown
         objectName: slot.caption
+        visible: !slot.empty
         anchors.fill: parent
         anchors.leftMargin: slot.padding
         anchors.rightMargin: slot.padding
         anchors.topMargin: slot.verticalPadding
         anchors.bottomMargin: slot.verticalPadding
-        tidy: false
         color: slot.unknown ? Theme.unknown : Theme.text
+        pixelSize: Theme.fontSlot
+        minimumScale: Theme.fontSlotMin / Theme.fontSlot
+        Accessible.ignored: true
+    }
+    Text {
+        visible: slot.empty
+        anchors.centerIn: parent
+        text: slot.letter
+        color: Theme.textMuted
+        font.family: Theme.mathFontFamily
+        font.italic: true
         font.pixelSize: Theme.fontSlot
-        font.bold: slot.unknown
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.fontSlotMin
-        wrapMode: Text.NoWrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
     TapHandler {
@@ -64,6 +68,6 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: captionText.text
+    Accessible.name: QmlBridge.slotName(letter, shown.value, QmlBridge.language)
     Accessible.onPressAction: slot.activate()
 }

@@ -4,7 +4,8 @@ import Proporzioni
 
 // A solver screen: the instructions, the board, the controls that place the
 // x (`xControls`, which differ between the classic and the continued
-// board), and CALCOLA on the element that carries the solver.
+// board), and CALCOLA, within thumb reach, on the element that carries the
+// solver.
 ScreenPage {
     id: page
     hasSettings: true
@@ -17,6 +18,7 @@ ScreenPage {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textMuted
     }
+    Spacer {}
     Board {
         Layout.fillWidth: true
     }
@@ -24,6 +26,7 @@ ScreenPage {
         Layout.fillWidth: true
         sourceComponent: page.xControls
     }
+    Spacer {}
     Item {
         objectName: "risolutore"
         Layout.fillWidth: true

@@ -14,14 +14,16 @@ Item {
     property string kind: "secondary"
     property alias captionItem: captionText
     property alias captionSize: captionText.font.pixelSize
+    // The chosen one of a list: drawn apart from the others.
+    property bool selected: false
     // What the button is drawn on, under its caption and as large as the
     // button: a rounded rectangle, or what a screen puts there instead (an
     // image of its layout).
     property Item background: Rectangle {
         radius: Theme.radius
         color: button.fillColor
-        border.width: button.kind === "secondary" || button.kind === "list" ? 1 : 0
-        border.color: Theme.border
+        border.width: button.selected ? 2 : button.kind === "secondary" || button.kind === "list" ? 1 : 0
+        border.color: button.selected ? Theme.primary : Theme.border
     }
     readonly property bool down: tapper.pressed
     readonly property int padding: kind === "list" ? Theme.gapLarge : Theme.gap
@@ -30,14 +32,15 @@ Item {
     signal clicked
 
     objectName: control
-    implicitHeight: Math.max(kind === "quiet" ? Theme.touch : Theme.buttonHeight,
+    implicitHeight: Math.max(kind === "quiet" ? Theme.touch
+                             : kind === "list" ? Theme.rowHeight : Theme.buttonHeight,
                              captionText.implicitHeight + 2 * Theme.gap)
     implicitWidth: Math.max(Theme.touch, captionText.implicitWidth + 2 * padding
                                           + (kind === "quiet" ? 0 : 2 * Theme.gap))
 
     readonly property color fillColor: kind === "primary" ? (down ? Theme.pressed : Theme.primary)
                                 : kind === "quiet" ? (down ? Theme.surfaceAlt : Theme.background)
-                                : (down ? Theme.surfaceAlt : Theme.surface)
+                                : (down || selected ? Theme.surfaceAlt : Theme.surface)
     readonly property color inkColor: kind === "primary" ? Theme.primaryInk : Theme.text
 
     function activate() {
@@ -63,12 +66,11 @@ Item {
         anchors.bottomMargin: Theme.gap
         color: button.inkColor
         font.pixelSize: button.kind === "quiet" ? Theme.fontLarge : Theme.fontBody
-        font.bold: button.kind === "primary"
+        font.bold: button.kind === "primary" || button.selected
         horizontalAlignment: button.kind === "list" ? Text.AlignLeft : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-
     // The press takes the point, so nothing beneath sees it, and a press
     // held long still taps on release, as a button's does; a list that
     // scrolls may still take the point over once the finger drags.
@@ -80,6 +82,9 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: captionText.text.replace(/\n/g, " ")
+    // A glyph caption ("←", "√", "x → a") is named in words of the shown
+    // language; a drawn caption may add to the label, the name is the label's.
+    Accessible.name: QmlBridge.controlName(captionText.tidied(captionText.value).replace(/\n/g, " "),
+                                           QmlBridge.language)
     Accessible.onPressAction: button.activate()
 }

@@ -25,6 +25,7 @@ ScreenPage {
         Layout.fillWidth: true
         color: Theme.textMuted
     }
+    Spacer {}
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gap

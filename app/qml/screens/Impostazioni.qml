@@ -2,41 +2,65 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The settings: the app's own (consent, language, report) at the top, the
+// links to the web at the foot; side by side on a window wider than tall.
 ScreenPage {
-    TapButton {
-        control: "consenso"
-        caption: "Annunci_personalizzati"
-        kind: "list"
+    GridLayout {
         Layout.fillWidth: true
-    }
-    TapButton {
-        control: "lingua"
-        caption: "lingua_testo"
-        kind: "list"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "report"
-        caption: "report_testo"
-        kind: "list"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "le_nostre_app"
-        caption: "le_nostre_app_testo"
-        kind: "list"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "privacy"
-        caption: "privacy_testo"
-        kind: "list"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "contatti"
-        caption: "contatti_testo"
-        kind: "list"
-        Layout.fillWidth: true
+        Layout.fillHeight: true
+        columns: Theme.wide ? 2 : 1
+        columnSpacing: Theme.gapLarge
+        rowSpacing: Theme.gapLarge * 2
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+            spacing: Theme.gap
+            ListButton {
+                control: "consenso"
+                caption: "Annunci_personalizzati"
+                trailing: "›"
+                Layout.fillWidth: true
+            }
+            ListButton {
+                control: "lingua"
+                caption: "lingua_testo"
+                trailing: "›"
+                Layout.fillWidth: true
+            }
+            ListButton {
+                control: "report"
+                caption: "report_testo"
+                trailing: "›"
+                Layout.fillWidth: true
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            spacing: Theme.gap
+            Spacer { visible: !Theme.wide }
+            ListButton {
+                control: "le_nostre_app"
+                caption: "le_nostre_app_testo"
+                trailing: "↗"
+                Layout.fillWidth: true
+            }
+            ListButton {
+                control: "privacy"
+                caption: "privacy_testo"
+                trailing: "↗"
+                Layout.fillWidth: true
+            }
+            ListButton {
+                control: "contatti"
+                caption: "contatti_testo"
+                trailing: "↗"
+                Layout.fillWidth: true
+            }
+            Spacer { visible: Theme.wide }
+        }
     }
 }

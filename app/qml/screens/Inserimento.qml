@@ -2,31 +2,30 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The keypad: the display and its clear key, then the fifteen keys. A
-// landscape window puts the keys beside the display. On a desktop the
-// digits, ".", "/", "r" (√), "-" (+/-), Enter (→), Backspace (back) and
-// Delete or Escape (clear) type on it.
+// The keypad: the display and its clear key, then the fifteen keys, which
+// fill the room down to the banner, within thumb reach. A window wider than
+// tall puts the keys beside the display. On a desktop the keypad table's
+// keyboard keys type on it (the digits, ".", "/", "r" for √, "-" for +/-,
+// Enter for →), Backspace goes back and Delete or Escape clears.
 ScreenPage {
     id: page
     backControl: "cancella"
     primaryControl: "tasto_invio"
-    keys: ({
-        "0": "tasto_0", "1": "tasto_1", "2": "tasto_2", "3": "tasto_3", "4": "tasto_4",
-        "5": "tasto_5", "6": "tasto_6", "7": "tasto_7", "8": "tasto_8", "9": "tasto_9",
-        ".": "tasto_punto", "/": "tasto_frazione", "r": "tasto_radice", "-": "tasto_segno",
+    keys: Object.assign(QmlBridge.keyboardKeys(), {
         ["key:" + Qt.Key_Backspace]: "indietro", ["key:" + Qt.Key_Delete]: "cancella"
     })
-    readonly property bool wide: Theme.viewWidth > Theme.viewHeight
 
     GridLayout {
         Layout.fillWidth: true
-        columns: page.wide ? 2 : 1
+        Layout.fillHeight: true
+        columns: Theme.wide ? 2 : 1
         columnSpacing: Theme.gapLarge
         rowSpacing: Theme.gapLarge
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+            // Beside the keys, level with their middle.
+            Layout.alignment: Theme.wide ? Qt.AlignVCenter : Qt.AlignTop
             Layout.preferredWidth: 1
             spacing: Theme.gap
             Card {
@@ -38,6 +37,7 @@ ScreenPage {
                     tidy: false
                     anchors.fill: parent
                     anchors.margins: Theme.gap
+                    anchors.rightMargin: Theme.gapLarge
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: Theme.fontDisplay
@@ -49,15 +49,17 @@ ScreenPage {
             TapButton {
                 control: "cancella"
                 caption: "cancella_testo"
+                captionSize: Theme.fontTitle
                 implicitHeight: Theme.keyHeight
                 Layout.preferredWidth: Theme.keyHeight
             }
         }
 
-        // The keys in the layout's order, three to a row.
+        // The keys in the layout's order, three to a row, sharing the height.
         GridLayout {
             objectName: "tasti"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             columns: 3
             columnSpacing: Theme.gap
@@ -69,10 +71,13 @@ ScreenPage {
                     control: modelData.control
                     caption: modelData.caption
                     kind: control === "tasto_invio" ? "primary" : "secondary"
-                    captionSize: Theme.fontLarge
-                    implicitHeight: Theme.keyHeight
+                    captionSize: Theme.fontTitle
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
+                    Layout.minimumHeight: Theme.keyHeight
+                    Layout.preferredHeight: Theme.keyHeight
+                    Layout.maximumHeight: Theme.keyHeight * 2
                 }
             }
         }

@@ -2,45 +2,75 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The main menu: the app's name under its motto, and the three ways in
+// within thumb reach; side by side when the window is wider than tall.
+// Positioners rather than nested layouts: this is the first screen, and
+// its first frame is the app's start-up.
 ScreenPage {
     hasBack: false
     hasSettings: true
     titleName: ""
     primaryControl: "risolutore"
 
-    PartText {
-        objectName: "titolo"
+    Item {
+        id: room
+        readonly property real half: (width - Theme.gapLarge * 2) / 2
         Layout.fillWidth: true
-        Layout.topMargin: Theme.gapLarge * 2
-        Layout.bottomMargin: Theme.gapLarge
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontTitle * 1.25
-        font.bold: true
-        color: Theme.primary
-        Accessible.role: Accessible.Heading
-    }
-    PartText {
-        Layout.fillWidth: true
-        Layout.bottomMargin: Theme.gapLarge
-        horizontalAlignment: Text.AlignHCenter
-        value: "a : b = c : d"
-        font.pixelSize: Theme.fontLarge
-        color: Theme.textMuted
-    }
-    TapButton {
-        control: "risolutore"
-        caption: "risolutore_testo"
-        kind: "primary"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "verificatore"
-        caption: "verificatore_testo"
-        Layout.fillWidth: true
-    }
-    TapButton {
-        control: "teoria"
-        caption: "teoria_testo"
-        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitHeight: Theme.wide ? Math.max(hero.height, actions.height)
+                                   : hero.height + actions.height + Theme.gapLarge * 2
+
+        Column {
+            id: hero
+            width: Theme.wide ? room.half : room.width
+            // Centred in the room the actions leave.
+            y: ((Theme.wide ? room.height : room.height - actions.height) - height) / 2
+            spacing: Theme.gapLarge
+            // The motto in the interface's type: the maths type loads with
+            // the first screen that sets maths, not at start-up.
+            PartText {
+                width: hero.width
+                value: "a : b = c : d"
+                wrapMode: Text.NoWrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontDisplay
+                color: Theme.textMuted
+            }
+            PartText {
+                objectName: "titolo"
+                width: hero.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontTitle * 1.25
+                font.bold: true
+                color: Theme.primary
+                Accessible.role: Accessible.Heading
+            }
+        }
+        Column {
+            id: actions
+            width: Theme.wide ? room.half : room.width
+            x: room.width - width
+            y: Theme.wide ? (room.height - height) / 2 : room.height - height
+            spacing: Theme.gapLarge
+            TapButton {
+                control: "risolutore"
+                caption: "risolutore_testo"
+                kind: "primary"
+                width: actions.width
+                height: Theme.rowHeight
+            }
+            TapButton {
+                control: "verificatore"
+                caption: "verificatore_testo"
+                width: actions.width
+                height: Theme.rowHeight
+            }
+            TapButton {
+                control: "teoria"
+                caption: "teoria_testo"
+                width: actions.width
+                height: Theme.rowHeight
+            }
+        }
     }
 }

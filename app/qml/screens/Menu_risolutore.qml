@@ -2,38 +2,39 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The two solvers, each shown with the proportion it solves.
 ScreenPage {
     hasSettings: true
     primaryControl: "classica"
 
+    Spacer {}
     PartText {
         objectName: "sottotitolo"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textMuted
     }
-    TapButton {
-        control: "classica"
-        caption: "classica_testo"
-        kind: "primary"
+    GridLayout {
         Layout.fillWidth: true
+        columns: Theme.wide ? 2 : 1
+        columnSpacing: Theme.gapLarge
+        rowSpacing: Theme.gapLarge
+        ChoiceButton {
+            control: "classica"
+            caption: "classica_testo"
+            formula: "a   :   b   =   c   :   x"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: Theme.choiceHeight
+        }
+        ChoiceButton {
+            control: "continua"
+            caption: "continua_testo"
+            formula: "a   :   x   =   x   :   d"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: Theme.choiceHeight
+        }
     }
-    PartText {
-        Layout.fillWidth: true
-        horizontalAlignment: Text.AlignHCenter
-        value: "a : b = c : x"
-        color: Theme.textMuted
-    }
-    TapButton {
-        control: "continua"
-        caption: "continua_testo"
-        kind: "primary"
-        Layout.fillWidth: true
-    }
-    PartText {
-        Layout.fillWidth: true
-        horizontalAlignment: Text.AlignHCenter
-        value: "a : x = x : d"
-        color: Theme.textMuted
-    }
+    Spacer {}
 }

@@ -2,43 +2,57 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The two steps of the solution, each its sentence over its formula drawn
+// as in a textbook; on a wide window side by side, sentences level with
+// sentences and formulas with formulas.
 ScreenPage {
     primaryControl: "risultato"
 
-    component Step: ColumnLayout {
-        id: step
-        property string number
-        spacing: Theme.gap
+    component Comment: PartText {
         Layout.fillWidth: true
-        PartText {
-            objectName: "Commento_" + step.number
-            Layout.fillWidth: true
-            font.bold: true
-        }
-        Card {
-            Layout.fillWidth: true
-            implicitHeight: lines.shownHeight + 2 * Theme.gapLarge
-            FractionView {
-                id: lines
-                anchors.centerIn: parent
-                maxWidth: parent.width - 2 * Theme.gapLarge
-                pixelSize: Theme.fontLarge
-                numeratorName: "Numeratore_" + step.number
-                centralName: "Centrale_" + step.number
-                denominatorName: "Denominatore_" + step.number
-            }
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignBottom
+        font.bold: true
+    }
+    component Formula: Card {
+        id: card
+        property string number
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: Theme.stepHeight
+        FractionView {
+            anchors.fill: parent
+            anchors.margins: Theme.gapLarge
+            pixelSize: Theme.fontTitle
+            numeratorName: "Numeratore_" + card.number
+            centralName: "Centrale_" + card.number
+            denominatorName: "Denominatore_" + card.number
         }
     }
 
-    PartText {
+    Spacer {}
+    MathLabel {
         objectName: "Proporzione"
         Layout.fillWidth: true
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontLarge
+        pixelSize: Theme.fontLarge
         color: Theme.textMuted
     }
-    Step { number: "1" }
-    Step { number: "2" }
+    GridLayout {
+        readonly property bool sideBySide: Theme.viewWidth >= 700
+        Layout.fillWidth: true
+        flow: GridLayout.TopToBottom
+        rows: sideBySide ? 2 : 4
+        columnSpacing: Theme.gapLarge
+        rowSpacing: Theme.gap
+        Comment { objectName: "Commento_1" }
+        Formula {
+            number: "1"
+            Layout.bottomMargin: parent.sideBySide ? 0 : Theme.gapLarge
+        }
+        Comment { objectName: "Commento_2" }
+        Formula { number: "2" }
+    }
+    Spacer {}
     TapButton {
         control: "risultato"
         caption: "risultato_testo"

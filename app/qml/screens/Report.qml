@@ -18,7 +18,10 @@ ScreenPage {
     // than typing, selecting and scrolling to where the cursor is.
     Card {
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.buttonHeight * 4
+        Layout.fillHeight: true
+        // As tall as the room allows, three lines at least (two on a short window).
+        Layout.minimumHeight: Theme.buttonHeight * (Theme.compact ? 2 : 3)
+        Layout.preferredHeight: Layout.minimumHeight
         Flickable {
             id: scroller
             anchors.fill: parent

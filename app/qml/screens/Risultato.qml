@@ -2,59 +2,86 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The result: the proportion and x drawn as in a textbook, then the two
+// views and the steps within thumb reach. The result's card keeps its size
+// whichever view it shows, so the controls never move when the view
+// changes; side by side when the window is wider than tall.
 ScreenPage {
     primaryControl: "passaggi"
 
-    PartText {
-        objectName: "Proporzione"
+    GridLayout {
         Layout.fillWidth: true
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontLarge
-        color: Theme.textMuted
-    }
-    Card {
-        Layout.fillWidth: true
-        implicitHeight: result.shownHeight + 2 * Theme.gapLarge
-        FractionView {
-            id: result
-            anchors.centerIn: parent
-            maxWidth: parent.width - 2 * Theme.gapLarge
-            numeratorName: "x1_numeratore"
-            centralName: "x1_centrale"
-            denominatorName: "x1_denominatore"
-        }
-    }
-    RowLayout {
-        objectName: "Pulsanti_risultati"
-        Layout.fillWidth: true
-        spacing: Theme.gap
-        TapButton {
-            control: "risultati_interi"
-            caption: "interi_testo"
-            captionItem.color: tint.selected ? Theme.primaryInk : Theme.text
-            background: ImagePart {
-                id: tint
-                objectName: "Immagine_risultati_interi"
-            }
+        Layout.fillHeight: true
+        columns: Theme.wide ? 2 : 1
+        columnSpacing: Theme.gapLarge * 2
+        rowSpacing: Theme.gapLarge
+
+        ColumnLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
-        }
-        TapButton {
-            control: "risultati_decimali"
-            caption: "decimali_testo"
-            captionItem.color: tintDecimal.selected ? Theme.primaryInk : Theme.text
-            background: ImagePart {
-                id: tintDecimal
-                objectName: "Immagine_risultati_decimali"
+            spacing: Theme.gapLarge
+            Spacer {}
+            MathLabel {
+                objectName: "Proporzione"
+                Layout.fillWidth: true
+                pixelSize: Theme.fontLarge
+                color: Theme.textMuted
             }
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Card {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.resultHeight
+                FractionView {
+                    anchors.fill: parent
+                    anchors.margins: Theme.gapLarge
+                    pixelSize: Theme.fontDisplay
+                    numeratorName: "x1_numeratore"
+                    centralName: "x1_centrale"
+                    denominatorName: "x1_denominatore"
+                }
+            }
+            Spacer {}
         }
-    }
-    TapButton {
-        control: "passaggi"
-        caption: "passaggi_testo"
-        kind: "primary"
-        Layout.fillWidth: true
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: Theme.wide
+            Layout.preferredWidth: 1
+            spacing: Theme.gapLarge
+            Spacer { visible: Theme.wide }
+            // The two views, one chosen: a segmented switch, drawn unlike
+            // the action under it.
+            Rectangle {
+                objectName: "Pulsanti_risultati"
+                Layout.fillWidth: true
+                implicitHeight: views.implicitHeight + 8
+                radius: Theme.radius + 4
+                color: Theme.surfaceAlt
+                border.width: 1
+                border.color: Theme.border
+                RowLayout {
+                    id: views
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    spacing: 4
+                    ViewToggle {
+                        control: "risultati_interi"
+                        caption: "interi_testo"
+                        image: "Immagine_risultati_interi"
+                    }
+                    ViewToggle {
+                        control: "risultati_decimali"
+                        caption: "decimali_testo"
+                        image: "Immagine_risultati_decimali"
+                    }
+                }
+            }
+            TapButton {
+                control: "passaggi"
+                caption: "passaggi_testo"
+                kind: "primary"
+                Layout.fillWidth: true
+            }
+            Spacer { visible: Theme.wide }
+        }
     }
 }

@@ -2,20 +2,33 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The two theory pages, each shown with the proportion it explains.
 ScreenPage {
     hasSettings: true
     primaryControl: "classica"
 
-    TapButton {
-        control: "classica"
-        caption: "classica_testo"
-        kind: "primary"
+    Spacer {}
+    GridLayout {
         Layout.fillWidth: true
+        columns: Theme.wide ? 2 : 1
+        columnSpacing: Theme.gapLarge
+        rowSpacing: Theme.gapLarge
+        ChoiceButton {
+            control: "classica"
+            caption: "classica_testo"
+            formula: "a   :   b   =   c   :   d"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: Theme.choiceHeight
+        }
+        ChoiceButton {
+            control: "continua"
+            caption: "continua_testo"
+            formula: "a   :   x   =   x   :   d"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: Theme.choiceHeight
+        }
     }
-    TapButton {
-        control: "continua"
-        caption: "continua_testo"
-        kind: "primary"
-        Layout.fillWidth: true
-    }
+    Spacer {}
 }

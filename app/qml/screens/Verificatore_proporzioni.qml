@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
+// The checker: the board, the verdict under it (its room kept while there
+// is none, so nothing moves when it comes; a verdict taller than that room
+// takes more), and VERIFICA within thumb reach.
 ScreenPage {
     primaryControl: "verifica"
     hasSettings: true
@@ -12,9 +15,16 @@ ScreenPage {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textMuted
     }
+    Spacer {}
     Board {
         Layout.fillWidth: true
     }
+    VerdictView {
+        objectName: "Risultato"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.max(Theme.verdictHeight, implicitHeight)
+    }
+    Spacer {}
     Item {
         objectName: "verificatore"
         Layout.fillWidth: true
@@ -26,12 +36,5 @@ ScreenPage {
             caption: "verifica_testo"
             kind: "primary"
         }
-    }
-    // The proportion, an empty line, then the verdict, as the logic writes it.
-    PartText {
-        objectName: "Risultato"
-        Layout.fillWidth: true
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontLarge
     }
 }

@@ -1,0 +1,25 @@
+import QtQuick
+import Proporzioni
+
+// A choice between proportions: its caption over the proportion it means,
+// drawn as maths, the two centred as one.
+TapButton {
+    id: choice
+    property string formula
+    captionItem.font.bold: true
+    captionItem.verticalAlignment: Text.AlignBottom
+    captionItem.anchors.bottomMargin: height / 2 + Theme.gap / 2
+    MathLabel {
+        value: choice.formula
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.verticalCenter
+        anchors.leftMargin: Theme.gapLarge
+        anchors.rightMargin: Theme.gapLarge
+        anchors.topMargin: Theme.gap / 2
+        height: Math.min(implicitHeight, parent.height / 2 - Theme.gap)
+        pixelSize: Theme.fontTitle
+        color: choice.inkColor
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import Proporzioni
+
+// The checker's result label: the proportion, an empty line, the verdict,
+// as the logic writes it. Drawn as a card: the proportion set as maths, and
+// the verdict in its colour beside its icon (✓ correct, ✗ wrong, ! for an
+// impossible proportion), the icon standing for the sentence's own mark.
+// Nothing is drawn while the label is empty.
+Item {
+    id: view
+    property string value
+    readonly property var tree: QmlBridge.math(value)
+    // Which verdict the label shows, as the core says; "" for none.
+    readonly property string verdict: value === "" ? "" : QmlBridge.verdict(value)
+    readonly property color color: verdict === "correct" ? Theme.correct
+                                 : verdict === "wrong" ? Theme.wrong
+                                 : verdict === "impossible" ? Theme.impossible : Theme.text
+    readonly property var maths: tree.kind === "lines"
+                                 ? tree.children.filter(c => c.kind !== "text") : [tree]
+    readonly property string sentence: tree.kind === "lines"
+                                       ? tree.children.filter(c => c.kind === "text")
+                                                      .map(c => c.text).join("\n")
+                                       : ""
+    // What the verdict is drawn on, and the icon's mark on its colour (the
+    // layout checks hold their contrast).
+    readonly property color cardColor: card.color
+    readonly property color iconInk: Theme.surface
+    // What the drawing takes, as a text item says it (the layout checks read it).
+    readonly property real contentWidth: width
+    readonly property real contentHeight: card.implicitHeight
+    implicitHeight: card.implicitHeight
+
+    Card {
+        id: card
+        visible: view.value !== ""
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        implicitHeight: content.implicitHeight + 2 * Theme.gapLarge
+        height: implicitHeight
+        border.color: view.verdict === "" ? Theme.border : view.color
+        border.width: view.verdict === "" ? 1 : 2
+
+        RowLayout {
+            id: content
+            anchors.fill: parent
+            anchors.margins: Theme.gapLarge
+            spacing: Theme.gapLarge
+            Rectangle {
+                visible: view.verdict !== ""
+                Layout.alignment: Qt.AlignVCenter
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                radius: width / 2
+                color: view.color
+                Text {
+                    anchors.centerIn: parent
+                    text: view.verdict === "correct" ? "✓" : view.verdict === "wrong" ? "✗" : "!"
+                    color: view.iconInk
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+                Repeater {
+                    model: view.maths
+                    MathLabel {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        tree: modelData
+                        horizontalAlignment: Text.AlignLeft
+                        pixelSize: Theme.fontLarge
+                        Accessible.ignored: true
+                    }
+                }
+                Text {
+                    visible: text !== ""
+                    Layout.fillWidth: true
+                    // The sentence as written, its mark ("✓", "X") drawn as the icon.
+                    text: view.verdict === "" ? view.sentence
+                                              : view.sentence.replace(/\s*(✓|X)\s*$/, "")
+                    wrapMode: Text.Wrap
+                    color: view.color
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontLarge
+                    font.bold: true
+                }
+            }
+        }
+    }
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: QmlBridge.spoken(value, QmlBridge.language)
+}
