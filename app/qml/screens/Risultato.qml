@@ -7,12 +7,16 @@ import Proporzioni
 // whichever view it shows, so the controls never move when the view
 // changes; side by side when the window is wider than tall.
 ScreenPage {
+    id: page
     primaryControl: "passaggi"
+    // Side by side only where half the window still holds a long x (a
+    // fifteen-digit decimal with its exponent) at a readable size.
+    readonly property bool sideBySide: Theme.wide && Theme.viewWidth >= 600
 
     GridLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        columns: Theme.wide ? 2 : 1
+        columns: page.sideBySide ? 2 : 1
         columnSpacing: Theme.gapLarge * 2
         rowSpacing: Theme.gapLarge
 
@@ -44,10 +48,10 @@ ScreenPage {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.fillHeight: Theme.wide
+            Layout.fillHeight: page.sideBySide
             Layout.preferredWidth: 1
             spacing: Theme.gapLarge
-            Spacer { visible: Theme.wide }
+            Spacer { visible: page.sideBySide }
             // The two views, one chosen: a segmented switch, drawn unlike
             // the action under it.
             Rectangle {
@@ -81,7 +85,7 @@ ScreenPage {
                 kind: "primary"
                 Layout.fillWidth: true
             }
-            Spacer { visible: Theme.wide }
+            Spacer { visible: page.sideBySide }
         }
     }
 }
