@@ -111,6 +111,7 @@ TEST(AppWords, NameTheGlyphControlsInWords) {
         {"/", "Fraction bar", "Linea di frazione"},
         {"→", "Enter", "Invio"},
         {"x → a", "Put the x in a", "Metti la x in a"},
+        {"✕", "Close the ad", "Chiudi l'annuncio"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(glyph_name(c.caption, "English"), c.english) << c.caption;

@@ -2,7 +2,7 @@
 // layout, and turns taps and keys into taps by control name. What a tap
 // does, what a label says and which screen comes next are the core's.
 import createProporzioni from "./proporzioni.js";
-import { buildScreen, buildPanel } from "./screens.js";
+import { buildScreen, buildPanel, useCore, useLanguage, word, glyphName } from "./screens.js";
 import { Outbox, picture } from "./report.js";
 import { dump, controlElement } from "./probe.js";
 
@@ -21,6 +21,7 @@ let core = null;
 let view = null; // the shown screen as built
 let panel = null;
 let state = null;
+let shownLingua = null;
 let dirty = false;
 let frameAsked = false;
 let beforeReport = null; // the picture the next report carries
@@ -52,8 +53,14 @@ function sync() {
   dirty = false;
   state = JSON.parse(core.state());
   if (!state) return;
-  if (document.documentElement.lang !== state.names.lang) document.documentElement.lang = state.names.lang;
-  const parts = { ...state.parts, names: state.names };
+  if (state.lingua !== shownLingua) {
+    shownLingua = state.lingua;
+    useLanguage(state.lingua);
+    document.documentElement.lang = core.langTag();
+    banner.setAttribute("aria-label", word("Pubblicità"));
+    closeAd.setAttribute("aria-label", glyphName("✕"));
+  }
+  const parts = { ...state.parts, lingua: state.lingua };
   if (!view || view.layout.name !== state.screen) {
     const built = buildScreen(layout(state.screen));
     const hadFocus = view !== null;
@@ -65,11 +72,9 @@ function sync() {
   } else {
     view.paint(parts);
   }
-  if (panel && state.panel) panel.paint({ ...state.panel, names: state.names });
+  if (panel && state.panel) panel.paint({ ...state.panel, lingua: state.lingua });
   banner.hidden = !state.banner;
   bannerSpace.hidden = state.banner || !state.bannerRequested;
-  banner.setAttribute("aria-label", state.names.ad);
-  closeAd.setAttribute("aria-label", state.names["✕"]);
   if (state.interstitial !== !interstitial.hidden) {
     interstitial.hidden = !state.interstitial;
     // While the ad shows, nothing under it takes a tap, a key or the reader's focus.
@@ -213,6 +218,7 @@ async function start() {
   scale();
   addEventListener("resize", scale);
   core = await createProporzioni({ onLog });
+  useCore(core);
   if (developer) {
     panel = buildPanel(layout("Pannello_sviluppatore"));
     panelArea.replaceChildren(panel.root);
