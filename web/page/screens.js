@@ -71,12 +71,16 @@ export function tidy(text) {
   return text.trim().replace(/ {2,}/g, " ");
 }
 
-// Draws maths smaller, whole, when it is wider than its box.
-export function fit(box) {
-  box.style.fontSize = "";
-  const room = box.clientWidth;
-  const need = box.scrollWidth;
-  if (room > 0 && need > room) box.style.fontSize = `${Math.floor((100 * room) / need)}%`;
+// Draws maths smaller, whole, where it is wider than its box. It measures,
+// so it runs once the frame lays the page out anyway (from an animation
+// frame's callback), all boxes at once: one layout, not one a box.
+export function fit(boxes) {
+  for (const box of boxes) box.style.fontSize = "";
+  const sizes = boxes.map((box) => [box.clientWidth, box.scrollWidth]);
+  boxes.forEach((box, i) => {
+    const [room, need] = sizes[i];
+    if (room > 0 && need > room) box.style.fontSize = `${Math.floor((100 * room) / need)}%`;
+  });
 }
 
 // One screen being built: what it holds by name, and how each part draws.
@@ -90,6 +94,7 @@ class View {
     this.back = "";
     this.focusFirst = null;
     this.fitters = []; // maths drawn since the last paint, to fit once laid out
+    this.maths = new Set(); // every maths box, fitted again when the window changes
   }
   has(control) {
     return this.layout.controls.some((c) => c.name === control);
@@ -156,9 +161,23 @@ class View {
     });
     return e;
   }
+  // Brings every part up to the state; returns the maths boxes redrawn,
+  // to be fitted once laid out.
   paint(state) {
     for (const p of this.painters) p(state);
-    for (const box of this.fitters.splice(0)) fit(box);
+    for (const box of this.fitters) this.maths.add(box);
+    return this.fitters.splice(0);
+  }
+  // The state of a screen just built from its layout, before its opening
+  // handlers ran: each label with its layout text, each group as laid out.
+  paintAsBuilt(lingua) {
+    const labels = {};
+    const elements = {};
+    for (const p of this.layout.parts) {
+      if (p.kind === "label" || p.kind === "field") labels[p.name] = p.text;
+      else if (p.kind === "element") elements[p.name] = p.visible;
+    }
+    return this.paint({ labels, elements, images: {}, lingua });
   }
 }
 
@@ -523,6 +542,9 @@ const ARRANGEMENTS = {
   Consenso_annunci_personalizzati: consent,
   Report: report,
 };
+
+// The screens this page arranges, by name.
+export const SCREENS = Object.keys(ARRANGEMENTS);
 
 // Builds a screen from its layout; `view.root` is what goes into the page.
 export function buildScreen(layout) {
