@@ -21,8 +21,18 @@ function mo(text, form) {
   return e;
 }
 
+// Brackets grow with a built-up fraction inside them; around a line of
+// text height they keep the text's size (a stretchy bracket would take a
+// wider glyph and leave gaps inside it).
 function fenced(node) {
-  return el("mrow", mo("(", "prefix"), draw(node), mo(")", "postfix"));
+  const open = mo("(", "prefix");
+  const close = mo(")", "postfix");
+  if (!holdsFraction(node)) for (const m of [open, close]) m.setAttribute("stretchy", "false");
+  return el("mrow", open, draw(node), close);
+}
+
+function holdsFraction(n) {
+  return n.kind === "fraction" || kids(n).some(holdsFraction);
 }
 
 const atom = (n) => n.kind === "number" || n.kind === "identifier";

@@ -38,6 +38,9 @@ test("a negative result is drawn with a true minus and read in English words", {
     assert.equal(step.text, "x=9\u00b7(\u221212)30");
     assert.doesNotMatch(step.text, /[-\u2219]/);
     assert.match(step.name, /^x equals 9 times minus 12/);
+    // Brackets around a line of text height keep that height, with no gaps.
+    const bracket = await app.page.locator("[data-screen=Passaggi] .step-card mo").filter({ hasText: "(" }).first().evaluate((m) => m.getBoundingClientRect().width / parseFloat(getComputedStyle(m).fontSize));
+    assert.ok(bracket < 0.5, `a bracket ${bracket.toFixed(2)} em wide`);
   }));
 
 test("a root over a fraction stretches over it, and reads in Italian words", { skip: skipWeb }, () =>
