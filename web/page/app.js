@@ -29,6 +29,10 @@ let dirty = false;
 let frameAsked = false;
 let beforeReport = null; // the picture the next report carries
 let focusBeforeAd = null;
+let hadScreen = false; // a screen was shown before: the next one takes the focus
+// Whether the student scrolled the screen since it showed; a screen shows
+// from its top.
+let scrolled = false;
 const layouts = new Map();
 const log = [];
 
@@ -36,6 +40,8 @@ const log = [];
 // reached, and when the last screen-changing tap was pressed.
 const probe = { lastTapped: "", pressAt: null, inputAt: null, tapMs: null, inputMs: null, frames: 0, log };
 window.__proporzioni = probe;
+
+screenArea.addEventListener("scroll", () => (scrolled = screenArea.scrollTop !== 0), { passive: true });
 
 function layout(name) {
   if (!layouts.has(name)) layouts.set(name, JSON.parse(core.layout(name)));
@@ -108,12 +114,6 @@ function sync() {
   }
   if (focus) focus.focus({ preventScroll: true });
 }
-
-let hadScreen = false;
-// Whether the student scrolled the screen since it showed; a screen shows
-// from its top.
-let scrolled = false;
-screenArea.addEventListener("scroll", () => (scrolled = screenArea.scrollTop !== 0), { passive: true });
 
 // Shows the view of the screen `name`, built the first time it shows.
 function present(name) {
