@@ -72,8 +72,8 @@ export function tidy(text) {
 }
 
 // Draws maths smaller, whole, where it is wider than its box. It measures,
-// so it runs once the frame lays the page out anyway (from an animation
-// frame's callback), all boxes at once: one layout, not one a box.
+// so it takes all the boxes a change redrew at once: the writes, then the
+// reads, one layout for all of them rather than one a box.
 export function fit(boxes) {
   for (const box of boxes) box.style.fontSize = "";
   const sizes = boxes.map((box) => [box.clientWidth, box.scrollWidth]);
