@@ -2,8 +2,8 @@
 # Builds everything and runs every test: formatting and layering, the
 # default preset (the phone app's UI tests included, offscreen) with
 # clang-tidy and the QML linter, the same suite under AddressSanitizer +
-# UndefinedBehaviorSanitizer, the core in WebAssembly under node and the web
-# app in headless chromium, and short fuzz runs.
+# UndefinedBehaviorSanitizer, the core in WebAssembly under node, clang-tidy
+# over the web host, the web app in headless chromium, and short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +43,10 @@ echo "== preset wasm (the core under node, the web app in headless chromium)"
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm
 ctest --preset wasm -j "$(nproc)"
+echo "== clang-tidy (the web host, as the wasm build compiles it)"
+python3 scripts/wasm-tidy-db.py build/wasm build/wasm-tidy
+run-clang-tidy -p build/wasm-tidy -j "$(nproc)" -quiet '/web/host/' >build/tidy-web.log 2>&1 ||
+    { grep -E "error:|warning:" build/tidy-web.log; exit 1; }
 (cd web && node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
 
 if [ -f fuzz/CMakeLists.txt ]; then

@@ -9,7 +9,7 @@ namespace {
 
 using Traduttore::Lingue::Voce_dizionario;
 
-constexpr std::array<Voce_dizionario, 30> words = {{
+constexpr std::array<Voce_dizionario, 32> words = {{
     // Maths read aloud.
     {"è uguale a", "equals", "es igual a", "est égal à"},
     {"sta a", "is to", "es a", "est à"},
@@ -32,6 +32,10 @@ constexpr std::array<Voce_dizionario, 30> words = {{
     {"Proporzione a : b = c : d", "Proportion a : b = c : d", "Proporción a : b = c : d",
      "Proportion a : b = c : d"},
     {"vuoto", "empty", "vacío", "vide"},
+    // Regions that carry no text of their own: the ad banner and the
+    // developer panel.
+    {"Pubblicità", "Advertisement", "Publicidad", "Publicité"},
+    {"Pannello sviluppatore", "Developer panel", "Panel de desarrollador", "Panneau développeur"},
     // Controls captioned by a glyph.
     {"Impostazioni", "Settings", "Ajustes", "Réglages"},
     {"Indietro", "Back", "Atrás", "Retour"},
@@ -41,7 +45,7 @@ constexpr std::array<Voce_dizionario, 30> words = {{
     {"Linea di frazione", "Fraction bar", "Barra de fracción", "Barre de fraction"},
     {"Invio", "Enter", "Intro", "Entrée"},
     {"Punto decimale", "Decimal point", "Punto decimal", "Point décimal"},
-    {"Chiudi", "Close", "Cerrar", "Fermer"},
+    {"Chiudi l'annuncio", "Close the ad", "Cerrar el anuncio", "Fermer l'annonce"},
     // The placement controls of the classic board ("x → a").
     {"Metti la x in a", "Put the x in a", "Pon la x en a", "Mets le x en a"},
     {"Metti la x in b", "Put the x in b", "Pon la x en b", "Mets le x en b"},
@@ -63,7 +67,7 @@ constexpr Glyph glyphs[] = {
     {"/", "Linea di frazione"},
     {"→", "Invio"},
     {".", "Punto decimale"},
-    {"✕", "Chiudi"},
+    {"✕", "Chiudi l'annuncio"},
     {"x → a", "Metti la x in a"},
     {"x → b", "Metti la x in b"},
     {"x → c", "Metti la x in c"},

@@ -2,7 +2,8 @@
 // The app's own texts, beside the interface dictionaries and in the same
 // form (an Italian key and its English, Spanish and French texts): the words
 // in which maths is read aloud, the names in words of the controls that a
-// glyph captions, and the names a screen reader gives the board.
+// glyph captions, and the names a screen reader gives the board, the ad
+// banner and the developer panel.
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ std::string app_text(std::string_view key, std::string_view lingua);
 
 // The name in words of a control whose caption is a glyph: "⚙" settings,
 // "←" back, "C" clear, "√" square root, "+/-" change sign, "/" fraction bar,
-// "→" enter, "." decimal point, "✕" close. Any other caption comes back
-// unchanged.
+// "→" enter, "." decimal point, "✕" close the ad. Any other caption comes
+// back unchanged.
 std::string glyph_name(std::string_view caption, std::string_view lingua);
 
 }  // namespace Orvanti::localisation

@@ -20,6 +20,7 @@ class DeferredTask {
         std::exception_ptr error;
         std::weak_ptr<FrameWait> frame_wait;
         bool started = false;
+        bool starting = false;  // an awaiting task is running it from its co_await
 
         promise_type() = default;
         promise_type(const promise_type&) = delete;
@@ -28,13 +29,23 @@ class DeferredTask {
 
         DeferredTask get_return_object() noexcept;
         std::suspend_always initial_suspend() const noexcept { return {}; }
+        // An awaiting task that started this one and is still inside that
+        // start carries on by itself once the start returns; one that waited
+        // is resumed from here by a plain call. Handing its handle back for
+        // a tail call instead would need tail calls, which not every target
+        // has. Either way the stack grows only by how deeply tasks await each
+        // other, never with the number of tasks awaited one after another.
         auto final_suspend() const noexcept {
             struct Resume_awaiting {
                 bool await_ready() const noexcept { return false; }
-                std::coroutine_handle<> await_suspend(
-                    std::coroutine_handle<promise_type> self) const noexcept {
-                    const auto next = self.promise().continuation;
-                    return next ? next : std::noop_coroutine();
+                void await_suspend(std::coroutine_handle<promise_type> self) const noexcept {
+                    const promise_type& p = self.promise();
+                    if (!p.continuation || p.starting) return;
+                    // Nothing of this frame is touched after the resumption:
+                    // the awaiting task may destroy it. (A copy: not every
+                    // library resumes through a const handle.)
+                    std::coroutine_handle<> next = p.continuation;
+                    next.resume();
                 }
                 void await_resume() const noexcept {}
             };
@@ -61,12 +72,18 @@ class DeferredTask {
         struct Awaiter {
             std::coroutine_handle<promise_type> task;
             bool await_ready() const noexcept { return !task || task.done(); }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) const noexcept {
+            // False when the task ends without waiting: the awaiting task
+            // then goes on at once.
+            bool await_suspend(std::coroutine_handle<> awaiting) const noexcept {
                 promise_type& p = task.promise();
                 p.continuation = awaiting;
-                if (p.started) return std::noop_coroutine();
+                if (p.started) return true;
                 p.started = true;
-                return task;
+                p.starting = true;
+                std::coroutine_handle<promise_type> start = task;
+                start.resume();
+                p.starting = false;
+                return !task.done();
             }
             void await_resume() const {
                 if (task && task.promise().error) std::rethrow_exception(task.promise().error);

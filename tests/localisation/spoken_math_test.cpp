@@ -110,8 +110,8 @@ TEST(AppWords, NameTheGlyphControlsInWords) {
         {"+/-", "Change sign", "Cambia segno"},
         {"/", "Fraction bar", "Linea di frazione"},
         {"→", "Enter", "Invio"},
-        {"✕", "Close", "Chiudi"},
         {"x → a", "Put the x in a", "Metti la x in a"},
+        {"✕", "Close the ad", "Chiudi l'annuncio"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(glyph_name(c.caption, "English"), c.english) << c.caption;

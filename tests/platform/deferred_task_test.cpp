@@ -39,6 +39,21 @@ DeferredTask outer(Trace* trace) {
     trace->push_back("outer 3");
 }
 
+DeferredTask at_once(int* count) {
+    ++*count;
+    co_return;
+}
+
+// Awaits one task after another, each ending without waiting for a frame.
+DeferredTask many_at_once(int* count, int tasks) {
+    for (int i = 0; i < tasks; ++i) {
+        DeferredTask task = at_once(count);
+        co_await task;
+    }
+    co_await next_frame();
+    ++*count;
+}
+
 DeferredTask failing_after_a_frame() {
     co_await next_frame();
     throw std::runtime_error("step failed");
@@ -99,6 +114,19 @@ TEST_F(DeferredTaskTest, AwaitingTaskResumesWhenTheOtherEnds) {
     EXPECT_EQ(trace, Trace({"outer 1", "inner 1", "inner 2", "outer 2"}));
     EXPECT_EQ(platform.advance_frames_until_idle(), 1);
     EXPECT_EQ(trace.back(), "outer 3");
+    EXPECT_TRUE(task.done());
+}
+
+// Were each ended task to resume its awaiting task from inside its own end,
+// the stack would grow with every task awaited and overflow long before this.
+TEST_F(DeferredTaskTest, TasksThatEndAtOnceCarryOnWithoutGrowingTheStack) {
+    int count = 0;
+    DeferredTask task = many_at_once(&count, 1'000'000);
+    task.start();
+    EXPECT_EQ(count, 1'000'000);
+    EXPECT_FALSE(task.done());
+    platform.advance_frame();
+    EXPECT_EQ(count, 1'000'001);
     EXPECT_TRUE(task.done());
 }
 

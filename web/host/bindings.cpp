@@ -7,8 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/localisation/app_words.hpp"
+#include "core/localisation/languages.hpp"
+#include "core/localisation/spoken_math.hpp"
+#include "core/presentation/typesetter.hpp"
 #include "core/screens/screen_layout.hpp"
-#include "web/host/accessible_names.hpp"
+#include "web/host/math_json.hpp"
 #include "web/host/web_platform.hpp"
 #include "web/host/web_screen.hpp"
 
@@ -83,9 +87,60 @@ std::string state() {
         std::string(",\"interstitial\":") + (p->stand_in().interstitial_shown() ? "true" : "false");
     out += std::string(",\"bannerRequested\":") +
            (p->stand_in().banner_requested() ? "true" : "false");
-    out += ",\"names\":" + accessible_names_json(PrefGet("lingua"));
+    out += ",\"lingua\":" + json_quoted(PrefGet("lingua"));
     out += "}";
     return out;
+}
+
+// The shown language as the stored preference has it ("English"); before
+// the platform starts, Italian, as the translator reads an unset value.
+std::string lingua() {
+    return app().platform ? PrefGet("lingua") : std::string();
+}
+
+// The page's lang attribute for the shown language.
+std::string lang_tag() {
+    const localisation::Language* l = localisation::find_language(lingua());
+    switch (l == nullptr ? platform::DeviceLanguage::Italian : l->device) {
+        case platform::DeviceLanguage::English:
+            return "en";
+        case platform::DeviceLanguage::Spanish:
+            return "es";
+        case platform::DeviceLanguage::French:
+            return "fr";
+        default:
+            return "it";
+    }
+}
+
+std::string drawn(const presentation::MathNode& tree) {
+    return "{\"tree\":" + math_json(tree) +
+           ",\"words\":" + json_quoted(localisation::spoken(tree, lingua())) + "}";
+}
+
+// A label's text as the typesetter reads it, and in words: {"tree", "words"}.
+std::string maths(const std::string& text) {
+    return drawn(presentation::typeset(text));
+}
+
+// The three lines of a built-up result or step as one tree, and in words.
+std::string built_up(const std::string& numerator, const std::string& central,
+                     const std::string& denominator) {
+    return drawn(presentation::typeset_built_up(numerator, central, denominator));
+}
+
+std::string slot_name(const std::string& letter, const std::string& shown) {
+    return localisation::slot_name(letter, shown, lingua());
+}
+
+// A control's name in words when its caption is a glyph, else the caption.
+std::string glyph_name(const std::string& caption) {
+    return localisation::glyph_name(caption, lingua());
+}
+
+// One of the app's own words in the shown language.
+std::string word(const std::string& key) {
+    return localisation::app_text(key, lingua());
 }
 
 void set_field(const std::string& name, const std::string& text) {
@@ -124,4 +179,10 @@ EMSCRIPTEN_BINDINGS(proporzioni) {
     emscripten::function("closeInterstitial", &close_interstitial);
     emscripten::function("reportDone", &report_done);
     emscripten::function("idle", &idle);
+    emscripten::function("langTag", &lang_tag);
+    emscripten::function("maths", &maths);
+    emscripten::function("builtUp", &built_up);
+    emscripten::function("slotName", &slot_name);
+    emscripten::function("glyphName", &glyph_name);
+    emscripten::function("word", &word);
 }

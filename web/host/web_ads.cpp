@@ -10,7 +10,7 @@ std::string extras_text(const platform::AdRequest& request) {
     std::string out;
     for (const auto& [key, value] : request.extras) {
         if (!out.empty()) out += ',';
-        out += key + "=" + value;
+        out.append(key).append("=").append(value);
     }
     return out.empty() ? "none" : out;
 }

@@ -75,7 +75,7 @@ WebPlatform::~WebPlatform() {
 
 void WebPlatform::start(bool developer) {
     if (developer) navigator_.mount_overlay();
-    load_screen(navigation::screens::Menu_Principale);
+    load_screen(navigation::screen_names::Menu_Principale);
     navigator_.settle();
 }
 

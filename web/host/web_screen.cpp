@@ -22,76 +22,60 @@ void WebElement::set(bool visible) {
     if (notice_) notice_();
 }
 
-WebScreen::WebScreen(const screens::ScreenLayout& layout, bool overlay, const ChangeNotice& notice)
-    : layout_(&layout) {
-    for (const screens::PartDecl& p : layout.parts) {
-        switch (p.kind) {
-            case screens::PartKind::Label:
-            case screens::PartKind::TextField:
-                labels_[p.name] = std::make_unique<WebLabel>(p.text, notice);
-                break;
-            case screens::PartKind::Image:
-                images_[p.name] = std::make_unique<WebImage>(notice);
-                break;
-            case screens::PartKind::Element:
-                elements_[p.name] = std::make_unique<WebElement>(p.visible, overlay, notice);
-                break;
-        }
-    }
+WebScreen::WebScreen(const screens::ScreenLayout& layout, bool overlay, ChangeNotice notice)
+    : HostedScreen(layout, overlay), notice_(std::move(notice)) {
+    build_parts();
 }
 
-platform::Label* WebScreen::label(std::string_view name) {
-    return screens::part_named(labels_, name);
+std::unique_ptr<platform::Label> WebScreen::make_label(const screens::PartDecl& /*part*/) {
+    return std::make_unique<WebLabel>(notice_);
 }
 
-platform::Image* WebScreen::image(std::string_view name) {
-    return screens::part_named(images_, name);
+std::unique_ptr<platform::Label> WebScreen::make_text_field(const screens::PartDecl& /*part*/) {
+    return std::make_unique<WebLabel>(notice_);
 }
 
-platform::Element* WebScreen::element(std::string_view name) {
-    return screens::part_named(elements_, name);
+std::unique_ptr<platform::Image> WebScreen::make_image(const screens::PartDecl& /*part*/) {
+    return std::make_unique<WebImage>(notice_);
 }
 
-bool WebScreen::group_visible(const std::string& parent) const {
-    std::string group = parent;
-    // Groups nest a few levels at most; the bound guards a faulty layout.
-    for (int depth = 0; !group.empty() && depth < 16; ++depth) {
-        const auto it = elements_.find(group);
-        if (it == elements_.end() || !it->second->visible()) return false;
-        const screens::PartDecl* decl = layout_->part(group);
-        group = decl == nullptr ? std::string() : decl->parent;
-    }
-    return true;
+std::unique_ptr<screens::HostedElement> WebScreen::make_element(const screens::PartDecl& part) {
+    return std::make_unique<WebElement>(part.visible, overlay(), notice_);
 }
 
 bool WebScreen::control_visible(const screens::ControlDecl& control) const {
-    return group_visible(control.parent);
+    return groups_visible(control.parent);
 }
 
-std::string WebScreen::state_json() const {
-    std::string out = "{\"labels\":{";
-    const char* sep = "";
-    for (const auto& [name, l] : labels_) {
-        out.append(sep).append(json_quoted(name)).append(":").append(json_quoted(l->text()));
-        sep = ",";
+std::string WebScreen::state_json() {
+    std::string labels;
+    std::string elements;
+    std::string images;
+    const auto add = [](std::string& to, const std::string& name, const std::string& value) {
+        to.append(to.empty() ? "" : ",").append(json_quoted(name)).append(":").append(value);
+    };
+    for (const screens::PartDecl& p : layout().parts) {
+        switch (p.kind) {
+            case screens::PartKind::Label:
+            case screens::PartKind::TextField:
+                add(labels, p.name, json_quoted(platform::text_of(label(p.name))));
+                break;
+            case screens::PartKind::Element: {
+                const platform::Element* e = element(p.name);
+                add(elements, p.name, e != nullptr && e->visible() ? "true" : "false");
+                break;
+            }
+            case screens::PartKind::Image: {
+                const platform::Rgba c = image(p.name)->color();
+                add(images, p.name,
+                    "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                        std::to_string(c.b) + "," + std::to_string(c.a) + "]");
+                break;
+            }
+        }
     }
-    out += "},\"elements\":{";
-    sep = "";
-    for (const auto& [name, e] : elements_) {
-        out.append(sep).append(json_quoted(name)).append(e->visible() ? ":true" : ":false");
-        sep = ",";
-    }
-    out += "},\"images\":{";
-    sep = "";
-    for (const auto& [name, i] : images_) {
-        const platform::Rgba c = i->color();
-        out.append(sep).append(json_quoted(name)).append(":[");
-        out.append(std::to_string(c.r)).append(",").append(std::to_string(c.g)).append(",");
-        out.append(std::to_string(c.b)).append(",").append(std::to_string(c.a)).append("]");
-        sep = ",";
-    }
-    out += "}}";
-    return out;
+    return "{\"labels\":{" + labels + "},\"elements\":{" + elements + "},\"images\":{" + images +
+           "}}";
 }
 
 namespace {

@@ -4,12 +4,11 @@
 // an image's tint, an element's visibility, the text typed into a field).
 // The page draws from these and is told when any of them changes.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/screens/navigator.hpp"
+#include "core/screens/hosted_screen.hpp"
 
 namespace Orvanti::web {
 
@@ -18,8 +17,7 @@ using ChangeNotice = std::function<void()>;
 
 class WebLabel final : public platform::Label {
   public:
-    WebLabel(std::string text, ChangeNotice notice)
-        : text_(std::move(text)), notice_(std::move(notice)) {}
+    explicit WebLabel(ChangeNotice notice) : notice_(std::move(notice)) {}
     std::string text() const override { return text_; }
     void set_text(const std::string& text) override;
 
@@ -55,25 +53,21 @@ class WebElement final : public screens::HostedElement {
 
 class WebScreen final : public screens::HostedScreen {
   public:
-    WebScreen(const screens::ScreenLayout& layout, bool overlay, const ChangeNotice& notice);
+    WebScreen(const screens::ScreenLayout& layout, bool overlay, ChangeNotice notice);
 
-    const screens::ScreenLayout& layout() const { return *layout_; }
-    platform::Label* label(std::string_view name) override;
-    platform::Image* image(std::string_view name) override;
-    platform::Element* element(std::string_view name) override;
     // Shown when every element group around it is.
     bool control_visible(const screens::ControlDecl& control) const override;
 
     // The state the page draws: {"labels": {...}, "elements": {...}, "images": {...}}.
-    std::string state_json() const;
+    std::string state_json();
 
   private:
-    bool group_visible(const std::string& parent) const;
+    std::unique_ptr<platform::Label> make_label(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Label> make_text_field(const screens::PartDecl& part) override;
+    std::unique_ptr<platform::Image> make_image(const screens::PartDecl& part) override;
+    std::unique_ptr<screens::HostedElement> make_element(const screens::PartDecl& part) override;
 
-    const screens::ScreenLayout* layout_;
-    std::map<std::string, std::unique_ptr<WebLabel>, std::less<>> labels_;
-    std::map<std::string, std::unique_ptr<WebImage>, std::less<>> images_;
-    std::map<std::string, std::unique_ptr<WebElement>, std::less<>> elements_;
+    ChangeNotice notice_;
 };
 
 // A layout as the page builds a screen from it: its parts and controls.

@@ -2,7 +2,7 @@
 // layout, and turns taps and keys into taps by control name. What a tap
 // does, what a label says and which screen comes next are the core's.
 import createProporzioni from "./proporzioni.js";
-import { buildScreen, buildPanel } from "./screens.js";
+import { buildScreen, buildPanel, useCore, useLanguage, word, glyphName, fit, SCREENS } from "./screens.js";
 import { Outbox, picture } from "./report.js";
 import { dump, controlElement } from "./probe.js";
 
@@ -19,19 +19,29 @@ const developer = params.has("developer");
 
 let core = null;
 let view = null; // the shown screen as built
+// Every screen shown so far, kept as built (stashed while another shows):
+// a screen seen before comes back without being built or laid out again.
+const views = new Map();
 let panel = null;
 let state = null;
+let shownLingua = null;
 let dirty = false;
 let frameAsked = false;
 let beforeReport = null; // the picture the next report carries
 let focusBeforeAd = null;
+let hadScreen = false; // a screen was shown before: the next one takes the focus
+// Whether the student scrolled the screen since it showed; a screen shows
+// from its top.
+let scrolled = false;
 const layouts = new Map();
 const log = [];
 
 // For checks from outside (the script runner): the last control a tap
 // reached, and when the last screen-changing tap was pressed.
-const probe = { lastTapped: "", pressAt: null, tapMs: null, frames: 0, log };
+const probe = { lastTapped: "", pressAt: null, inputAt: null, tapMs: null, inputMs: null, frames: 0, log };
 window.__proporzioni = probe;
+
+screenArea.addEventListener("scroll", () => (scrolled = screenArea.scrollTop !== 0), { passive: true });
 
 function layout(name) {
   if (!layouts.has(name)) layouts.set(name, JSON.parse(core.layout(name)));
@@ -40,7 +50,10 @@ function layout(name) {
 
 // ---- Drawing ------------------------------------------------------------------
 
+let windowSize = "";
+
 function scale() {
+  windowSize = `${innerWidth}x${innerHeight}`;
   const s = Math.max(1, Math.min(1.6, innerWidth / 390, innerHeight / 844));
   document.documentElement.style.setProperty("--scale", s.toFixed(3));
   document.documentElement.classList.toggle("tablet", Math.min(innerWidth, innerHeight) >= 600);
@@ -48,41 +61,98 @@ function scale() {
   document.documentElement.classList.toggle("compact", innerHeight < 500);
 }
 
+// Brings the page up to the core's state at once, inside the event that
+// changed it, laid out once at its end (the maths fitted, the focus and the
+// scroll position set): the browser's next animation frame only paints it,
+// and the layout is done while the page waits for that frame anyway.
 function sync() {
   dirty = false;
   state = JSON.parse(core.state());
   if (!state) return;
-  if (document.documentElement.lang !== state.names.lang) document.documentElement.lang = state.names.lang;
-  const parts = { ...state.parts, names: state.names };
-  if (!view || view.layout.name !== state.screen) {
-    const built = buildScreen(layout(state.screen));
-    const hadFocus = view !== null;
-    view = built;
-    screenArea.replaceChildren(view.root);
-    screenArea.scrollTop = 0;
-    view.paint(parts);
-    if (hadFocus && view.focusFirst && !state.interstitial) view.focusFirst.focus({ preventScroll: true });
-  } else {
-    view.paint(parts);
+  if (state.lingua !== shownLingua) {
+    shownLingua = state.lingua;
+    useLanguage(state.lingua);
+    document.documentElement.lang = core.langTag();
+    banner.setAttribute("aria-label", word("Pubblicità"));
+    closeAd.setAttribute("aria-label", glyphName("✕"));
   }
-  if (panel && state.panel) panel.paint({ ...state.panel, names: state.names });
+  const parts = { ...state.parts, lingua: state.lingua };
+  const opened = !view || view.layout.name !== state.screen;
+  if (opened) present(state.screen);
+  const boxes = view.paint(parts);
+  // Drawn at another window size: all its maths is fitted again.
+  if (view.fittedFor !== windowSize) {
+    view.fittedFor = windowSize;
+    boxes.push(...view.maths);
+  }
+  if (panel && state.panel) boxes.push(...panel.paint({ ...state.panel, lingua: state.lingua }));
   banner.hidden = !state.banner;
   bannerSpace.hidden = state.banner || !state.bannerRequested;
-  banner.setAttribute("aria-label", state.names.ad);
-  closeAd.setAttribute("aria-label", state.names["✕"]);
+  let focus = null;
   if (state.interstitial !== !interstitial.hidden) {
     interstitial.hidden = !state.interstitial;
     // While the ad shows, nothing under it takes a tap, a key or the reader's focus.
     app.inert = state.interstitial;
     if (state.interstitial) {
       focusBeforeAd = document.activeElement;
-      closeAd.focus();
+      focus = closeAd;
     } else if (focusBeforeAd && document.contains(focusBeforeAd)) {
-      focusBeforeAd.focus({ preventScroll: true });
-    } else if (view && view.focusFirst) {
-      view.focusFirst.focus({ preventScroll: true });
+      focus = focusBeforeAd;
+    } else if (view.focusFirst) {
+      focus = view.focusFirst;
     }
+  } else if (opened && hadScreen && !state.interstitial) {
+    focus = view.focusFirst;
   }
+  hadScreen = true;
+  // One layout for all of it: the writes of the fitting first, then the
+  // reads, then the scroll position and the focus, which read a clean page.
+  fit(boxes);
+  if (opened && scrolled) {
+    screenArea.scrollTop = 0;
+    scrolled = false;
+  }
+  if (focus) focus.focus({ preventScroll: true });
+}
+
+// Shows the view of the screen `name`, built the first time it shows.
+function present(name) {
+  let next = views.get(name);
+  if (!next) {
+    next = buildScreen(layout(name));
+    views.set(name, next);
+    screenArea.append(next.root);
+  }
+  if (view && view !== next) view.root.classList.add("stashed");
+  next.root.classList.remove("stashed");
+  view = next;
+}
+
+// The screens not shown yet are built and laid out while the page is idle,
+// one at a time, so that a first visit costs no more than a return: the
+// page's nodes, the text shaped in its fonts and the maths are ready.
+function warm() {
+  const waiting = SCREENS.filter((name) => !views.has(name));
+  const next = (deadline) => {
+    let name = waiting.shift();
+    while (name !== undefined && views.has(name)) name = waiting.shift();
+    if (name === undefined) return;
+    if (deadline.timeRemaining() > 0 && !dirty) {
+      const v = buildScreen(layout(name));
+      v.root.classList.add("warming");
+      screenArea.append(v.root);
+      fit(v.paintAsBuilt(shownLingua));
+      // Laid out now, even with no maths to fit.
+      void v.root.offsetHeight;
+      v.fittedFor = windowSize;
+      v.root.classList.replace("warming", "stashed");
+      views.set(name, v);
+    } else {
+      waiting.unshift(name);
+    }
+    requestIdleCallback(next);
+  };
+  requestIdleCallback(next);
 }
 
 function changed() {
@@ -104,26 +174,23 @@ function tap(control, onPanel) {
 // The time from the tap to the first frame drawn after what it changed.
 function measureTap() {
   const start = probe.pressAt;
+  const input = probe.inputAt;
   if (start === null) return;
   requestAnimationFrame(() => {
     // A message posted from the frame callback arrives once the frame is out.
     const channel = new MessageChannel();
     channel.port1.onmessage = () => {
-      probe.tapMs = performance.now() - start;
+      const now = performance.now();
+      probe.tapMs = now - start;
+      probe.inputMs = input === null ? null : now - input;
     };
     channel.port2.postMessage(0);
   });
 }
 
-document.addEventListener(
-  "pointerdown",
-  (e) => {
-    probe.pressAt = e.timeStamp;
-    probe.tapMs = null;
-  },
-  true
-);
-
+// A tap counts from the moment its click reaches the page (the browser's
+// own way from the touch to the click is the same for every page); the
+// touch's own time is kept beside it.
 document.addEventListener("click", (e) => {
   const target = e.target.closest("[data-control]");
   if (!target || target.disabled) return;
@@ -133,11 +200,16 @@ document.addEventListener("click", (e) => {
     core.closeInterstitial();
     return;
   }
-  // A tap is made when the finger lifts: its click reaching the page is the
-  // moment it counts from.
-  probe.pressAt = performance.now();
+  started(e);
   tap(name, panelArea.contains(target));
 });
+
+function started(e) {
+  probe.pressAt = performance.now();
+  probe.inputAt = e.timeStamp;
+  probe.tapMs = null;
+  probe.inputMs = null;
+}
 
 document.addEventListener("input", (e) => {
   const name = e.target.dataset && e.target.dataset.part;
@@ -162,7 +234,7 @@ document.addEventListener("keydown", (e) => {
   } else if (view.keys && view.keys[e.key]) control = view.keys[e.key];
   if (!control || !view.controls.has(control)) return;
   e.preventDefault();
-  probe.pressAt = performance.now();
+  started(e);
   tap(control, false);
 });
 
@@ -211,8 +283,14 @@ function onLog(level, category, line) {
 
 async function start() {
   scale();
-  addEventListener("resize", scale);
+  addEventListener("resize", () => {
+    scale();
+    if (!view) return;
+    fit([...view.maths]);
+    view.fittedFor = windowSize;
+  });
   core = await createProporzioni({ onLog });
+  useCore(core);
   if (developer) {
     panel = buildPanel(layout("Pannello_sviluppatore"));
     panelArea.replaceChildren(panel.root);
@@ -224,6 +302,7 @@ async function start() {
   requestAnimationFrame(() => {
     performance.mark("proporzioni-first-screen");
     probe.ready = true;
+    warm();
   });
   // Reports that could not go earlier go once the page is online.
   const flush = () => outboxReady.then((o) => o.flush());

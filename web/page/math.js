@@ -1,120 +1,13 @@
-// Maths as a small tree, drawn as MathML. A term text in the system's own
-// format ("(2)√(3)", "-3/4  ∙  7", "√( 2  ∙  3 )", "- 10.5") becomes a tree
-// of number, x, sign, fraction, radical (coefficient, index, radicand),
-// product, group, relation and text; the three lines of a built-up result
-// become a relation whose right side is a fraction. Drawing knows only the
-// tree, so another source of trees draws the same way.
-
-const MINUS = "\u2212";
-const DOT = "\u00b7";
-
-export const node = {
-  number: (text) => ({ type: "number", text }),
-  x: () => ({ type: "x" }),
-  letter: (name) => ({ type: "letter", name }),
-  sign: (of) => ({ type: "sign", of }),
-  fraction: (numerator, denominator) => ({ type: "fraction", numerator, denominator }),
-  radical: (radicand, coefficient = null, index = null) => ({ type: "radical", radicand, coefficient, index }),
-  product: (factors) => ({ type: "product", factors }),
-  group: (of) => ({ type: "group", of }),
-  relation: (items) => ({ type: "relation", items }), // [tree, "=", tree, ":", ...]
-  text: (text) => ({ type: "text", text }),
-};
-
-// ---- Reading term text -------------------------------------------------
-
-function tokens(text) {
-  const out = [];
-  const s = text.replace(/\u2212/g, "-");
-  for (let i = 0; i < s.length; ) {
-    const c = s[i];
-    if (c === " " || c === "\u00a0") { i++; continue; }
-    const m = /^[0-9]+(\.[0-9]*)?(E[+-]?[0-9]+)?|^\.[0-9]+/.exec(s.slice(i));
-    if (m) { out.push({ t: "num", v: m[0] }); i += m[0].length; continue; }
-    if ("()/-+√∙·:=x".includes(c)) { out.push({ t: c === "·" ? "∙" : c }); i++; continue; }
-    // The theory pages name the four places a, b, c and d.
-    if ("abcd".includes(c) && !/[a-z]/i.test(s[i + 1] || "")) { out.push({ t: "letter", v: c }); i++; continue; }
-    return null; // not a term: drawn as text
-  }
-  return out;
-}
-
-function parser(list) {
-  let at = 0;
-  const peek = (t) => list[at] && list[at].t === t;
-  const take = (t) => { if (!peek(t)) throw new Error("expected " + t); return list[at++]; };
-
-  function product() {
-    const factors = [unary()];
-    while (peek("∙")) { at++; factors.push(unary()); }
-    return factors.length === 1 ? factors[0] : node.product(factors);
-  }
-  function unary() {
-    if (peek("-")) { at++; return node.sign(unary()); }
-    if (peek("+")) { at++; return unary(); }
-    const left = power();
-    if (peek("/")) { at++; return node.fraction(ungroup(left), ungroup(power())); }
-    return left;
-  }
-  // A number, x, a root or a bracketed term; "(k)√(n)" is a root with a coefficient.
-  function power() {
-    if (peek("√")) { at++; return node.radical(ungroup(atom())); }
-    const a = atom();
-    if (peek("√")) { at++; return node.radical(ungroup(atom()), ungroup(a)); }
-    return a;
-  }
-  function atom() {
-    if (peek("num")) return node.number(list[at++].v);
-    if (peek("x")) { at++; return node.x(); }
-    if (peek("letter")) return node.letter(list[at++].v);
-    if (peek("(")) { at++; const inner = product(); take(")"); return node.group(inner); }
-    throw new Error("unexpected token");
-  }
-  return { product, done: () => at === list.length, peek, next: () => list[at++] };
-}
-
-// Brackets that only hold one thing together are dropped where the drawing
-// itself holds it (a numerator, a radicand).
-function ungroup(t) {
-  return t && t.type === "group" ? t.of : t;
-}
-
-// A term, or a relation of terms joined by "=" and ":"; null when the text
-// is not one (then it is drawn as it stands).
-export function readTerm(text) {
-  const list = tokens(text.trim());
-  if (!list || list.length === 0) return null;
-  try {
-    const p = parser(list);
-    const items = [p.product()];
-    while (!p.done()) {
-      const op = p.next().t;
-      if (op !== "=" && op !== ":") return null;
-      items.push(op, p.product());
-    }
-    return items.length === 1 ? items[0] : node.relation(items);
-  } catch {
-    return null;
-  }
-}
-
-// The three lines the logic writes for a result or a step: a numerator and
-// a denominator around "x = ───", or only a central line.
-export function readLines(numerator, central, denominator) {
-  const head = /^\s*x\s+=\s+/.exec(central);
-  const rest = head ? central.slice(head[0].length).trim() : central.trim();
-  if (head && /^─+$/.test(rest)) {
-    const n = readTerm(numerator) || node.text(numerator.trim());
-    const d = readTerm(denominator) || node.text(denominator.trim());
-    return node.relation([node.x(), "=", node.fraction(ungroup(n), ungroup(d))]);
-  }
-  if (central.trim() === "") return null;
-  return readTerm(central) || node.text(central.trim());
-}
-
-// ---- Drawing -------------------------------------------------------------
+// Maths drawn as MathML from the core's typesetter tree: numbers, letters,
+// signs, built-up fractions, radicals with their coefficient and index,
+// products, relations, rows of formulas and lines. The tree and its words
+// come from the module; this file only writes the elements.
 
 const NS = "http://www.w3.org/1998/Math/MathML";
+const MINUS = "\u2212";
+const DOT = "\u00b7";
+const RATIO = "\u2236";
+const INVISIBLE_TIMES = "\u2062";
 
 function el(name, ...children) {
   const e = document.createElementNS(NS, name);
@@ -128,28 +21,84 @@ function mo(text, form) {
   return e;
 }
 
-function draw(t) {
-  switch (t.type) {
-    case "number": return el("mn", t.text);
-    case "x": return el("mi", "x");
-    case "letter": return el("mi", t.name);
-    case "text": return el("mtext", t.text);
-    case "sign": return el("mrow", mo(MINUS, "prefix"), draw(t.of));
-    case "group": return el("mrow", mo("("), draw(t.of), mo(")"));
-    case "fraction": return el("mfrac", el("mrow", draw(t.numerator)), el("mrow", draw(t.denominator)));
-    case "product": {
-      const row = el("mrow");
-      t.factors.forEach((f, i) => { if (i > 0) row.append(mo(DOT)); row.append(draw(f)); });
-      return row;
+// Brackets grow with a built-up fraction inside them; around a line of
+// text height they keep the text's size (a stretchy bracket would take a
+// wider glyph and leave gaps inside it).
+function fenced(node) {
+  const open = mo("(", "prefix");
+  const close = mo(")", "postfix");
+  if (!holdsFraction(node)) for (const m of [open, close]) m.setAttribute("stretchy", "false");
+  return el("mrow", open, draw(node), close);
+}
+
+function holdsFraction(n) {
+  return n.kind === "fraction" || kids(n).some(holdsFraction);
+}
+
+const atom = (n) => n.kind === "number" || n.kind === "identifier";
+const kids = (n) => n.children || [];
+const empty = (n) => n.kind === "row" && kids(n).length === 0;
+
+function draw(n) {
+  switch (n.kind) {
+    case "number":
+      return el("mn", n.text);
+    case "identifier":
+      return el("mi", n.text);
+    case "text":
+      return el("mtext", n.text);
+    case "sign": {
+      const [operand] = kids(n);
+      const loose = ["product", "relation", "sign"].includes(operand.kind);
+      return el("mrow", mo(n.text === "+" ? "+" : MINUS, "prefix"), loose ? fenced(operand) : draw(operand));
+    }
+    case "fraction": {
+      const [numerator, denominator] = kids(n);
+      return el("mfrac", el("mrow", draw(numerator)), el("mrow", draw(denominator)));
     }
     case "radical": {
-      const root = t.index ? el("mroot", el("mrow", draw(t.radicand)), draw(t.index)) : el("msqrt", draw(t.radicand));
-      return t.coefficient ? el("mrow", draw(t.coefficient), mo("\u2062"), root) : root;
+      const c = kids(n);
+      const radicand = c[c.length - 1];
+      const root = n.index > 2 ? el("mroot", el("mrow", draw(radicand)), el("mn", String(n.index))) : el("msqrt", draw(radicand));
+      if (c.length < 2) return root;
+      return el("mrow", atom(c[0]) ? draw(c[0]) : fenced(c[0]), mo(INVISIBLE_TIMES), root);
+    }
+    case "product": {
+      const row = el("mrow");
+      kids(n).forEach((f, i) => {
+        if (i > 0) row.append(mo(DOT));
+        // A signed factor after the first is set in parentheses: 3 · (−2).
+        row.append(i > 0 && f.kind === "sign" ? fenced(f) : draw(f));
+      });
+      return row;
     }
     case "relation": {
       const row = el("mrow");
-      for (const item of t.items) row.append(typeof item === "string" ? mo(item === ":" ? "∶" : item) : draw(item));
+      kids(n).forEach((operand, i) => {
+        if (i > 0) {
+          const op = n.operators[i - 1];
+          row.append(mo(op === ":" ? RATIO : op));
+        }
+        if (!empty(operand)) row.append(draw(operand));
+      });
       return row;
+    }
+    case "row": {
+      const row = el("mrow");
+      kids(n).forEach((f, i) => {
+        if (i > 0) {
+          const gap = el("mspace");
+          gap.setAttribute("width", "2em");
+          row.append(gap);
+        }
+        row.append(draw(f));
+      });
+      return row;
+    }
+    case "lines": {
+      const table = el("mtable");
+      for (const line of kids(n)) table.append(el("mtr", el("mtd", draw(line))));
+      return table;
     }
   }
   return el("mtext", "");
@@ -162,21 +111,23 @@ export function mathml(tree, display = true) {
   return m;
 }
 
-// The tree as plain text for a screen reader until spoken words come from
-// the core: "x = 18/5", "2 √(2)".
-export function plain(t) {
-  if (!t) return "";
-  switch (t.type) {
-    case "number": return t.text;
-    case "x": return "x";
-    case "letter": return t.name;
-    case "text": return t.text;
-    case "sign": return "-" + plain(t.of);
-    case "group": return "(" + plain(t.of) + ")";
-    case "fraction": return plain(t.numerator) + "/" + plain(t.denominator);
-    case "product": return t.factors.map(plain).join(" × ");
-    case "radical": return (t.coefficient ? plain(t.coefficient) + " " : "") + "√(" + plain(t.radicand) + ")";
-    case "relation": return t.items.map((i) => (typeof i === "string" ? i : plain(i))).join(" ");
-  }
-  return "";
+// The formulas a tree sets apart (a row's, or a text's lines), each to be
+// drawn on its own; a tree that is one formula is its own list.
+export function formulas(tree) {
+  if (tree.kind === "row" || tree.kind === "lines") return kids(tree);
+  return [tree];
+}
+
+// True when the tree holds any maths at all, not only words.
+export function isMaths(tree) {
+  if (tree.kind === "text") return false;
+  if (tree.kind === "row" || tree.kind === "lines") return kids(tree).some(isMaths);
+  return true;
+}
+
+// The built-up fraction a relation ends on ("x = 18/5"), or null.
+export function endingFraction(tree) {
+  if (tree.kind !== "relation") return null;
+  const c = kids(tree);
+  return c.length > 0 && c[c.length - 1].kind === "fraction" ? c[c.length - 1] : null;
 }

@@ -2,7 +2,55 @@
 // screen's layout (the same tables the phone app is built from); this file
 // only says where each one goes and how it looks. A drawn part carries
 // data-part, a control data-control, with its name in the layout.
-import { readLines, readTerm, mathml, plain } from "./math.js";
+import { mathml, formulas, isMaths, endingFraction } from "./math.js";
+
+// ---- The module's words and trees ---------------------------------------------
+
+let core = null;
+let lingua = null;
+const cache = new Map();
+
+// The page's module: the typesetter, the spoken maths and the app's words
+// are the core's, in the shown language.
+export function useCore(module) {
+  core = module;
+}
+
+// The shown language ("English", as stored): what the module said in
+// another language is asked again.
+export function useLanguage(stored) {
+  if (stored === lingua) return;
+  lingua = stored;
+  cache.clear();
+}
+
+function remembered(key, make) {
+  if (cache.size > 500) cache.clear();
+  if (!cache.has(key)) cache.set(key, make());
+  return cache.get(key);
+}
+
+// A label's text as a tree and in words: {tree, words}.
+export function maths(text) {
+  return remembered("m\u0000" + text, () => JSON.parse(core.maths(text)));
+}
+
+function builtUp(numerator, central, denominator) {
+  return remembered(["b", numerator, central, denominator].join("\u0000"), () => JSON.parse(core.builtUp(numerator, central, denominator)));
+}
+
+// A control's name in words when a glyph captions it ("←" Back).
+export function glyphName(caption) {
+  return remembered("g\u0000" + caption, () => core.glyphName(caption));
+}
+
+export function word(key) {
+  return remembered("w\u0000" + key, () => core.word(key));
+}
+
+function slotName(letter, shown) {
+  return remembered(["s", letter, shown].join("\u0000"), () => core.slotName(letter, shown));
+}
 
 // ---- Building blocks -------------------------------------------------------
 
@@ -23,12 +71,16 @@ export function tidy(text) {
   return text.trim().replace(/ {2,}/g, " ");
 }
 
-// Draws maths smaller, whole, when it is wider than its box.
-export function fit(box) {
-  box.style.fontSize = "";
-  const room = box.clientWidth;
-  const need = box.scrollWidth;
-  if (room > 0 && need > room) box.style.fontSize = `${Math.floor((100 * room) / need)}%`;
+// Draws maths smaller, whole, where it is wider than its box. It measures,
+// so it takes all the boxes a change redrew at once: the writes, then the
+// reads, one layout for all of them rather than one a box.
+export function fit(boxes) {
+  for (const box of boxes) box.style.fontSize = "";
+  const sizes = boxes.map((box) => [box.clientWidth, box.scrollWidth]);
+  boxes.forEach((box, i) => {
+    const [room, need] = sizes[i];
+    if (room > 0 && need > room) box.style.fontSize = `${Math.floor((100 * room) / need)}%`;
+  });
 }
 
 // One screen being built: what it holds by name, and how each part draws.
@@ -42,6 +94,7 @@ class View {
     this.back = "";
     this.focusFirst = null;
     this.fitters = []; // maths drawn since the last paint, to fit once laid out
+    this.maths = new Set(); // every maths box, fitted again when the window changes
   }
   has(control) {
     return this.layout.controls.some((c) => c.name === control);
@@ -69,11 +122,11 @@ class View {
     let last = null;
     this.painters.push((s) => {
       const text = s.labels[name] ?? "";
-      if (text === last) return;
-      last = text;
-      const tree = readTerm(text);
-      e.replaceChildren(tree ? mathml(tree) : h("span", {}, tidy(text)));
-      e.setAttribute("aria-label", tree ? plain(tree) : tidy(text));
+      if (text + "\u0000" + s.lingua === last) return;
+      last = text + "\u0000" + s.lingua;
+      const m = maths(text);
+      e.replaceChildren(isMaths(m.tree) ? mathml(m.tree) : h("span", {}, tidy(text)));
+      e.setAttribute("aria-label", m.words);
       this.fitters.push(e);
     });
     return e;
@@ -92,7 +145,7 @@ class View {
         const text = raw.trim().replace(/ {2,}/g, " ");
         if (caption.textContent !== text) caption.textContent = text;
         // A glyph is named in words; a caption on two lines reads as one.
-        const name = s.names[text] ?? text.replace(/\n/g, " ");
+        const name = glyphName(text).replace(/\n/g, " ");
         if (b.getAttribute("aria-label") !== name) b.setAttribute("aria-label", name);
       });
     }
@@ -108,9 +161,23 @@ class View {
     });
     return e;
   }
+  // Brings every part up to the state; returns the maths boxes redrawn,
+  // to be fitted once laid out.
   paint(state) {
     for (const p of this.painters) p(state);
-    for (const box of this.fitters.splice(0)) fit(box);
+    for (const box of this.fitters) this.maths.add(box);
+    return this.fitters.splice(0);
+  }
+  // The state of a screen just built from its layout, before its opening
+  // handlers ran: each label with its layout text, each group as laid out.
+  paintAsBuilt(lingua) {
+    const labels = {};
+    const elements = {};
+    for (const p of this.layout.parts) {
+      if (p.kind === "label" || p.kind === "field") labels[p.name] = p.text;
+      else if (p.kind === "element") elements[p.name] = p.visible;
+    }
+    return this.paint({ labels, elements, images: {}, lingua });
   }
 }
 
@@ -152,9 +219,9 @@ function board(v) {
     let last = null;
     v.painters.push((s) => {
       const text = s.labels[decl.caption] ?? "";
-      row.setAttribute("aria-label", s.names.board + " a : b = c : d");
-      if (text === last) return;
-      last = text;
+      if (text + "\u0000" + s.lingua === last) return;
+      last = text + "\u0000" + s.lingua;
+      row.setAttribute("aria-label", word("Proporzione a : b = c : d"));
       const unknown = text.trim() === "x";
       b.classList.toggle("unknown", unknown);
       b.classList.toggle("empty", text.trim() === "");
@@ -162,10 +229,9 @@ function board(v) {
       const length = text.trim().length;
       b.classList.toggle("long", length > 5 && length <= 9);
       b.classList.toggle("longer", length > 9);
-      const tree = text.trim() === letter ? null : readTerm(text);
-      value.replaceChildren(tree ? mathml(tree, false) : tidy(text));
-      const shown = text.trim() === "" ? s.names.empty : tree ? plain(tree) : tidy(text);
-      b.setAttribute("aria-label", `${letter}: ${shown}`);
+      const tree = text.trim() === letter ? null : maths(text).tree;
+      value.replaceChildren(tree && isMaths(tree) ? mathml(tree, false) : tidy(text));
+      b.setAttribute("aria-label", slotName(letter, text));
     });
     row.append(b);
     if (i < 3) {
@@ -185,19 +251,20 @@ function fraction(v, numerator, central, denominator, cls = "") {
   v.painters.push((s) => {
     const lines = [numerator, central, denominator].map((n) => s.labels[n] ?? "");
     const key = lines.join("\u0000");
-    if (key === last) return;
-    last = key;
+    if (key + "\u0000" + s.lingua === last) return;
+    last = key + "\u0000" + s.lingua;
     for (const n of [numerator, central, denominator]) v.parts.delete(n);
-    const tree = readLines(...lines);
+    const { tree, words } = builtUp(...lines);
     box.replaceChildren();
-    if (!tree) return;
+    box.removeAttribute("aria-label");
+    if (!isMaths(tree) && tidy(lines.join(" ")) === "") return;
     const m = mathml(tree);
     box.append(m);
-    box.setAttribute("aria-label", plain(tree));
+    box.setAttribute("aria-label", words);
     v.fitters.push(box);
     // The parts are the drawn pieces: the numerator and the denominator
-    // rows of the fraction, and the line that carries "x =".
-    const frac = m.querySelector("mfrac");
+    // rows of the fraction the line ends on, and the line that carries "x =".
+    const frac = endingFraction(tree) ? m.firstElementChild.lastElementChild : null;
     if (frac) {
       frac.children[0].setAttribute("data-part", numerator);
       frac.children[1].setAttribute("data-part", denominator);
@@ -230,13 +297,15 @@ function verdict(v, name) {
     if (text.trim() === "") return;
     const kind = /✓\s*$/.test(words) ? "correct" : /\sX\s*$/.test(words) ? "wrong" : "impossible";
     const icon = { correct: "✓", wrong: "✗", impossible: "!" }[kind];
-    const tree = readTerm(first);
+    // The closing mark is drawn as the icon, and not read out.
+    const verdictWords = tidy(words.replace(/\s*(✓|X)\s*$/, ""));
+    const proportion = maths(first);
     box.classList.add(kind);
     box.append(
-      h("div", { class: "verdict-proportion" }, tree ? mathml(tree) : tidy(first)),
-      h("div", { class: "verdict-line" }, h("span", { class: "verdict-icon", "aria-hidden": "true" }, icon), h("span", { class: "verdict-text" }, tidy(words.replace(/\s*(✓|X)\s*$/, ""))))
+      h("div", { class: "verdict-proportion" }, isMaths(proportion.tree) ? mathml(proportion.tree) : tidy(first)),
+      h("div", { class: "verdict-line" }, h("span", { class: "verdict-icon", "aria-hidden": "true" }, icon), h("span", { class: "verdict-text" }, verdictWords))
     );
-    box.setAttribute("aria-label", `${first.replace(/ {2,}/g, " ").trim()}. ${tidy(words.replace(/\s*(✓|X)\s*$/, ""))}`);
+    box.setAttribute("aria-label", `${proportion.words}. ${verdictWords}`);
   });
   return box;
 }
@@ -249,7 +318,7 @@ function menu(v) {
     v,
     null,
     "menu",
-    h("div", { class: "hero" }, v.label("titolo", "h1", "hero-title"), h("div", { class: "hero-formula", "aria-hidden": "true" }, mathml(readTerm("a : b = c : d")))),
+    h("div", { class: "hero" }, v.label("titolo", "h1", "hero-title"), h("div", { class: "hero-formula", "aria-hidden": "true" }, mathml(maths("a : b = c : d").tree))),
     h("div", { class: "actions" }, v.button("risolutore", "primary big"), v.button("verificatore", "secondary big"), v.button("teoria", "secondary big"))
   );
 }
@@ -257,7 +326,7 @@ function menu(v) {
 // A choice between the two kinds of proportion, each drawn with its shape.
 function choice(v, control, shape) {
   const b = v.button(control, "secondary big choice");
-  b.append(h("span", { class: "choice-formula", "aria-hidden": "true" }, mathml(readTerm(shape), false)));
+  b.append(h("span", { class: "choice-formula", "aria-hidden": "true" }, mathml(maths(shape).tree, false)));
   return b;
 }
 
@@ -362,8 +431,9 @@ function message(v, kind) {
   v.primary = "indietro";
   const words = h("span", { class: "back-words" });
   back.append(words);
-  v.painters.push((s) => {
-    if (words.textContent !== s.names["←"]) words.textContent = s.names["←"];
+  v.painters.push(() => {
+    const back = glyphName("←");
+    if (words.textContent !== back) words.textContent = back;
   });
   const p = h(
     "div",
@@ -384,18 +454,14 @@ function theory(v) {
 function formula(v, name) {
   const e = h("div", { class: "formula", "data-part": name, role: "img" });
   v.parts.set(name, e);
+  let last = null;
   v.painters.push((s) => {
     const text = s.labels[name] ?? "";
-    if (e.dataset.text === text) return;
-    e.dataset.text = text;
-    const lines = text.trim().split(/ {6,}/);
-    e.replaceChildren(
-      ...lines.map((l) => {
-        const tree = readTerm(l);
-        return h("div", { class: "math" }, tree ? mathml(tree) : tidy(l));
-      })
-    );
-    e.setAttribute("aria-label", lines.map((l) => tidy(l)).join("; "));
+    if (text + "\u0000" + s.lingua === last) return;
+    last = text + "\u0000" + s.lingua;
+    const m = maths(text);
+    e.replaceChildren(...formulas(m.tree).map((f) => h("div", { class: "math" }, isMaths(f) ? mathml(f) : tidy(f.text || ""))));
+    e.setAttribute("aria-label", m.words);
   });
   return e;
 }
@@ -477,6 +543,9 @@ const ARRANGEMENTS = {
   Report: report,
 };
 
+// The screens this page arranges, by name.
+export const SCREENS = Object.keys(ARRANGEMENTS);
+
 // Builds a screen from its layout; `view.root` is what goes into the page.
 export function buildScreen(layout) {
   const v = new View(layout);
@@ -493,8 +562,9 @@ export function buildPanel(layout) {
   const log = h("ol", { class: "dev-log", "aria-live": "polite" });
   v.log = log;
   const summary = h("summary", {});
-  v.painters.push((s) => {
-    if (summary.textContent !== s.names.developer) summary.textContent = s.names.developer;
+  v.painters.push(() => {
+    const name = word("Pannello sviluppatore");
+    if (summary.textContent !== name) summary.textContent = name;
   });
   v.root = h("details", { class: "dev-panel", open: true }, summary, h("div", { class: "dev-row" }, v.button("testa", "secondary")), log);
   return v;

@@ -25,7 +25,7 @@ test("a classic solve gives x as a built-up fraction and its steps", { skip: ski
     // Drawn as maths: the numerator sits above the denominator.
     assert.ok(d.parts.x1_numeratore.visible && d.parts.x1_denominatore.visible);
     assert.ok(d.parts.x1_numeratore.rect[1] + d.parts.x1_numeratore.rect[3] <= d.parts.x1_denominatore.rect[1] + 1);
-    assert.equal(await app.page.locator("mfrac").count(), 1);
+    assert.equal(await app.page.locator("[data-screen=Risultato] mfrac").count(), 1);
     // The two views are a pair of toggles, and a toggle moves nothing.
     assert.equal(d.controls.risultati_interi.rect.join(), (await app.dump()).controls.risultati_interi.rect.join());
     await taps(app, "risultati_decimali");

@@ -67,18 +67,48 @@ async function blankStart(app, rate) {
   return times;
 }
 
+// Each tap's time from its click reaching the page, and from the touch's
+// own time stamp, to the first frame after it. The wait polls on a timer:
+// polling on animation frames would add the poll to the frame it measures.
 async function tapToFrame(app) {
   await throttle(app, 4);
   const route = ["risolutore", "classica", "indietro", "indietro", "verificatore", "indietro", "teoria", "classica", "indietro", "indietro"];
-  const times = [];
+  const times = { page: [], input: [] };
   for (let round = 0; round < 5; round++) {
     for (const c of route) {
       await app.tap(c);
-      await app.page.waitForFunction(() => window.__proporzioni.tapMs !== null);
-      times.push(await app.page.evaluate(() => window.__proporzioni.tapMs));
+      await app.page.waitForFunction(() => window.__proporzioni.tapMs !== null, null, { polling: 20 });
+      const t = await app.page.evaluate(() => [window.__proporzioni.tapMs, window.__proporzioni.inputMs]);
+      times.page.push(t[0]);
+      times.input.push(t[1]);
       await app.settle();
     }
   }
+  return times;
+}
+
+// The same for a page whose tap changes one word: the browser's own share.
+async function oneWordTaps(app) {
+  const page = await app.context.newPage();
+  const cdp = await app.context.newCDPSession(page);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await page.setContent(`<!doctype html><meta name="viewport" content="width=device-width"><style>body{margin:0;touch-action:manipulation}button{width:100%;height:96px}</style><button>tap</button><p>0</p><script>
+    window.times = { page: [], input: [] };
+    document.addEventListener("click", (e) => {
+      const start = performance.now();
+      document.querySelector("p").textContent = String(window.times.page.length + 1);
+      requestAnimationFrame(() => {
+        const c = new MessageChannel();
+        c.port1.onmessage = () => { times.page.push(performance.now() - start); times.input.push(performance.now() - e.timeStamp); };
+        c.port2.postMessage(0);
+      });
+    });</script>`);
+  for (let i = 0; i < 50; i++) {
+    await page.touchscreen.tap(195, 48);
+    await page.waitForFunction((n) => window.times.page.length > n, i, { polling: 20 });
+  }
+  const times = await page.evaluate(() => window.times);
+  await page.close();
   return times;
 }
 
@@ -129,7 +159,10 @@ try {
 
   const tapper = await openApp({ profile });
   const taps = await tapToFrame(tapper);
-  console.log(`screen-changing tap to the new screen's first frame at 4x throttling, ${taps.length} taps: median ${median(taps).toFixed(1)} ms (budget 16), worst ${Math.max(...taps).toFixed(1)} ms (budget 50)`);
+  const word = await oneWordTaps(tapper);
+  const ms = (v) => `median ${median(v).toFixed(1)} ms, worst ${Math.max(...v).toFixed(1)} ms`;
+  console.log(`screen-changing tap to the new screen's first frame at 4x throttling, ${taps.page.length} taps, from the click reaching the page: ${ms(taps.page)} (budget: median 16, worst 50); from the touch's own time: ${ms(taps.input)}`);
+  console.log(`  a page whose tap changes one word, the same way: from the click ${ms(word.page)}; from the touch ${ms(word.input)}`);
   await tapper.close();
 
   const walker = await openApp({ profile });
