@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/localisation/app_words.hpp"
+#include "core/localisation/languages.hpp"
 #include "core/presentation/typesetter.hpp"
 
 namespace Orvanti::localisation {
@@ -122,10 +123,25 @@ class Speaker {
     std::string_view lingua_;
 };
 
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
 }  // namespace
 
 std::string spoken(const presentation::MathNode& node, std::string_view lingua) {
-    return Speaker(lingua)(node);
+    std::string out = Speaker(lingua)(node);
+    // Italian joins "a" and "di" with the article that follows: "è uguale
+    // alla radice quadrata di 2", "la radice quadrata della radice ...".
+    const Language* language = find_language(lingua);
+    if (language == nullptr || language->dictionary == nullptr) {
+        replace_all(out, " a la ", " alla ");
+        replace_all(out, " di la ", " della ");
+    }
+    return out;
 }
 
 std::string slot_name(std::string_view letter, std::string_view shown, std::string_view lingua) {

@@ -33,6 +33,11 @@ TEST(SpokenMath, ReadsLabelsInTheShownLanguage) {
         // Roots with their coefficient and index, minus as a word.
         {"English", "(2)√(2)", "2 times the square root of 2"},
         {"Italiano", "(2)√(2)", "2 per la radice quadrata di 2"},
+        // Italian joins "a" and "di" with the article: alla, della.
+        {"Italiano", "x   =   √(2)/3", "x è uguale alla radice quadrata di 2, tutto fratto 3"},
+        {"Italiano", "x   :   √(2)   =   √(8)   :   2",
+         "x sta alla radice quadrata di 2 come la radice quadrata di 8 sta a 2"},
+        {"Español", "x   =   √(2)", "x es igual a la raíz cuadrada de 2"},
         {"Español", "- ³√(2)", "menos la raíz cúbica de 2"},
         {"Français", "⁴√(8)", "la racine quatrième de 8"},
         {"English", "√(1/6)", "the square root of 1 over 6"},
