@@ -62,7 +62,7 @@ test("a root over a fraction stretches over it, and reads in Italian words", { s
     });
     assert.ok(root.rootTop <= root.fracTop && root.rootHeight >= root.fracHeight, JSON.stringify(root));
     const result = await drawn(app, ".result-card .result");
-    assert.equal(result.name, "x è uguale a la radice quadrata di 2 fratto 3");
+    assert.equal(result.name, "x è uguale alla radice quadrata di 2 fratto 3");
     // The font with a MATH table draws it, not a text font.
     const cdp = await app.context.newCDPSession(app.page);
     const { root: doc } = await cdp.send("DOM.getDocument", { depth: -1 });
