@@ -20,7 +20,6 @@ KEYS = {
     "Return": 0xFF0D,
     "Escape": 0xFF1B,
     "space": 0x20,
-    "Shift": 0xFFE1,
     "BackSpace": 0xFF08,
 }
 
@@ -252,11 +251,13 @@ class Client:
 
     def key(self, name, shift=False):
         if shift:
-            pyatspi.Registry.generateKeyboardEvent(KEYS["Shift"], None, pyatspi.KEY_PRESS)
+            # The registry presses a modifier by its key code, which differs
+            # between keymaps: the X server's own test extension knows it.
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+" + name],
+                           env=self.session.env, capture_output=True, timeout=10)
+            return
         sym = KEYS.get(name, ord(name) if len(name) == 1 else None)
         pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM)
-        if shift:
-            pyatspi.Registry.generateKeyboardEvent(KEYS["Shift"], None, pyatspi.KEY_RELEASE)
 
     def mark(self):
         self.pump()

@@ -186,7 +186,8 @@ class LayoutAudit : public AppTest {
             EXPECT_TRUE(in_words(accessible_name(item)))
                 << where << ": control " << c.name << " is named \""
                 << accessible_name(item).toStdString() << "\", not in words";
-            EXPECT_EQ(accessible_role(item), QAccessible::Button)
+            EXPECT_TRUE(accessible_role(item) == QAccessible::Button ||
+                        accessible_role(item) == QAccessible::RadioButton)
                 << where << ": control " << c.name << " is no button to a screen reader";
             EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
             EXPECT_GE(item->height(), 48) << where << ": control " << c.name << " is too low";

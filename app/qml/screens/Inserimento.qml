@@ -6,11 +6,15 @@ import Proporzioni
 // fill the room down to the banner, within thumb reach. A window wider than
 // tall puts the keys beside the display. On a desktop the keypad table's
 // keyboard keys type on it (the digits, ".", "/", "r" for √, "-" for +/-,
-// Enter for →), Backspace goes back and Delete or Escape clears.
+// Enter for →), Backspace goes back and Delete or Escape clears. The
+// display has the focus, so that keys type on it and Enter is →; a screen
+// reader reads it as the slot it fills ("b: 9").
 ScreenPage {
     id: page
+    initialFocus: display
     backControl: "cancella"
     primaryControl: "tasto_invio"
+    readonly property string slotLetter: QmlBridge.editedSlot()
     keys: Object.assign(QmlBridge.keyboardKeys(), {
         ["key:" + Qt.Key_Backspace]: "indietro", ["key:" + Qt.Key_Delete]: "cancella"
     })
@@ -44,6 +48,8 @@ ScreenPage {
                     fontSizeMode: Text.Fit
                     minimumPixelSize: Theme.fontBody
                     wrapMode: Text.NoWrap
+                    Accessible.name: QmlBridge.slotName(page.slotLetter, value, QmlBridge.language)
+                    Accessible.ignored: false
                 }
             }
             TapButton {

@@ -65,10 +65,15 @@ ScreenPage {
             }
         }
     }
+    // How the send went, said to a screen reader as it changes.
     PartText {
         objectName: "stato"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
+        Accessible.ignored: true
+        Announcement {
+            text: parent.text
+        }
     }
     RowLayout {
         Layout.fillWidth: true
