@@ -241,13 +241,14 @@ class Client:
                 return now
         return last
 
-    def press(self, node):
-        """The node's Press action, as a screen reader's activate command."""
+    def press(self, node, name="Press"):
+        """The node's Press action (or another by its name: a radio
+        button's Toggle), as a screen reader's activate command."""
         action = node.acc.queryAction()
         for i in range(action.nActions):
-            if action.getName(i) == "Press":
+            if action.getName(i) == name:
                 return action.doAction(i)
-        raise LookupError(f"{node.label()} has no Press action")
+        raise LookupError(f"{node.label()} has no {name} action")
 
     def key(self, name, shift=False):
         if shift:

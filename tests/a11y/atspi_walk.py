@@ -166,11 +166,11 @@ class Walk:
             raise Stuck(f'no control "{self.names.get(key, [key])[0]}" on {self.screen}')
         return node
 
-    def press(self, key, tree=None):
+    def press(self, key, tree=None, action="Press"):
         node = key if hasattr(key, "acc") else self.find(key, tree)
         before = self.tree
         mark = self.c.mark()
-        self.c.press(node)
+        self.c.press(node, action)
         self.tree = self.c.settle(before)
         return mark
 
@@ -245,10 +245,11 @@ class Walk:
         bad = [n.label() for n in tree.controls() if not in_words(n.name)]
         self.ok("named in words", not bad,
                 "every control" if not bad else "not in words: " + ", ".join(bad))
-        bad = [n.label() for n in tree.nodes
-               if n.is_static_text and n.role != "heading" and "focusable" in n.states]
-        self.ok("static text not focusable", not bad,
-                "none focusable" if not bad else "focusable: " + ", ".join(bad))
+        # Tab stops are the controls and the editable field: a focusable text
+        # (a heading too) is one more stop that does nothing.
+        bad = [n.label() for n in tree.nodes if "focusable" in n.states and not n.is_control]
+        self.ok("only controls take focus", not bad,
+                "no other item focusable" if not bad else "focusable: " + ", ".join(bad))
         separators = [n.label() for n in tree.nodes if n.name.strip() in (":", "=")]
         ads = [n for n in tree.nodes if n.name.strip().upper() == "AD"]
         noise = separators + [n.label() for n in ads
@@ -394,7 +395,8 @@ def tour(w):
     w.check_screen("result, exact view")
     w.check_spoken("exact", "proportion")
     w.check_checked(["exact", "decimal"], "exact")
-    w.press("decimal")
+    # A reader's own activation of a radio button is its Toggle.
+    w.press("decimal", action="Toggle")
     w.check_screen("result, decimal view")
     w.check_spoken("decimal")
     w.check_checked(["exact", "decimal"], "decimal")
@@ -470,10 +472,12 @@ def tour(w):
 
 
 def keyboard_run(w):
-    """From the main menu to a solved result and back, by Tab, Enter and
-    Escape alone."""
+    """From the first start to a solved result and back to the main menu,
+    by Tab, Shift+Tab, Space, Enter, Escape and typed digits alone: the
+    language and consent screens, the Tab order of the screens on the way,
+    the focus kept when the control that had it goes, and the keypad's
+    keys typed wherever its focus is."""
     c = w.c
-    w.check_screen("main menu (keyboard)")
 
     def tab_until(found, what, limit=30):
         still = 0
@@ -495,9 +499,9 @@ def keyboard_run(w):
         tab_until(lambda n: norm(n.name) in {norm(x) for x in names if isinstance(x, str)},
                   f'"{names[0]}"')
 
-    def key(name):
+    def key(name, shift=False):
         before = w.tree
-        c.key(name)
+        c.key(name, shift=shift)
         w.tree = c.settle(before)
 
     def tab_to_slot(letter):
@@ -508,29 +512,129 @@ def keyboard_run(w):
                 return False
         tab_until(is_slot, f"slot {letter}")
 
-    steps = [("solver", "solver menu"), ("classic", "classic board"), ("place_x", None),
-             ("x_in_a", None)]
-    for control, screen in steps:
-        tab_to(control)
-        key("Return")
-        if screen:
-            w.screen = screen + " (keyboard)"
+    def focused_control():
+        return next((n for n in reversed(w.tree.focused()) if n.is_control), None)
+
+    def tab_cycle(shift):
+        """The controls Tab (or Shift+Tab) visits from where the focus is,
+        until it comes round to the first again."""
+        seen = []
+        for _ in range(len(w.tree.controls()) + 2):
+            before = w.tree
+            c.key("Tab", shift=shift)
+            w.tree = c.settle(before, timeout=0.4)
+            n = focused_control()
+            if n is None or (seen and n.path == seen[0]):
+                break
+            seen.append(n.path)
+        return seen
+
+    def check_tab_order():
+        """Tab visits every control once, in reading order (the tree's),
+        and Shift+Tab the same way back; wherever it starts, it goes round."""
+        order = [n.path for n in w.tree.controls()]
+        label = {n.path: n.label() for n in w.tree.controls()}
+        # From the item that has the focus (the title, the display), Tab goes
+        # on to the next control in reading order, not back to the first.
+        start = max((n.path for n in w.tree.focused()), default=())
+        first = next((p for p in order if p > start), order[0] if order else None)
+
+        def goes_round(seen, begin=None):
+            if len(seen) != len(order) or not seen or seen[0] not in order:
+                return False
+            i = order.index(begin if begin is not None else seen[0])
+            return seen == order[i:] + order[:i]
+
+        def said(seen):
+            return ", ".join(label.get(p, "?") for p in seen) or "nothing"
+
+        from_item = next((n.label() for n in w.tree.nodes if n.path == start), "the window")
+        forward = tab_cycle(False)
+        if goes_round(forward, first):
+            detail = f"{len(forward)} controls in reading order from {from_item}"
+        elif goes_round(forward):
+            detail = (f"from {from_item} Tab goes first to {label[forward[0]]}, "
+                      f"not on to {label[first]}")
+        else:
+            detail = f"Tab visits {said(forward)}; the screen reads {said(order)}"
+        w.ok("Tab in reading order", goes_round(forward, first), detail)
+        backward = tab_cycle(True)
+        back = list(reversed(backward))
+        w.ok("Shift+Tab in reverse order", goes_round(back),
+             f"{len(backward)} controls in reverse order" if goes_round(back)
+             else f"Shift+Tab visits {said(backward)}; the screen reads {said(order)}")
+
+    def check_focus_kept(after):
+        n = focused_control() or next((n for n in w.tree.focused() if n.name.strip()
+                                       and n.role not in ("frame", "filler")), None)
+        w.ok("focus kept", n is not None,
+             f"after {after}, on {n.label()}" if n else f"after {after}, focus is on nothing")
+
+    # The first start: a language by Space, Done and the consent by Enter.
+    w.screen = "language (keyboard)"
+    w.check_screen(w.screen)
+    tab_to("language")
+    key("space")
+    w.check_checked(LANGUAGE_NAMES, w.lingua)
+    tab_to("done")
+    key("Return")
+    w.check_screen("consent (keyboard)")
+    tab_to("allow")
+    key("Return")
+
+    w.check_screen("main menu (keyboard)")
+    check_tab_order()
+    tab_to("solver")
+    key("space")
+    w.check_screen("solver menu (keyboard)")
+    tab_to("classic")
+    key("Return")
+    w.check_screen("classic board (keyboard)")
+    check_tab_order()
+    # The control that has the focus goes as it is pressed.
+    tab_to("place_x")
+    key("Return")
+    check_focus_kept('"Place the x"')
+    tab_to("x_in_a")
+    key("Return")
+    check_focus_kept('"x → a"')
     for letter, value in (("b", "9"), ("c", "12"), ("d", "30")):
         tab_to_slot(letter)
         key("Return")
         w.screen = f"keypad for {letter} (keyboard)"
+        # The display has the focus as the keypad opens, so that Enter is its
+        # →; its keys type wherever the focus is, and then → is reached by
+        # Tab like any key.
+        if letter == "b":
+            w.check_screen(w.screen)
+            check_tab_order()
+        if letter == "c":
+            tab_to("enter")
         for ch in value:
             key(ch)
-        key("Return")
+        w.check_display(letter)
+        typed = next((n for n in w.tree.nodes if n.name == f"{letter}: {value}"), None)
+        w.ok("typed on the keypad", typed is not None,
+             f"{typed.label()}" if typed else f'the display does not read "{letter}: {value}"')
+        if letter == "b":
+            tab_to("enter")
+        key("space" if letter == "c" else "Return")
         w.screen = "classic board (keyboard)"
+    w.check_board(["x", "9", "12", "30"])
     tab_to("calculate")
     key("Return")
     w.check_screen("result (keyboard)")
     w.check_spoken("exact")
+    check_tab_order()
+    tab_to("decimal")
+    key("space")
+    w.check_checked(["exact", "decimal"], "decimal")
     for _ in range(3):
         key("Escape")
         if w.tree.find([CLOSE_AD]) is not None:
+            w.check_screen("interstitial (keyboard)")
             key("Escape")
+            w.check_screen("after the interstitial (keyboard)")
     w.check_screen("main menu again (keyboard)")
     back_home = w.tree.find(w.names["solver"]) is not None
     w.ok("keyboard only", back_home, "solved and back on the main menu by Escape" if back_home
@@ -544,13 +648,6 @@ RUNS = {
     "Italiano": ("Italiano", False),
     "English, keyboard": ("English", True),
 }
-
-
-def first_start(w):
-    """Language and consent by Press, so that the app opens on the main menu."""
-    w.press("language")
-    w.press("done")
-    w.press("allow")
 
 
 def walk_one(binary, run, lines):
@@ -572,7 +669,6 @@ def walk_one(binary, run, lines):
                 w = Walk(client, results, run, lingua, lines.append)
                 try:
                     if keyboard:
-                        first_start(w)
                         keyboard_run(w)
                     else:
                         tour(w)

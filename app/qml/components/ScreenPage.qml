@@ -59,7 +59,10 @@ FocusScope {
     onFocusedItemChanged: {
         const lost = previousFocus
         previousFocus = focusedItem
-        if (page.within(focusedItem) && page.meaningful(focusedItem)) focusHere = focusedItem
+        if (page.within(focusedItem) && page.meaningful(focusedItem)) {
+            focusHere = focusedItem
+            page.scrollToShow(focusedItem)
+        }
         if (lost && !lost.visible && page.within(lost)) QmlBridge.later(() => page.moveFocusOn(lost))
     }
     Connections {
@@ -80,6 +83,20 @@ FocusScope {
         if (now && now !== lost && page.meaningful(now)) return
         const next = page.focusAfter(lost) || page.controlNear(lost)
         ;(next || page.initialFocus || page).forceActiveFocus()
+    }
+    // The content scrolls to show the item that takes the focus, its ring
+    // whole: Tab may reach a control below the fold.
+    function scrollToShow(item) {
+        let inside = false
+        for (let it = item; it && !inside; it = it.parent) inside = it === scroller.contentItem
+        if (!inside) return
+        const ring = Theme.focusGap + Theme.focusWidth
+        const r = item.mapToItem(scroller.contentItem, 0, 0, item.width, item.height)
+        const most = Math.max(0, scroller.contentHeight - scroller.height)
+        if (r.y - ring < scroller.contentY)
+            scroller.contentY = Math.max(0, r.y - ring)
+        else if (r.y + r.height + ring > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(most, r.y + r.height + ring - scroller.height)
     }
     // The first control shown after `lost` in reading order, else the last
     // one before it. (Qt's own Tab chain, asked from a hidden item, may
