@@ -37,7 +37,7 @@ QtObject {
     readonly property color impossible: dark ? "#f7c96b" : "#8a4b00"
     // The ring around the control that has the keyboard's focus, clear of
     // it by a gap: 3 : 1 or more on every background a control stands on.
-    readonly property color focus: dark ? "#ffd166" : "#1d4ed8"
+    readonly property color focus: dark ? "#ffd166" : "#c2410c"
 
     readonly property int gap: (compact ? 6 : 8) * scale
     readonly property int gapLarge: (compact ? 8 : 16) * scale

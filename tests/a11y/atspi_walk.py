@@ -106,7 +106,8 @@ SPOKEN = {
                  "proportion": "x sta a 9 come 12 sta a 30"},
 }
 # What must be heard when it changes: the verdict of 3 : 2 = 21 : 14, and
-# the status of a report whose send fails.
+# the status of a report whose send fails (and the answer when its view
+# changes, above).
 HEARD = {
     "English": {"verdict": "The proportion is correct",
                 "report": "The report could not be sent. Please try again later."},
@@ -211,7 +212,11 @@ class Walk:
             self.check_screen(f"keypad for {letter}")
             self.check_display(letter)
         for ch in value:
-            self.press(ch)
+            mark = self.press(ch)
+        if check:
+            # Pressed keys (unlike typed ones, which a reader echoes) change
+            # the display unseen: it is said as it changes.
+            self.check_announced(f"{letter}: {value}", mark)
         self.press("enter")
 
     # --- reading ----------------------------------------------------------
@@ -301,11 +306,10 @@ class Walk:
             self.ok("read in words", hit is not None,
                     f'{hit.label()} reads "{want}"' if hit else f'nothing reads "{want}"')
 
-    def check_announced(self, what, mark):
+    def check_announced(self, text, mark):
         """A change the student must hear: a reader speaks it when it comes
         as an announcement, from an alert or notification, from a live
         region, or as a change of the focused item."""
-        text = HEARD[self.lingua][what]
         events = self.c.events_since(mark)
         spoken_by = None
         for e in events:
@@ -396,9 +400,10 @@ def tour(w):
     w.check_spoken("exact", "proportion")
     w.check_checked(["exact", "decimal"], "exact")
     # A reader's own activation of a radio button is its Toggle.
-    w.press("decimal", action="Toggle")
+    mark = w.press("decimal", action="Toggle")
     w.check_screen("result, decimal view")
     w.check_spoken("decimal")
+    w.check_announced(SPOKEN[L]["decimal"], mark)
     w.check_checked(["exact", "decimal"], "decimal")
     w.press("steps")
     w.check_screen("steps")
@@ -436,7 +441,7 @@ def tour(w):
         w.fill(letter, value)
     mark = w.press("check")
     w.check_screen("checker, verdict")
-    w.check_announced("verdict", mark)
+    w.check_announced(HEARD[L]["verdict"], mark)
     w.press("back")
     w.press("theory")
     w.check_screen("theory")
@@ -463,7 +468,7 @@ def tour(w):
     while w.tree.find([failed]) is None and time.monotonic() < deadline:
         w.tree = w.c.settle(w.tree, timeout=0.5)
     w.check_screen("report, status")
-    w.check_announced("report", mark)
+    w.check_announced(HEARD[L]["report"], mark)
     w.press("cancel")
     w.press("consent_row")
     w.check_screen("consent (settings)")

@@ -31,8 +31,12 @@ FocusScope {
     property var focusAfter: lost => null
     default property alias content: column.data
 
+    // A control was run by a key of the keyboard rather than pressed.
+    signal typed(string control)
     function tapByKey(control) {
-        if (control !== "") QmlBridge.tap(page, control)
+        if (control === "") return
+        typed(control)
+        QmlBridge.tap(page, control)
     }
 
     // Where the focus goes when the screen opens, and when it shows again
