@@ -484,25 +484,40 @@ def keyboard_run(w):
     keys typed wherever its focus is."""
     c = w.c
 
+    def tab(shift=False):
+        """One Tab (or Shift+Tab): the role and name of the item that took
+        the focus, from the focus event a reader hears, or None."""
+        mark = c.mark()
+        c.key("Tab", shift=shift)
+        deadline = time.monotonic() + 1.0
+        got = []
+        while not got and time.monotonic() < deadline:
+            c.pump(0.02)
+            got = [e for e in c.events_since(mark)
+                   if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
+        c.pump(0.03)
+        got = [e for e in c.events_since(mark)
+               if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
+        return (got[-1]["role"], got[-1]["name"]) if got else None
+
     def tab_until(found, what, limit=30):
+        if any(found((n.role, n.name)) for n in w.tree.focused()):
+            return
         still = 0
         for _ in range(limit):
-            if any(found(n) for n in w.tree.focused()):
+            took = tab()
+            if took is not None and found(took):
+                w.tree = c.settle(timeout=0.4)
                 return
-            before = w.tree
-            c.key("Tab")
-            w.tree = c.settle(before, timeout=0.4)
-            # Focus may pass through an item the reader does not see; three
-            # Tabs in a row that show nothing mean it goes nowhere.
-            still = still + 1 if w.tree.signature() == before.signature() else 0
+            # Three Tabs in a row that focus nothing mean it goes nowhere.
+            still = still + 1 if took is None else 0
             if still == 3:
                 raise Stuck(f"Tab does not move focus (looking for {what} on {w.screen})")
         raise Stuck(f"Tab never reaches {what} on {w.screen}")
 
     def tab_to(key):
-        names = w.names.get(key, [key])
-        tab_until(lambda n: norm(n.name) in {norm(x) for x in names if isinstance(x, str)},
-                  f'"{names[0]}"')
+        names = {norm(x) for x in w.names.get(key, [key]) if isinstance(x, str)}
+        tab_until(lambda took: norm(took[1]) in names, f'"{w.names.get(key, [key])[0]}"')
 
     def key(name, shift=False):
         before = w.tree
@@ -510,39 +525,33 @@ def keyboard_run(w):
         w.tree = c.settle(before)
 
     def tab_to_slot(letter):
-        def is_slot(n):
-            try:
-                return w.slot(letter).path == n.path
-            except Stuck:
-                return False
-        tab_until(is_slot, f"slot {letter}")
+        tab_until(lambda took: took[0] == "push button" and took[1].startswith(f"{letter}: "),
+                  f"slot {letter}")
 
     def focused_control():
         return next((n for n in reversed(w.tree.focused()) if n.is_control), None)
 
-    def tab_cycle(shift):
+    def tab_cycle(shift, most):
         """The controls Tab (or Shift+Tab) visits from where the focus is,
         until it comes round to the first again."""
         seen = []
-        for _ in range(len(w.tree.controls()) + 2):
-            before = w.tree
-            c.key("Tab", shift=shift)
-            w.tree = c.settle(before, timeout=0.4)
-            n = focused_control()
-            if n is None or (seen and n.path == seen[0]):
+        for _ in range(most + 2):
+            took = tab(shift)
+            if took is None or (seen and took == seen[0]):
                 break
-            seen.append(n.path)
+            seen.append(took)
         return seen
 
     def check_tab_order():
         """Tab visits every control once, in reading order (the tree's),
         and Shift+Tab the same way back; wherever it starts, it goes round."""
-        order = [n.path for n in w.tree.controls()]
-        label = {n.path: n.label() for n in w.tree.controls()}
+        controls = w.tree.controls()
+        order = [(n.role, n.name) for n in controls]
         # From the item that has the focus (the title, the display), Tab goes
         # on to the next control in reading order, not back to the first.
         start = max((n.path for n in w.tree.focused()), default=())
-        first = next((p for p in order if p > start), order[0] if order else None)
+        first = next((k for n, k in zip(controls, order) if n.path > start),
+                     order[0] if order else None)
 
         def goes_round(seen, begin=None):
             if len(seen) != len(order) or not seen or seen[0] not in order:
@@ -551,23 +560,24 @@ def keyboard_run(w):
             return seen == order[i:] + order[:i]
 
         def said(seen):
-            return ", ".join(label.get(p, "?") for p in seen) or "nothing"
+            return ", ".join(f'{role} "{name}"' for role, name in seen) or "nothing"
 
         from_item = next((n.label() for n in w.tree.nodes if n.path == start), "the window")
-        forward = tab_cycle(False)
+        forward = tab_cycle(False, len(order))
         if goes_round(forward, first):
             detail = f"{len(forward)} controls in reading order from {from_item}"
         elif goes_round(forward):
-            detail = (f"from {from_item} Tab goes first to {label[forward[0]]}, "
-                      f"not on to {label[first]}")
+            detail = (f"from {from_item} Tab goes first to {said(forward[:1])}, "
+                      f"not on to {said([first])}")
         else:
             detail = f"Tab visits {said(forward)}; the screen reads {said(order)}"
         w.ok("Tab in reading order", goes_round(forward, first), detail)
-        backward = tab_cycle(True)
+        backward = tab_cycle(True, len(order))
         back = list(reversed(backward))
         w.ok("Shift+Tab in reverse order", goes_round(back),
              f"{len(backward)} controls in reverse order" if goes_round(back)
              else f"Shift+Tab visits {said(backward)}; the screen reads {said(order)}")
+        w.tree = c.settle(timeout=0.4)
 
     def check_focus_kept(after):
         n = focused_control() or next((n for n in w.tree.focused() if n.name.strip()
