@@ -133,6 +133,18 @@ class ReportTest : public AppTest {
     int reports_waiting() { return static_cast<int>(session->outbox().pending().size()); }
 };
 
+// The keyboard is never caught in the description: Tab takes it on to the
+// next control, and types no tab character.
+TEST_F(ReportTest, TabLeavesTheDescriptionForTheNextControl) {
+    start();
+    ASSERT_EQ(run({"tap impostazioni", "tap report", "key Tab", "key abc"}), 0);
+    const QmlScreen& report = *session->platform().shown();
+    EXPECT_EQ(session->window().activeFocusItem(), report.item("descrizione"));
+    ASSERT_EQ(run({"key Tab"}), 0);
+    EXPECT_EQ(session->window().activeFocusItem(), report.item("annulla"));
+    EXPECT_EQ(label("descrizione"), "abc");
+}
+
 TEST_F(ReportTest, ASentReportCarriesTheTextAndAPictureAndLeavesTheOutbox) {
     ReportService service(200);
     AppOptions options;
