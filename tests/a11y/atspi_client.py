@@ -96,9 +96,10 @@ class Tree:
     Items that are not showing (hidden, or under a hidden parent) are left
     out with their children, as a reader leaves them out."""
 
-    def __init__(self, app_acc):
+    def __init__(self, app_acc, hidden_too=False):
         self.nodes = []
         self.hidden = 0
+        self.hidden_too = hidden_too
         app_acc.clearCache()
         self._walk(app_acc, 0, ())
 
@@ -108,7 +109,7 @@ class Tree:
             if child is None:
                 continue
             node = Node(child, depth, path + (i,))
-            if not node.showing:
+            if not node.showing and not self.hidden_too:
                 self.hidden += 1
                 continue
             self.nodes.append(node)
@@ -223,6 +224,12 @@ class Client:
     def tree(self):
         self.pump()
         return Tree(self.app)
+
+    def hidden_controls(self):
+        """The controls in the app's tree that are not showing (what a
+        reader that kept a reference could still reach)."""
+        self.pump()
+        return [n for n in Tree(self.app, hidden_too=True).nodes if n.is_control and not n.showing]
 
     def settle(self, before=None, timeout=1.5):
         """The tree once it has changed from `before` (when given) and held

@@ -346,6 +346,18 @@ class Walk:
                 hits.append(n.label())
         self.ok("modal to the pointer", not hits,
                 "nothing behind is hit" if not hits else "hit tests reach: " + ", ".join(hits))
+        # A reader that still holds a control of the screen behind (its
+        # settings) presses it: nothing happens, the ad still shows.
+        held = next((n for n in self.c.hidden_controls()
+                     if any(norm(n.name) == norm(x) for x in self.names["settings"])), None)
+        if held is not None:
+            before = self.tree
+            self.c.press(held)
+            self.tree = self.c.settle(before, timeout=0.5)
+            still = self.tree.find([CLOSE_AD]) is not None and self.tree.signature() == before.signature()
+            self.ok("modal to a held control", still,
+                    f"pressing {held.label()} behind does nothing" if still
+                    else f"pressing {held.label()} behind the ad changed the window")
         return close
 
     def after_back(self, behind):
