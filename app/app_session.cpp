@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 #include "build_settings.hpp"
 
@@ -72,11 +73,16 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
             &QmlBridge::set_capturing);
     connect(outbox_.get(), &ReportOutbox::warned, platform_.get(),
             [this](const QString& line) { platform_->host_warning(line.toStdString()); });
-    // Once the interstitial is closed, the keyboard goes back to the screen.
-    connect(ads_.get(), &AdStandIn::changed, this, [this] {
-        if (ads_->interstitial_shown()) return;
-        if (QmlScreen* screen = platform_->shown(); screen && screen->root())
-            screen->root()->forceActiveFocus();
+    // Once the interstitial is closed, the keyboard (and a screen reader)
+    // goes back to where it was on the screen, or to where the screen that
+    // opened under it starts: after the ad's items are gone, which hand
+    // their focus back to the window as they go.
+    connect(ads_.get(), &AdStandIn::changed, this, [this, covered = false]() mutable {
+        const bool was_covered = std::exchange(covered, ads_->interstitial_shown());
+        if (covered || !was_covered) return;
+        QMetaObject::invokeMethod(
+            platform_.get(), [platform = platform_.get()] { platform->focus_shown_screen(); },
+            Qt::QueuedConnection);
     });
     bridge_->set_platform(platform_.get());
 }

@@ -7,6 +7,7 @@
 #include "app/math_tree.hpp"
 #include "app/qt_platform.hpp"
 #include "core/entry/keypad_keys.hpp"
+#include "core/entry/pulsanti_valori.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
@@ -134,6 +135,14 @@ QString QmlBridge::slotName(const QString& letter, const QString& shown,
     return qt(localisation::slot_name(utf8(letter), utf8(shown), utf8(lingua)));
 }
 
+QString QmlBridge::editedSlot() const {
+    return qt(entry::slot_letter(entry::Pulsanti_Valori::Tipo_valore));
+}
+
+QString QmlBridge::words(const QString& key, const QString& lingua) const {
+    return qt(localisation::app_text(utf8(key), utf8(lingua)));
+}
+
 QString QmlBridge::controlName(const QString& caption, const QString& lingua) const {
     return qt(localisation::glyph_name(utf8(caption), utf8(lingua)));
 }
@@ -144,6 +153,11 @@ QString QmlBridge::verdict(const QString& shown) const {
     const std::string sentence =
         Traduttore::Traduttore_script::Traduzione(solving::Verifica_proporzioni::key_of(v));
     return utf8(shown).ends_with(sentence) ? verdict_word(v) : QString();
+}
+
+void QmlBridge::later(const QJSValue& function) {
+    QMetaObject::invokeMethod(
+        this, [function]() mutable { function.call(); }, Qt::QueuedConnection);
 }
 
 QVariantMap QmlBridge::keyboardKeys() const {

@@ -8,6 +8,7 @@
 // shown language, the verdict on display, the keypad's keyboard keys.
 #include <QtQml/qqmlregistration.h>
 
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -64,11 +65,18 @@ class QmlBridge final : public QObject {
     // A board slot by its letter and what it shows: "a: 9", "a: empty".
     Q_INVOKABLE QString slotName(const QString& letter, const QString& shown,
                                  const QString& lingua) const;
+    // The letter of the slot the keypad fills ("a" to "d"), "" when none is chosen.
+    Q_INVOKABLE QString editedSlot() const;
+    // A text of the app's own words table (a region's or a group's name) in `lingua`.
+    Q_INVOKABLE QString words(const QString& key, const QString& lingua) const;
     // A control by its caption, in words where the caption is a glyph.
     Q_INVOKABLE QString controlName(const QString& caption, const QString& lingua) const;
     // "correct", "wrong" or "impossible" when `shown` (the checker's result
     // label) ends with the last verification's verdict, else "".
     Q_INVOKABLE QString verdict(const QString& shown) const;
+    // Calls `function` once the running handler, and whatever it set off,
+    // has returned: Qt.callLater, which qmllint cannot tell from a property.
+    Q_INVOKABLE void later(const QJSValue& function);
     // The keypad's keyboard keys: a typed character, or "key:" and a Qt key
     // code, to the control of the key it types.
     Q_INVOKABLE QVariantMap keyboardKeys() const;

@@ -96,11 +96,17 @@ void QtPlatform::opened(const screens::ScreenLayout& layout) {
     // While the interstitial shows, the keyboard is its own: the screen
     // takes the keys once it has closed.
     const bool ad_shown = ads_ != nullptr && ads_->interstitial_shown();
-    if (QmlScreen* screen = shown(); screen != nullptr && !ad_shown) {
-        if (screen->root() != nullptr) screen->root()->forceActiveFocus();
-    }
+    if (!ad_shown) focus_shown_screen();
     setup_.window->update();
     emit screenOpened(QString::fromStdString(layout.name));
+}
+
+void QtPlatform::focus_shown_screen() {
+    QmlScreen* screen = shown();
+    QQuickItem* root = screen != nullptr ? screen->root() : nullptr;
+    if (root == nullptr) return;
+    // Every screen file is a ScreenPage, which knows its first item.
+    if (!QMetaObject::invokeMethod(root, "restoreFocus")) root->forceActiveFocus();
 }
 
 platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control) {

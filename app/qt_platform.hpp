@@ -57,6 +57,9 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     void mount_developer_panel();
     screens::Navigator& navigator() { return navigator_; }
     QmlScreen* shown() const { return static_cast<QmlScreen*>(navigator_.screen()); }
+    // Gives the keyboard's focus (and a screen reader's) to the shown
+    // screen: to the item that had it there last, else the screen's first.
+    void focus_shown_screen();
     QmlScreen* panel() const { return static_cast<QmlScreen*>(navigator_.overlay()); }
 
     // A control's item was clicked: runs the control by name on the screen

@@ -51,14 +51,18 @@ bool has_control(const QString& text) {
     std::_Exit(137);
 }
 
+// A named key with the text a keyboard's key event carries for it, as an X
+// server's does: a text field takes a Tab's "\t" as a character to type.
 struct NamedKey {
     const char* name;
     Qt::Key key;
+    const char* text;
 };
 
 constexpr NamedKey named_keys[] = {
-    {"Enter", Qt::Key_Return},        {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
-    {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Tab", Qt::Key_Tab},
+    {"Enter", Qt::Key_Return, "\r"},    {"Return", Qt::Key_Return, "\r"},
+    {"Escape", Qt::Key_Escape, "\x1b"}, {"Backspace", Qt::Key_Backspace, "\b"},
+    {"Delete", Qt::Key_Delete, "\x7f"}, {"Tab", Qt::Key_Tab, "\t"},
 };
 
 // The item of a control by name: the shown screen's, else the panel's, else
@@ -297,7 +301,7 @@ bool ScriptRunner::key(const QString& text, QString& error) {
     }
     for (const NamedKey& k : named_keys) {
         if (text == k.name) {
-            key_click(session_.window(), k.key);
+            key_click(session_.window(), k.key, QString::fromLatin1(k.text));
             return true;
         }
     }

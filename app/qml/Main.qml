@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Proporzioni
 
 // The window: the developer panel on top when asked for, the shown screen,
-// and the banner strip once an ad has loaded; the interstitial covers all.
+// and the banner strip once an ad has loaded; the interstitial covers all,
+// and while it shows nothing else is there for a screen reader, a pointer
+// or the keyboard.
 Window {
     id: window
     width: 390
@@ -30,13 +32,14 @@ Window {
         Item {
             id: overlayArea
             objectName: "overlayArea"
-            visible: QmlBridge.developer && !QmlBridge.capturing
+            visible: QmlBridge.developer && !QmlBridge.capturing && !window.covered
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? childrenRect.height : 0
         }
         Item {
             id: screenArea
             objectName: "screenArea"
+            visible: !window.covered
             clip: true
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -47,26 +50,34 @@ Window {
             color: Theme.banner
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? QmlBridge.bannerHeight : 0
+            // The stand-in's mark is drawn, not read: a reader has nothing
+            // to do with the banner.
             Text {
                 anchors.centerIn: parent
                 text: "AD"
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
     }
 
-    // The interstitial stand-in: the whole window, until its close control.
-    // It shows at most once a run, so it is made only when it does.
+    // The screen and the developer panel are hidden under the interstitial
+    // (the banner has nothing for a reader), except from the store images,
+    // which show the screen alone.
+    readonly property bool covered: QmlBridge.interstitialShown && !QmlBridge.capturing
+
+    // The interstitial stand-in: the whole window, until its close control,
+    // which has the focus while it shows. It shows at most once a run, so
+    // it is made only when it does.
     Loader {
         anchors.fill: parent
         active: QmlBridge.interstitialShown
         visible: !QmlBridge.capturing
         sourceComponent: FocusScope {
             Component.onCompleted: forceActiveFocus()
+            Accessible.role: Accessible.Dialog
+            Accessible.name: QmlBridge.words("Pubblicità", QmlBridge.language)
             // Every key is the ad's while it shows: Escape closes it, and
             // no other key reaches the screen beneath.
             Keys.onPressed: event => {
@@ -90,13 +101,12 @@ Window {
                 color: "#ffffff"
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontDisplay * 2
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
             // In the banner's strip, where no control of any screen sits: a
             // tap meant for it that lands once it has gone reaches nothing.
             TapButton {
                 objectName: "chiudi_annuncio"
+                focus: true
                 readonly property string word: QmlBridge.controlName("✕", QmlBridge.language)
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom

@@ -35,6 +35,9 @@ QtObject {
     readonly property color correct: dark ? "#7ee2a8" : "#116b33"
     readonly property color wrong: dark ? "#ffb4a8" : "#b42318"
     readonly property color impossible: dark ? "#f7c96b" : "#8a4b00"
+    // The ring around the control that has the keyboard's focus, clear of
+    // it by a gap: 3 : 1 or more on every background a control stands on.
+    readonly property color focus: dark ? "#ffd166" : "#c2410c"
 
     readonly property int gap: (compact ? 6 : 8) * scale
     readonly property int gapLarge: (compact ? 8 : 16) * scale
@@ -63,6 +66,8 @@ QtObject {
     readonly property int fontDisplay: 34 * scale
     readonly property int fontSlot: 26 * scale
     readonly property int fontSlotMin: 11
+    readonly property int focusWidth: 3
+    readonly property int focusGap: 2
     readonly property string fontFamily: "DejaVu Sans"
     // Maths is set in a serif, as in a textbook: upright numbers, italic letters.
     readonly property string mathFontFamily: "DejaVu Serif"

@@ -27,6 +27,14 @@ void Pulsanti_Valori::Valore_Int_dx() {
     open_keypad(Interno_dx, "Int_dx");
 }
 
+std::string_view slot_letter(std::string_view code) {
+    if (code == "Est_sx") return "a";
+    if (code == "Int_sx") return "b";
+    if (code == "Int_dx") return "c";
+    if (code == "Est_dx") return "d";
+    return "";
+}
+
 void Pulsanti_Valori::registra(platform::Registry& registry) {
     registry.add<Pulsanti_Valori>("Pulsanti_Valori")
         .label("Esterno_sx", &Pulsanti_Valori::Esterno_sx)

@@ -2,6 +2,7 @@
 // The taps on the four slots of a proportion board: records which slot is
 // being edited and where to come back to, then opens the keypad.
 #include <string>
+#include <string_view>
 
 #include "core/platform/component.hpp"
 #include "core/platform/ui.hpp"
@@ -38,5 +39,9 @@ class Pulsanti_Valori : public platform::Component {
   private:
     static void open_keypad(const platform::Label* slot, const char* code);
 };
+
+// The letter of a slot code in a : b = c : d ("Int_sx" is "b"), by which a
+// screen reader names the slot; "" for any other text.
+std::string_view slot_letter(std::string_view code);
 
 }  // namespace Orvanti::entry

@@ -20,7 +20,6 @@ KEYS = {
     "Return": 0xFF0D,
     "Escape": 0xFF1B,
     "space": 0x20,
-    "Shift": 0xFFE1,
     "BackSpace": 0xFF08,
 }
 
@@ -97,9 +96,10 @@ class Tree:
     Items that are not showing (hidden, or under a hidden parent) are left
     out with their children, as a reader leaves them out."""
 
-    def __init__(self, app_acc):
+    def __init__(self, app_acc, hidden_too=False):
         self.nodes = []
         self.hidden = 0
+        self.hidden_too = hidden_too
         app_acc.clearCache()
         self._walk(app_acc, 0, ())
 
@@ -109,7 +109,7 @@ class Tree:
             if child is None:
                 continue
             node = Node(child, depth, path + (i,))
-            if not node.showing:
+            if not node.showing and not self.hidden_too:
                 self.hidden += 1
                 continue
             self.nodes.append(node)
@@ -225,6 +225,12 @@ class Client:
         self.pump()
         return Tree(self.app)
 
+    def hidden_controls(self):
+        """The controls in the app's tree that are not showing (what a
+        reader that kept a reference could still reach)."""
+        self.pump()
+        return [n for n in Tree(self.app, hidden_too=True).nodes if n.is_control and not n.showing]
+
     def settle(self, before=None, timeout=1.5):
         """The tree once it has changed from `before` (when given) and held
         still for a moment: a screen load is done by then."""
@@ -242,21 +248,24 @@ class Client:
                 return now
         return last
 
-    def press(self, node):
-        """The node's Press action, as a screen reader's activate command."""
+    def press(self, node, name="Press"):
+        """The node's Press action (or another by its name: a radio
+        button's Toggle), as a screen reader's activate command."""
         action = node.acc.queryAction()
         for i in range(action.nActions):
-            if action.getName(i) == "Press":
+            if action.getName(i) == name:
                 return action.doAction(i)
-        raise LookupError(f"{node.label()} has no Press action")
+        raise LookupError(f"{node.label()} has no {name} action")
 
     def key(self, name, shift=False):
         if shift:
-            pyatspi.Registry.generateKeyboardEvent(KEYS["Shift"], None, pyatspi.KEY_PRESS)
+            # The registry presses a modifier by its key code, which differs
+            # between keymaps: the X server's own test extension knows it.
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+" + name],
+                           env=self.session.env, capture_output=True, timeout=10)
+            return
         sym = KEYS.get(name, ord(name) if len(name) == 1 else None)
         pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM)
-        if shift:
-            pyatspi.Registry.generateKeyboardEvent(KEYS["Shift"], None, pyatspi.KEY_RELEASE)
 
     def mark(self):
         self.pump()

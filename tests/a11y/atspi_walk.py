@@ -106,7 +106,8 @@ SPOKEN = {
                  "proportion": "x sta a 9 come 12 sta a 30"},
 }
 # What must be heard when it changes: the verdict of 3 : 2 = 21 : 14, and
-# the status of a report whose send fails.
+# the status of a report whose send fails (and the answer when its view
+# changes, above).
 HEARD = {
     "English": {"verdict": "The proportion is correct",
                 "report": "The report could not be sent. Please try again later."},
@@ -166,11 +167,11 @@ class Walk:
             raise Stuck(f'no control "{self.names.get(key, [key])[0]}" on {self.screen}')
         return node
 
-    def press(self, key, tree=None):
+    def press(self, key, tree=None, action="Press"):
         node = key if hasattr(key, "acc") else self.find(key, tree)
         before = self.tree
         mark = self.c.mark()
-        self.c.press(node)
+        self.c.press(node, action)
         self.tree = self.c.settle(before)
         return mark
 
@@ -211,7 +212,11 @@ class Walk:
             self.check_screen(f"keypad for {letter}")
             self.check_display(letter)
         for ch in value:
-            self.press(ch)
+            mark = self.press(ch)
+        if check:
+            # Pressed keys (unlike typed ones, which a reader echoes) change
+            # the display unseen: it is said as it changes.
+            self.check_announced(f"{letter}: {value}", mark)
         self.press("enter")
 
     # --- reading ----------------------------------------------------------
@@ -245,10 +250,11 @@ class Walk:
         bad = [n.label() for n in tree.controls() if not in_words(n.name)]
         self.ok("named in words", not bad,
                 "every control" if not bad else "not in words: " + ", ".join(bad))
-        bad = [n.label() for n in tree.nodes
-               if n.is_static_text and n.role != "heading" and "focusable" in n.states]
-        self.ok("static text not focusable", not bad,
-                "none focusable" if not bad else "focusable: " + ", ".join(bad))
+        # Tab stops are the controls and the editable field: a focusable text
+        # (a heading too) is one more stop that does nothing.
+        bad = [n.label() for n in tree.nodes if "focusable" in n.states and not n.is_control]
+        self.ok("only controls take focus", not bad,
+                "no other item focusable" if not bad else "focusable: " + ", ".join(bad))
         separators = [n.label() for n in tree.nodes if n.name.strip() in (":", "=")]
         ads = [n for n in tree.nodes if n.name.strip().upper() == "AD"]
         noise = separators + [n.label() for n in ads
@@ -300,11 +306,10 @@ class Walk:
             self.ok("read in words", hit is not None,
                     f'{hit.label()} reads "{want}"' if hit else f'nothing reads "{want}"')
 
-    def check_announced(self, what, mark):
+    def check_announced(self, text, mark):
         """A change the student must hear: a reader speaks it when it comes
         as an announcement, from an alert or notification, from a live
         region, or as a change of the focused item."""
-        text = HEARD[self.lingua][what]
         events = self.c.events_since(mark)
         spoken_by = None
         for e in events:
@@ -341,6 +346,18 @@ class Walk:
                 hits.append(n.label())
         self.ok("modal to the pointer", not hits,
                 "nothing behind is hit" if not hits else "hit tests reach: " + ", ".join(hits))
+        # A reader that still holds a control of the screen behind (its
+        # settings) presses it: nothing happens, the ad still shows.
+        held = next((n for n in self.c.hidden_controls()
+                     if any(norm(n.name) == norm(x) for x in self.names["settings"])), None)
+        if held is not None:
+            before = self.tree
+            self.c.press(held)
+            self.tree = self.c.settle(before, timeout=0.5)
+            still = self.tree.find([CLOSE_AD]) is not None and self.tree.signature() == before.signature()
+            self.ok("modal to a held control", still,
+                    f"pressing {held.label()} behind does nothing" if still
+                    else f"pressing {held.label()} behind the ad changed the window")
         return close
 
     def after_back(self, behind):
@@ -394,9 +411,11 @@ def tour(w):
     w.check_screen("result, exact view")
     w.check_spoken("exact", "proportion")
     w.check_checked(["exact", "decimal"], "exact")
-    w.press("decimal")
+    # A reader's own activation of a radio button is its Toggle.
+    mark = w.press("decimal", action="Toggle")
     w.check_screen("result, decimal view")
     w.check_spoken("decimal")
+    w.check_announced(SPOKEN[L]["decimal"], mark)
     w.check_checked(["exact", "decimal"], "decimal")
     w.press("steps")
     w.check_screen("steps")
@@ -434,7 +453,7 @@ def tour(w):
         w.fill(letter, value)
     mark = w.press("check")
     w.check_screen("checker, verdict")
-    w.check_announced("verdict", mark)
+    w.check_announced(HEARD[L]["verdict"], mark)
     w.press("back")
     w.press("theory")
     w.check_screen("theory")
@@ -461,7 +480,7 @@ def tour(w):
     while w.tree.find([failed]) is None and time.monotonic() < deadline:
         w.tree = w.c.settle(w.tree, timeout=0.5)
     w.check_screen("report, status")
-    w.check_announced("report", mark)
+    w.check_announced(HEARD[L]["report"], mark)
     w.press("cancel")
     w.press("consent_row")
     w.check_screen("consent (settings)")
@@ -470,67 +489,179 @@ def tour(w):
 
 
 def keyboard_run(w):
-    """From the main menu to a solved result and back, by Tab, Enter and
-    Escape alone."""
+    """From the first start to a solved result and back to the main menu,
+    by Tab, Shift+Tab, Space, Enter, Escape and typed digits alone: the
+    language and consent screens, the Tab order of the screens on the way,
+    the focus kept when the control that had it goes, and the keypad's
+    keys typed wherever its focus is."""
     c = w.c
-    w.check_screen("main menu (keyboard)")
+
+    def tab(shift=False):
+        """One Tab (or Shift+Tab): the role and name of the item that took
+        the focus, from the focus event a reader hears, or None."""
+        mark = c.mark()
+        c.key("Tab", shift=shift)
+        deadline = time.monotonic() + 1.0
+        got = []
+        while not got and time.monotonic() < deadline:
+            c.pump(0.02)
+            got = [e for e in c.events_since(mark)
+                   if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
+        c.pump(0.03)
+        got = [e for e in c.events_since(mark)
+               if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
+        return (got[-1]["role"], got[-1]["name"]) if got else None
 
     def tab_until(found, what, limit=30):
+        if any(found((n.role, n.name)) for n in w.tree.focused()):
+            return
         still = 0
         for _ in range(limit):
-            if any(found(n) for n in w.tree.focused()):
+            took = tab()
+            if took is not None and found(took):
+                w.tree = c.settle(timeout=0.4)
                 return
-            before = w.tree
-            c.key("Tab")
-            w.tree = c.settle(before, timeout=0.4)
-            # Focus may pass through an item the reader does not see; three
-            # Tabs in a row that show nothing mean it goes nowhere.
-            still = still + 1 if w.tree.signature() == before.signature() else 0
+            # Three Tabs in a row that focus nothing mean it goes nowhere.
+            still = still + 1 if took is None else 0
             if still == 3:
                 raise Stuck(f"Tab does not move focus (looking for {what} on {w.screen})")
         raise Stuck(f"Tab never reaches {what} on {w.screen}")
 
     def tab_to(key):
-        names = w.names.get(key, [key])
-        tab_until(lambda n: norm(n.name) in {norm(x) for x in names if isinstance(x, str)},
-                  f'"{names[0]}"')
+        names = {norm(x) for x in w.names.get(key, [key]) if isinstance(x, str)}
+        tab_until(lambda took: norm(took[1]) in names, f'"{w.names.get(key, [key])[0]}"')
 
-    def key(name):
+    def key(name, shift=False):
         before = w.tree
-        c.key(name)
+        c.key(name, shift=shift)
         w.tree = c.settle(before)
 
     def tab_to_slot(letter):
-        def is_slot(n):
-            try:
-                return w.slot(letter).path == n.path
-            except Stuck:
-                return False
-        tab_until(is_slot, f"slot {letter}")
+        tab_until(lambda took: took[0] == "push button" and took[1].startswith(f"{letter}: "),
+                  f"slot {letter}")
 
-    steps = [("solver", "solver menu"), ("classic", "classic board"), ("place_x", None),
-             ("x_in_a", None)]
-    for control, screen in steps:
-        tab_to(control)
-        key("Return")
-        if screen:
-            w.screen = screen + " (keyboard)"
+    def focused_control():
+        return next((n for n in reversed(w.tree.focused()) if n.is_control), None)
+
+    def tab_cycle(shift, most):
+        """The controls Tab (or Shift+Tab) visits from where the focus is,
+        until it comes round to the first again."""
+        seen = []
+        for _ in range(most + 2):
+            took = tab(shift)
+            if took is None or (seen and took == seen[0]):
+                break
+            seen.append(took)
+        return seen
+
+    def check_tab_order():
+        """Tab visits every control once, in reading order (the tree's),
+        and Shift+Tab the same way back; wherever it starts, it goes round."""
+        controls = w.tree.controls()
+        order = [(n.role, n.name) for n in controls]
+        # From the item that has the focus (the title, the display), Tab goes
+        # on to the next control in reading order, not back to the first.
+        start = max((n.path for n in w.tree.focused()), default=())
+        first = next((k for n, k in zip(controls, order) if n.path > start),
+                     order[0] if order else None)
+
+        def goes_round(seen, begin=None):
+            if len(seen) != len(order) or not seen or seen[0] not in order:
+                return False
+            i = order.index(begin if begin is not None else seen[0])
+            return seen == order[i:] + order[:i]
+
+        def said(seen):
+            return ", ".join(f'{role} "{name}"' for role, name in seen) or "nothing"
+
+        from_item = next((n.label() for n in w.tree.nodes if n.path == start), "the window")
+        forward = tab_cycle(False, len(order))
+        if goes_round(forward, first):
+            detail = f"{len(forward)} controls in reading order from {from_item}"
+        elif goes_round(forward):
+            detail = (f"from {from_item} Tab goes first to {said(forward[:1])}, "
+                      f"not on to {said([first])}")
+        else:
+            detail = f"Tab visits {said(forward)}; the screen reads {said(order)}"
+        w.ok("Tab in reading order", goes_round(forward, first), detail)
+        backward = tab_cycle(True, len(order))
+        back = list(reversed(backward))
+        w.ok("Shift+Tab in reverse order", goes_round(back),
+             f"{len(backward)} controls in reverse order" if goes_round(back)
+             else f"Shift+Tab visits {said(backward)}; the screen reads {said(order)}")
+        w.tree = c.settle(timeout=0.4)
+
+    def check_focus_kept(after):
+        n = focused_control() or next((n for n in w.tree.focused() if n.name.strip()
+                                       and n.role not in ("frame", "filler")), None)
+        w.ok("focus kept", n is not None,
+             f"after {after}, on {n.label()}" if n else f"after {after}, focus is on nothing")
+
+    # The first start: a language by Space, Done and the consent by Enter.
+    w.screen = "language (keyboard)"
+    w.check_screen(w.screen)
+    tab_to("language")
+    key("space")
+    w.check_checked(LANGUAGE_NAMES, w.lingua)
+    tab_to("done")
+    key("Return")
+    w.check_screen("consent (keyboard)")
+    tab_to("allow")
+    key("Return")
+
+    w.check_screen("main menu (keyboard)")
+    check_tab_order()
+    tab_to("solver")
+    key("space")
+    w.check_screen("solver menu (keyboard)")
+    tab_to("classic")
+    key("Return")
+    w.check_screen("classic board (keyboard)")
+    check_tab_order()
+    # The control that has the focus goes as it is pressed.
+    tab_to("place_x")
+    key("Return")
+    check_focus_kept('"Place the x"')
+    tab_to("x_in_a")
+    key("Return")
+    check_focus_kept('"x → a"')
     for letter, value in (("b", "9"), ("c", "12"), ("d", "30")):
         tab_to_slot(letter)
         key("Return")
         w.screen = f"keypad for {letter} (keyboard)"
+        # The display has the focus as the keypad opens, so that Enter is its
+        # →; its keys type wherever the focus is, and then → is reached by
+        # Tab like any key.
+        if letter == "b":
+            w.check_screen(w.screen)
+            check_tab_order()
+        if letter == "c":
+            tab_to("enter")
         for ch in value:
             key(ch)
-        key("Return")
+        w.check_display(letter)
+        typed = next((n for n in w.tree.nodes if n.name == f"{letter}: {value}"), None)
+        w.ok("typed on the keypad", typed is not None,
+             f"{typed.label()}" if typed else f'the display does not read "{letter}: {value}"')
+        if letter == "b":
+            tab_to("enter")
+        key("space" if letter == "c" else "Return")
         w.screen = "classic board (keyboard)"
+    w.check_board(["x", "9", "12", "30"])
     tab_to("calculate")
     key("Return")
     w.check_screen("result (keyboard)")
     w.check_spoken("exact")
+    check_tab_order()
+    tab_to("decimal")
+    key("space")
+    w.check_checked(["exact", "decimal"], "decimal")
     for _ in range(3):
         key("Escape")
         if w.tree.find([CLOSE_AD]) is not None:
+            w.check_screen("interstitial (keyboard)")
             key("Escape")
+            w.check_screen("after the interstitial (keyboard)")
     w.check_screen("main menu again (keyboard)")
     back_home = w.tree.find(w.names["solver"]) is not None
     w.ok("keyboard only", back_home, "solved and back on the main menu by Escape" if back_home
@@ -544,13 +675,6 @@ RUNS = {
     "Italiano": ("Italiano", False),
     "English, keyboard": ("English", True),
 }
-
-
-def first_start(w):
-    """Language and consent by Press, so that the app opens on the main menu."""
-    w.press("language")
-    w.press("done")
-    w.press("allow")
 
 
 def walk_one(binary, run, lines):
@@ -572,7 +696,6 @@ def walk_one(binary, run, lines):
                 w = Walk(client, results, run, lingua, lines.append)
                 try:
                     if keyboard:
-                        first_start(w)
                         keyboard_run(w)
                     else:
                         tour(w)

@@ -133,6 +133,18 @@ class ReportTest : public AppTest {
     int reports_waiting() { return static_cast<int>(session->outbox().pending().size()); }
 };
 
+// The keyboard is never caught in the description: Tab takes it on to the
+// next control, and types no tab character.
+TEST_F(ReportTest, TabLeavesTheDescriptionForTheNextControl) {
+    start();
+    ASSERT_EQ(run({"tap impostazioni", "tap report", "key Tab", "key abc"}), 0);
+    const QmlScreen& report = *session->platform().shown();
+    EXPECT_EQ(session->window().activeFocusItem(), report.item("descrizione"));
+    ASSERT_EQ(run({"key Tab"}), 0);
+    EXPECT_EQ(session->window().activeFocusItem(), report.item("annulla"));
+    EXPECT_EQ(label("descrizione"), "abc");
+}
+
 TEST_F(ReportTest, ASentReportCarriesTheTextAndAPictureAndLeavesTheOutbox) {
     ReportService service(200);
     AppOptions options;
@@ -204,7 +216,8 @@ TEST_F(ReportTest, AFailedSendIsLoggedWithoutTheEndpointsCredentials) {
 }
 
 // Leaving a result is when the interstitial shows; while it covers the
-// window nothing beneath can be tapped.
+// window nothing beneath can be tapped. Its close control has the focus,
+// so Enter (or Space) closes it as a tap would.
 TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
     start();
     QStringList script = to_classic_board;
@@ -216,15 +229,16 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
     ASSERT_EQ(run(script), 0);
     ASSERT_TRUE(session->bridge().interstitial_shown());
     EXPECT_EQ(run({"tap calcola"}), 1);
-    ASSERT_EQ(run({"tap chiudi_annuncio", "key Escape"}), 0);
+    ASSERT_EQ(run({"key Enter", "key Escape"}), 0);
     EXPECT_FALSE(session->bridge().interstitial_shown());
     EXPECT_EQ(screen(), "Menu_risolutore");  // the keyboard reaches the screen again
 }
 
 // While the interstitial shows the keyboard is its own: Escape closes it,
-// and no other key reaches the board beneath. Its close control sits over
-// no control of the screen beneath, at any size: a second tap meant for it
-// that lands once it has gone reaches nothing.
+// and no other key reaches the board beneath, nor takes the focus off its
+// close control; once it has closed the focus is back on the board. Its
+// close control sits over no control of the screen beneath, at any size: a
+// second tap meant for it that lands once it has gone reaches nothing.
 TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
     start();
     QStringList script = to_classic_board;
@@ -248,13 +262,15 @@ TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
                 << size << ": the close control sits over " << c.name;
         }
     }
-    ASSERT_EQ(run({"size 390x844", "key Enter", "key 7", "key Backspace", "key Tab", "key Enter"}),
+    ASSERT_EQ(run({"size 390x844", "key 7", "key Backspace", "key Tab", "key Delete", "key Tab"}),
               0);
     EXPECT_TRUE(session->bridge().interstitial_shown());
     EXPECT_EQ(screen(), "Risolutore_proporzioni_classiche");
+    EXPECT_EQ(session->window().activeFocusItem(), close);
     ASSERT_EQ(run({"key Escape"}), 0);
     EXPECT_FALSE(session->bridge().interstitial_shown());
     EXPECT_EQ(screen(), "Risolutore_proporzioni_classiche");
+    EXPECT_EQ(session->window().activeFocusItem(), session->platform().shown()->item("titolo"));
     ASSERT_EQ(run({"key Escape"}), 0);
     EXPECT_EQ(screen(), "Menu_risolutore");
 }

@@ -78,6 +78,25 @@ bool in_words(const QString& name) {
     return std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// The ring a control draws around itself while it has the keyboard's focus.
+const QQuickItem* focus_ring(const QQuickItem* control) {
+    for (const QQuickItem* child : control->childItems())
+        if (QString(child->metaObject()->className()).startsWith("FocusRing")) return child;
+    return nullptr;
+}
+
+// Part of the ring is cut away: by the window's edge, or by a clipping
+// item (a scroller, the screen's area) that holds the whole control.
+bool ring_cut(const QQuickItem* control, const QQuickItem* ring, const QRectF& window) {
+    const QRectF drawn = window_rect(ring);
+    if (!window.contains(drawn)) return true;
+    for (const QQuickItem* it = control->parentItem(); it != nullptr; it = it->parentItem()) {
+        const QRectF clip = window_rect(it);
+        if (it->clip() && clip.contains(window_rect(control)) && !clip.contains(drawn)) return true;
+    }
+    return false;
+}
+
 // An item a press acts on: a mouse area, or an item with a tap handler.
 bool tappable(const QQuickItem* item) {
     if (item->inherits("QQuickMouseArea")) return true;
@@ -186,8 +205,10 @@ class LayoutAudit : public AppTest {
             EXPECT_TRUE(in_words(accessible_name(item)))
                 << where << ": control " << c.name << " is named \""
                 << accessible_name(item).toStdString() << "\", not in words";
-            EXPECT_EQ(accessible_role(item), QAccessible::Button)
+            EXPECT_TRUE(accessible_role(item) == QAccessible::Button ||
+                        accessible_role(item) == QAccessible::RadioButton)
                 << where << ": control " << c.name << " is no button to a screen reader";
+            check_focus_ring(item, where + ": control " + c.name, window_color, window);
             EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
             EXPECT_GE(item->height(), 48) << where << ": control " << c.name << " is too low";
             EXPECT_TRUE(reachable(item))
@@ -223,6 +244,22 @@ class LayoutAudit : public AppTest {
         }
         const qreal room_bottom = strip.isNull() ? window.bottom() : strip.top();
         EXPECT_GE(lowest, room_bottom / 2) << where << ": the lower half of the screen is empty";
+    }
+
+    // With the keyboard's focus a control shows it: a ring whole in view,
+    // 3 : 1 at least on what the control stands on.
+    void check_focus_ring(QQuickItem* control, const std::string& where, const QColor& window_color,
+                          const QRectF& window) {
+        control->forceActiveFocus(Qt::TabFocusReason);
+        const QQuickItem* ring = focus_ring(control);
+        ASSERT_NE(ring, nullptr) << where << " has no focus ring";
+        EXPECT_TRUE(shown(ring)) << where << ": its focus ring does not show with the focus";
+        const auto* pen = ring->property("border").value<QObject*>();
+        ASSERT_NE(pen, nullptr);
+        const double ratio =
+            contrast(pen->property("color").value<QColor>(), background_of(control, window_color));
+        EXPECT_GE(ratio, 3.0) << where << ": its focus ring's contrast " << ratio;
+        EXPECT_FALSE(ring_cut(control, ring, window)) << where << ": its focus ring is cut";
     }
 
     // The checker's three verdicts keep their contrast: the sentence on its

@@ -4,7 +4,9 @@ import Proporzioni
 
 // The proportion board a : b = c : d: four slots and the three signs, on
 // one line when the values fit, else broken after "=" like a long equation
-// (a : b = on the first line, c : d under it).
+// (a : b = on the first line, c : d under it). A screen reader meets it as
+// one group, "Proportion a : b = c : d", of four slots named by letter and
+// value; the signs are only drawn.
 GridLayout {
     id: board
     readonly property real signWidth: Theme.fontLarge
@@ -15,11 +17,19 @@ GridLayout {
     columnSpacing: 2
     rowSpacing: Theme.gap
 
+    function slot(letter) {
+        return {a: a, b: b, c: c, d: d}[letter] || null
+    }
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: QmlBridge.words("Proporzione a : b = c : d", QmlBridge.language)
+
     component Sign: PartText {
         font.family: Theme.mathFontFamily
         font.pixelSize: Theme.fontLarge
         horizontalAlignment: Text.AlignHCenter
         Layout.preferredWidth: Theme.fontLarge
+        Accessible.ignored: true
     }
     component Slot: SlotButton {
         Layout.fillWidth: true

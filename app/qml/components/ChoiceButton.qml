@@ -2,10 +2,12 @@ import QtQuick
 import Proporzioni
 
 // A choice between proportions: its caption over the proportion it means,
-// drawn as maths, the two centred as one.
+// drawn as maths, the two centred as one; a screen reader hears the
+// proportion in words after the caption.
 TapButton {
     id: choice
     property string formula
+    Accessible.description: QmlBridge.spoken(formula, QmlBridge.language)
     captionItem.font.bold: true
     captionItem.verticalAlignment: Text.AlignBottom
     captionItem.anchors.bottomMargin: height / 2 + Theme.gap / 2

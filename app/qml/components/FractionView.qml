@@ -73,7 +73,7 @@ Item {
         anchors.fill: parent
     }
 
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: QmlBridge.spokenBuiltUp(numerator.value, central.value, denominator.value,
                                              QmlBridge.language)
 }

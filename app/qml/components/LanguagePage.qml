@@ -30,6 +30,7 @@ ScreenPage {
                 required property var modelData
                 control: modelData.control
                 caption: modelData.caption
+                checkable: true
                 selected: control === QmlBridge.languageControl
                 trailing: selected ? "✓" : ""
                 Layout.fillWidth: true

@@ -41,6 +41,6 @@ Item {
         y: (label.height - height) / 2
     }
 
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: QmlBridge.spoken(value, QmlBridge.language)
 }

@@ -13,6 +13,7 @@ ScreenPage {
     titleName: ""
     backControl: "indietro"
     primaryControl: "indietro"
+    initialFocus: message
 
     Spacer {}
     Rectangle {
@@ -32,11 +33,13 @@ ScreenPage {
         }
     }
     PartText {
+        id: message
         objectName: "messaggio"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.fontTitle
         font.bold: true
+        Accessible.role: Accessible.Heading
     }
     TapButton {
         control: "indietro"

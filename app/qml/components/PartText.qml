@@ -5,6 +5,9 @@ import Proporzioni
 // it with the layout's text); the QML never binds it. What is drawn tidies
 // the logic's spacing (no spaces at the ends, a run of spaces as one), and
 // `lines` lays a formula out one per line where the text leaves a wide gap.
+// A screen reader reads it as a paragraph, which takes no focus of its
+// own (a static text would be one more stop for Tab), and skips it while
+// it is empty.
 Text {
     id: part
     property string value
@@ -22,6 +25,7 @@ Text {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     wrapMode: Text.Wrap
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: text
+    Accessible.ignored: text === ""
 }

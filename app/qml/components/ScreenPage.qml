@@ -10,6 +10,11 @@ import Proporzioni
 // scrolls when the window is too short for it, and ends at the banner's top.
 // On a desktop, Escape taps the back control and Enter the primary one;
 // `keys` maps further typed keys to controls.
+// The keyboard's focus, and a screen reader's with it, starts on the
+// screen's first meaningful item (`initialFocus`: the title unless the
+// screen names a better one) and never rests on nothing: when the logic
+// hides the item that has it, it moves on to the next control (or the one
+// `focusAfter` names).
 FocusScope {
     id: page
     anchors.fill: parent
@@ -20,13 +25,120 @@ FocusScope {
     property string backControl: hasBack ? "indietro" : ""
     property string primaryControl: ""
     property var keys: ({})
+    property Item initialFocus: title.visible ? title : null
+    // The item to focus once `lost`, which had the focus, has been hidden;
+    // null for the next control after it.
+    property var focusAfter: lost => null
     default property alias content: column.data
 
+    // A control was run by a key of the keyboard rather than pressed.
+    signal typed(string control)
     function tapByKey(control) {
-        if (control !== "") QmlBridge.tap(page, control)
+        if (control === "") return
+        typed(control)
+        QmlBridge.tap(page, control)
     }
 
+    // Where the focus goes when the screen opens, and when it shows again
+    // after the interstitial: the item that had it last, else the first.
+    function restoreFocus() {
+        const it = page.focusHere && page.focusHere.visible ? page.focusHere : page.initialFocus
+        ;(it || page).forceActiveFocus()
+    }
+
+    readonly property Item focusedItem: Window.activeFocusItem
+    // The last item of this screen that had the focus and means something
+    // to a reader (a control, the first item), and the item before the one
+    // that has it now.
+    property Item focusHere: null
+    property Item previousFocus: null
+    function within(item) {
+        for (let it = item; it; it = it.parent)
+            if (it === page) return true
+        return false
+    }
+    function meaningful(item) {
+        return item && item.visible && (item.activeFocusOnTab || item === page.initialFocus)
+    }
+    onFocusedItemChanged: {
+        const lost = previousFocus
+        previousFocus = focusedItem
+        if (page.within(focusedItem) && page.meaningful(focusedItem)) {
+            focusHere = focusedItem
+            page.scrollToShow(focusedItem)
+        }
+        if (lost && !lost.visible && page.within(lost)) QmlBridge.later(() => page.moveFocusOn(lost))
+    }
+    Connections {
+        target: page.focusedItem
+        function onVisibleChanged() {
+            const lost = page.focusedItem
+            if (lost && !lost.visible && page.within(lost)) QmlBridge.later(() => page.moveFocusOn(lost))
+        }
+    }
+    // Qt hands the focus of a hidden item to the focus scope around it, or
+    // leaves it there: either way it moves on once the logic's handler has
+    // shown what it shows instead. A screen being replaced, or covered by
+    // the interstitial, keeps its focus for when it shows again; focus the
+    // student moved meanwhile stays where it is.
+    function moveFocusOn(lost) {
+        const now = page.focusedItem
+        if (!page.visible || !lost || lost.visible) return
+        if (now && now !== lost && page.meaningful(now)) return
+        const next = page.focusAfter(lost) || page.controlNear(lost)
+        ;(next || page.initialFocus || page).forceActiveFocus()
+    }
+    // The content scrolls to show the item that takes the focus, its ring
+    // whole: Tab may reach a control below the fold.
+    function scrollToShow(item) {
+        let inside = false
+        for (let it = item; it && !inside; it = it.parent) inside = it === scroller.contentItem
+        if (!inside) return
+        const ring = Theme.focusGap + Theme.focusWidth
+        const r = item.mapToItem(scroller.contentItem, 0, 0, item.width, item.height)
+        const most = Math.max(0, scroller.contentHeight - scroller.height)
+        if (r.y - ring < scroller.contentY)
+            scroller.contentY = Math.max(0, r.y - ring)
+        else if (r.y + r.height + ring > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(most, r.y + r.height + ring - scroller.height)
+    }
+    // The first control shown after `lost` in reading order, else the last
+    // one before it. (Qt's own Tab chain, asked from a hidden item, may
+    // answer with a container.)
+    function controlNear(lost) {
+        let before = null
+        let passed = false
+        // Hidden items are looked into only to find where `lost` stood.
+        const walk = (item, shown) => {
+            if (item === lost) {
+                passed = true
+                return null
+            }
+            shown = shown && item.visible
+            if (shown && item.activeFocusOnTab && item.enabled) {
+                if (passed) return item
+                before = item
+            }
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = walk(item.children[i], shown)
+                if (found) return found
+            }
+            return null
+        }
+        return walk(page, true) || before
+    }
     Keys.onPressed: event => {
+        // Qt moves the focus on Tab only from an item in the Tab chain:
+        // from the title or the display (which are not) it would start
+        // over at the window's first control rather than go on from there.
+        const backward = event.key === Qt.Key_Backtab
+                         || (event.key === Qt.Key_Tab && (event.modifiers & Qt.ShiftModifier))
+        if ((event.key === Qt.Key_Tab || backward) && page.focusedItem
+                && !page.focusedItem.activeFocusOnTab) {
+            page.focusedItem.nextItemInFocusChain(!backward).forceActiveFocus(Qt.TabFocusReason)
+            event.accepted = true
+            return
+        }
         let control = ""
         if (event.key === Qt.Key_Escape) control = page.backControl
         else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) control = page.primaryControl
@@ -67,6 +179,7 @@ FocusScope {
             implicitWidth: Theme.touch
         }
         PartText {
+            id: title
             objectName: page.titleName
             visible: page.titleName !== ""
             Layout.fillWidth: true

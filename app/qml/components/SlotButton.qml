@@ -3,9 +3,10 @@ import Proporzioni
 
 // One slot of the proportion board: shows the value of its position drawn
 // as maths ("3/4" a small built-up fraction, the x in its colour), or its
-// letter, faint, while it is empty; a tap (or an accessibility press) opens
-// the keypad for it. A long value is drawn smaller to fit. Built as
-// TapButton is, without Qt Quick Controls.
+// letter, faint, while it is empty; a tap, an accessibility press, or Space
+// or Enter while it has the keyboard's focus opens the keypad for it. A long
+// value is drawn smaller to fit. Built as TapButton is, without Qt Quick
+// Controls.
 Item {
     id: slot
     property string control
@@ -22,12 +23,20 @@ Item {
     readonly property real naturalWidth: Math.max(Theme.touch, shown.implicitWidth + 2 * padding + 2)
 
     objectName: control
+    activeFocusOnTab: true
     implicitHeight: Theme.slotHeight
     implicitWidth: Theme.touch
 
     function activate() {
         QmlBridge.tap(slot, control)
     }
+    function activateByKey(event) {
+        if (!event.isAutoRepeat) activate()
+        event.accepted = true
+    }
+    Keys.onSpacePressed: event => activateByKey(event)
+    Keys.onReturnPressed: event => activateByKey(event)
+    Keys.onEnterPressed: event => activateByKey(event)
 
     Rectangle {
         anchors.fill: parent
@@ -66,6 +75,7 @@ Item {
         longPressThreshold: 3600
         onTapped: slot.activate()
     }
+    FocusRing {}
 
     Accessible.role: Accessible.Button
     Accessible.name: QmlBridge.slotName(letter, shown.value, QmlBridge.language)

@@ -11,6 +11,10 @@ ScreenPage {
     hasSettings: true
     primaryControl: "calcola"
     property Component xControls
+    // Once the x is placed, its slot has the focus: a screen reader says
+    // where it went ("a: x").
+    focusAfter: lost => lost.control !== undefined && lost.control.startsWith("x_")
+                        ? board.slot(lost.control.substring(2)) : null
 
     PartText {
         objectName: "istruzioni"
@@ -20,6 +24,7 @@ ScreenPage {
     }
     Spacer {}
     Board {
+        id: board
         Layout.fillWidth: true
     }
     Loader {

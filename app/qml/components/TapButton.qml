@@ -2,10 +2,11 @@ import QtQuick
 import Proporzioni
 
 // A control of the screen's layout: `control` is its name there, `caption`
-// the name of the label on it. A tap, or an accessibility press, runs the
-// control by name; the logic decides what that does. An item, a tap handler
-// and a rectangle: Qt Quick Controls would load a whole module at start-up
-// for what these three do.
+// the name of the label on it. A tap, an accessibility press, or Space or
+// Enter while it has the keyboard's focus runs the control by name; the
+// logic decides what that does. Tab reaches it, and a ring shows the focus.
+// An item, a tap handler and a rectangle: Qt Quick Controls would load a
+// whole module at start-up for what these three do.
 Item {
     id: button
     property string control
@@ -16,6 +17,9 @@ Item {
     property alias captionSize: captionText.font.pixelSize
     // The chosen one of a list: drawn apart from the others.
     property bool selected: false
+    // One of a choice (the result's views, the languages): a radio button
+    // to a screen reader, checked while it is the chosen one.
+    property bool checkable: false
     // What the button is drawn on, under its caption and as large as the
     // button: a rounded rectangle, or what a screen puts there instead (an
     // image of its layout).
@@ -32,6 +36,7 @@ Item {
     signal clicked
 
     objectName: control
+    activeFocusOnTab: true
     implicitHeight: Math.max(kind === "quiet" ? Theme.touch
                              : kind === "list" ? Theme.rowHeight : Theme.buttonHeight,
                              captionText.implicitHeight + 2 * Theme.gap)
@@ -47,6 +52,13 @@ Item {
         clicked()
         if (control !== "") QmlBridge.tap(button, control)
     }
+    function activateByKey(event) {
+        if (!event.isAutoRepeat) activate()
+        event.accepted = true
+    }
+    Keys.onSpacePressed: event => activateByKey(event)
+    Keys.onReturnPressed: event => activateByKey(event)
+    Keys.onEnterPressed: event => activateByKey(event)
     function placeBackground() {
         if (!background) return
         background.parent = button
@@ -80,11 +92,15 @@ Item {
         longPressThreshold: 3600
         onTapped: button.activate()
     }
+    FocusRing {}
 
-    Accessible.role: Accessible.Button
+    Accessible.role: checkable ? Accessible.RadioButton : Accessible.Button
+    Accessible.checkable: checkable
+    Accessible.checked: checkable && selected
     // A glyph caption ("←", "√", "x → a") is named in words of the shown
     // language; a drawn caption may add to the label, the name is the label's.
     Accessible.name: QmlBridge.controlName(captionText.tidied(captionText.value).replace(/\n/g, " "),
                                            QmlBridge.language)
     Accessible.onPressAction: button.activate()
+    Accessible.onToggleAction: button.activate()
 }

@@ -6,7 +6,8 @@ import Proporzioni
 // as the logic writes it. Drawn as a card: the proportion set as maths, and
 // the verdict in its colour beside its icon (✓ correct, ✗ wrong, ! for an
 // impossible proportion), the icon standing for the sentence's own mark.
-// Nothing is drawn while the label is empty.
+// Nothing is drawn while the label is empty. A screen reader hears each
+// verdict as it comes, in words.
 Item {
     id: view
     property string value
@@ -91,8 +92,9 @@ Item {
                 }
             }
         }
+        // The sentence's mark is read as the verdict it stands for, already said.
+        Announcement {
+            text: QmlBridge.spoken(view.value, QmlBridge.language).replace(/\s*(✓|X)\s*$/, "")
+        }
     }
-
-    Accessible.role: Accessible.StaticText
-    Accessible.name: QmlBridge.spoken(value, QmlBridge.language)
 }

@@ -6,11 +6,18 @@ import Proporzioni
 // fill the room down to the banner, within thumb reach. A window wider than
 // tall puts the keys beside the display. On a desktop the keypad table's
 // keyboard keys type on it (the digits, ".", "/", "r" for √, "-" for +/-,
-// Enter for →), Backspace goes back and Delete or Escape clears.
+// Enter for →), Backspace goes back and Delete or Escape clears. The
+// display has the focus, so that keys type on it and Enter is →; a screen
+// reader reads it as the slot it fills ("b: 9"), and says it as it changes
+// under a pressed key (a typed one it echoes itself).
 ScreenPage {
     id: page
+    initialFocus: display
     backControl: "cancella"
     primaryControl: "tasto_invio"
+    readonly property string slotLetter: QmlBridge.editedSlot()
+    property bool keyPressed: false
+    onTyped: keyPressed = false
     keys: Object.assign(QmlBridge.keyboardKeys(), {
         ["key:" + Qt.Key_Backspace]: "indietro", ["key:" + Qt.Key_Delete]: "cancella"
     })
@@ -44,12 +51,18 @@ ScreenPage {
                     fontSizeMode: Text.Fit
                     minimumPixelSize: Theme.fontBody
                     wrapMode: Text.NoWrap
+                    Accessible.name: QmlBridge.slotName(page.slotLetter, value, QmlBridge.language)
+                    Accessible.ignored: false
+                }
+                Announcement {
+                    text: page.keyPressed ? display.Accessible.name : ""
                 }
             }
             TapButton {
                 control: "cancella"
                 caption: "cancella_testo"
                 captionSize: Theme.fontTitle
+                onClicked: page.keyPressed = true
                 implicitHeight: Theme.keyHeight
                 Layout.preferredWidth: Theme.keyHeight
             }
@@ -66,6 +79,7 @@ ScreenPage {
             rowSpacing: Theme.gap
             Repeater {
                 model: QmlBridge.controls("tasti")
+                onItemAdded: (index, key) => key.clicked.connect(() => { page.keyPressed = true })
                 TapButton {
                     required property var modelData
                     control: modelData.control

@@ -11,6 +11,7 @@ ScreenPage {
     hasSettings: true
     titleName: ""
     primaryControl: "risolutore"
+    initialFocus: title
 
     Item {
         id: room
@@ -35,8 +36,10 @@ ScreenPage {
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontDisplay
                 color: Theme.textMuted
+                Accessible.name: QmlBridge.spoken(value, QmlBridge.language)
             }
             PartText {
+                id: title
                 objectName: "titolo"
                 width: hero.width
                 horizontalAlignment: Text.AlignHCenter

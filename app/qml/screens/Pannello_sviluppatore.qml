@@ -3,8 +3,11 @@ import Proporzioni
 
 // The developer panel: the self-test and the four store screenshot runs. It
 // outlives every screen load; the parts the self-test drives are not shown.
+// A screen reader meets it as a group of its own, named in words.
 Rectangle {
     id: panel
+    Accessible.role: Accessible.Grouping
+    Accessible.name: QmlBridge.words("Pannello sviluppatore", QmlBridge.language)
     width: parent ? parent.width : 0
     implicitHeight: controls.implicitHeight + 2 * Theme.gap
     height: implicitHeight

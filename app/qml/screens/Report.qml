@@ -55,6 +55,16 @@ ScreenPage {
                         scroller.contentY = r.y + r.height - scroller.height
                 }
                 Keys.onPressed: event => {
+                    // Tab goes on to the next control, as everywhere: a tab
+                    // character has no place in a description, and the
+                    // keyboard must not be caught in the field.
+                    const backward = event.key === Qt.Key_Backtab
+                                     || (event.key === Qt.Key_Tab && (event.modifiers & Qt.ShiftModifier))
+                    if (event.key === Qt.Key_Tab || backward) {
+                        nextItemInFocusChain(!backward).forceActiveFocus(Qt.TabFocusReason)
+                        event.accepted = true
+                        return
+                    }
                     // Ctrl+Enter sends; Enter alone starts a new line.
                     if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                             && (event.modifiers & Qt.ControlModifier)) {
@@ -65,10 +75,15 @@ ScreenPage {
             }
         }
     }
+    // How the send went, said to a screen reader as it changes.
     PartText {
         objectName: "stato"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
+        Accessible.ignored: true
+        Announcement {
+            text: parent.text
+        }
     }
     RowLayout {
         Layout.fillWidth: true

@@ -5,10 +5,15 @@ import Proporzioni
 // The result: the proportion and x drawn as in a textbook, then the two
 // views and the steps within thumb reach. The result's card keeps its size
 // whichever view it shows, so the controls never move when the view
-// changes; side by side when the window is wider than tall.
+// changes; side by side when the window is wider than tall. The answer has
+// the focus as the screen opens, so that a screen reader says it first, and
+// says it again as the view changes.
 ScreenPage {
     id: page
     primaryControl: "passaggi"
+    initialFocus: answer
+    // A view was chosen here: from then on the answer is said as it changes.
+    property bool viewChosen: false
     // Side by side only where half the window still holds a long x (a
     // fifteen-digit decimal with its exponent) at a readable size.
     readonly property bool sideBySide: Theme.wide && Theme.viewWidth >= 600
@@ -36,12 +41,16 @@ ScreenPage {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.resultHeight
                 FractionView {
+                    id: answer
                     anchors.fill: parent
                     anchors.margins: Theme.gapLarge
                     pixelSize: Theme.fontDisplay
                     numeratorName: "x1_numeratore"
                     centralName: "x1_centrale"
                     denominatorName: "x1_denominatore"
+                }
+                Announcement {
+                    text: page.viewChosen ? answer.Accessible.name : ""
                 }
             }
             Spacer {}
@@ -69,11 +78,13 @@ ScreenPage {
                     spacing: 4
                     ViewToggle {
                         control: "risultati_interi"
+                        onClicked: page.viewChosen = true
                         caption: "interi_testo"
                         image: "Immagine_risultati_interi"
                     }
                     ViewToggle {
                         control: "risultati_decimali"
+                        onClicked: page.viewChosen = true
                         caption: "decimali_testo"
                         image: "Immagine_risultati_decimali"
                     }
