@@ -102,7 +102,7 @@ void QtPlatform::opened(const screens::ScreenLayout& layout) {
 }
 
 void QtPlatform::focus_shown_screen() {
-    QmlScreen* screen = shown();
+    QmlScreen* screen = current_screen();
     QQuickItem* root = screen != nullptr ? screen->root() : nullptr;
     if (root == nullptr) return;
     // Every screen file is a ScreenPage, which knows its first item.

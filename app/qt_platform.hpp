@@ -56,7 +56,7 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     void start();
     void mount_developer_panel();
     screens::Navigator& navigator() { return navigator_; }
-    QmlScreen* shown() const { return static_cast<QmlScreen*>(navigator_.screen()); }
+    QmlScreen* current_screen() const { return static_cast<QmlScreen*>(navigator_.screen()); }
     // Gives the keyboard's focus (and a screen reader's) to the shown
     // screen: to the item that had it there last, else the screen's first.
     void focus_shown_screen();

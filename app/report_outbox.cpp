@@ -25,7 +25,7 @@ QHttpPart form_part(const char* type, const char* disposition, const QByteArray&
 
 // An endpoint as the log may show it: its user, password and query can be
 // credentials.
-QString shown(const QUrl& url) {
+QString on_screen(const QUrl& url) {
     return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
 }
 
@@ -274,8 +274,9 @@ bool ReportOutbox::answered(QNetworkReply* reply, const QString& name, const Ans
     if (sent) {
         forget(name);
     } else {
-        emit warned("report " + report_folder::id_of(name) + " not sent to " + shown(endpoint_) +
-                    ": " + why_not_sent(*reply, status, answer.failure, limits_.silence));
+        emit warned("report " + report_folder::id_of(name) + " not sent to " +
+                    on_screen(endpoint_) + ": " +
+                    why_not_sent(*reply, status, answer.failure, limits_.silence));
     }
     claims_.erase(name);
     notify(name, sent);

@@ -24,7 +24,7 @@ bool env_set(const char* name) {
 }
 
 // Keeps a value typed into the environment to one short line.
-std::string shown(const QByteArray& value) {
+std::string on_screen(const QByteArray& value) {
     std::string out = value.left(40).toStdString();
     for (char& c : out) {
         const auto u = static_cast<unsigned char>(c);
@@ -59,7 +59,8 @@ std::string platform_problem(const QString& spec) {
     const QStringList parts = spec.split(':');
     const QString& name = parts.first();
     if (name.isEmpty()) return "an empty platform name";
-    if (!has_plugin(name)) return "no platform plugin \"" + shown(name.toLocal8Bit()) + "\" here";
+    if (!has_plugin(name))
+        return "no platform plugin \"" + on_screen(name.toLocal8Bit()) + "\" here";
     if (name == "xcb" && !env_set("DISPLAY")) return "xcb without DISPLAY";
     if (name.startsWith("wayland") && !env_set("WAYLAND_DISPLAY"))
         return "wayland without WAYLAND_DISPLAY";
@@ -72,7 +73,8 @@ std::string platform_problem(const QString& spec) {
         for (const QString& option : parts.mid(1))
             if (option.startsWith("fb=")) device = option.mid(3);
         if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0)
-            return name.toStdString() + " without a framebuffer at " + shown(device.toLocal8Bit());
+            return name.toStdString() + " without a framebuffer at " +
+                   on_screen(device.toLocal8Bit());
     }
     return {};
 }
@@ -87,7 +89,7 @@ std::string backend_problem() {
     const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/scenegraph";
     if (!QDir(plugins).entryList({"*" + QString::fromLocal8Bit(backend) + "*"}).isEmpty())
         return {};
-    return "QT_QUICK_BACKEND=" + shown(backend) + " is not a scene graph backend here";
+    return "QT_QUICK_BACKEND=" + on_screen(backend) + " is not a scene graph backend here";
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ std::string environment_error(const AppOptions& options) {
     // logical size overflows Qt's integer geometry, and at 50 one frame
     // takes gigabytes. Any device's pixel ratio lies between.
     if (!ok || !std::isfinite(factor) || factor < min_scale_factor || factor > max_scale_factor)
-        return "QT_SCALE_FACTOR: \"" + shown(text) + "\" is not a number from 0.1 to 10";
+        return "QT_SCALE_FACTOR: \"" + on_screen(text) + "\" is not a number from 0.1 to 10";
     return {};
 }
 
@@ -122,7 +124,7 @@ std::string window_platform_problem() {
         if (problem.empty()) return {};
         problems += (problems.empty() ? "" : ", ") + problem;
     }
-    return "QT_QPA_PLATFORM=" + shown(value) + " cannot start (" + problems + ")";
+    return "QT_QPA_PLATFORM=" + on_screen(value) + " cannot start (" + problems + ")";
 }
 
 void prepare_environment(const AppOptions& options) {

@@ -23,7 +23,7 @@ QRectF window_rect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-bool shown(const QQuickItem* item) {
+bool on_screen(const QQuickItem* item) {
     return item != nullptr && item->isVisible() && item->window() != nullptr;
 }
 

@@ -10,8 +10,8 @@ class QQuickItem;
 namespace Orvanti::app {
 
 QRectF window_rect(const QQuickItem* item);
-// Shown, with every parent shown.
-bool shown(const QQuickItem* item);
+// Visible, with every parent visible: on the screen unless covered.
+bool on_screen(const QQuickItem* item);
 // The text is elided, cut to fewer lines, or larger than its item.
 bool text_clipped(const QQuickItem* item);
 QString accessible_name(const QQuickItem* item);

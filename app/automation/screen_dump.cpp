@@ -29,7 +29,7 @@ QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_he
         QJsonObject part;
         if (p.kind == screens::PartKind::Label)
             part["text"] = QString::fromStdString(screen.label_text(p.name));
-        part["visible"] = shown(item);
+        part["visible"] = on_screen(item);
         part["rect"] = rect_json(item);
         part["clipped"] =
             item != nullptr && p.kind == screens::PartKind::Label && text_clipped(item);
@@ -39,7 +39,7 @@ QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_he
     for (const screens::ControlDecl& c : screen.layout().controls) {
         const QQuickItem* item = screen.item(c.name);
         QJsonObject control;
-        control["visible"] = shown(item);
+        control["visible"] = on_screen(item);
         control["rect"] = rect_json(item);
         control["name"] = item ? accessible_name(item) : QString();
         controls[QString::fromStdString(c.name)] = control;

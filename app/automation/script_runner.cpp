@@ -69,7 +69,8 @@ constexpr NamedKey named_keys[] = {
 // the window's own (the interstitial's close control).
 QQuickItem* control_item(AppSession& session, const QString& name) {
     const std::string n = name.toStdString();
-    for (const QmlScreen* screen : {session.platform().shown(), session.platform().panel()}) {
+    for (const QmlScreen* screen :
+         {session.platform().current_screen(), session.platform().panel()}) {
         if (screen == nullptr || screen->layout().control(n) == nullptr) continue;
         if (QQuickItem* item = screen->item(n)) return item;
     }
@@ -81,7 +82,7 @@ QQuickItem* control_item(AppSession& session, const QString& name) {
 WindowChrome window_chrome(AppSession& session) {
     WindowChrome chrome;
     const auto* banner = session.window().findChild<QQuickItem*>(QStringLiteral("banner"));
-    if (shown(banner) && banner->height() > 0) chrome.banner = window_rect(banner);
+    if (on_screen(banner) && banner->height() > 0) chrome.banner = window_rect(banner);
     chrome.interstitial = session.ads().interstitial_shown();
     return chrome;
 }
@@ -268,7 +269,7 @@ bool ScriptRunner::tap(const QString& control, QString& error) {
                 QString::fromStdString(session_.platform().active_screen_name());
         return false;
     }
-    if (!shown(item) || item->width() <= 0 || item->height() <= 0 || !item->isEnabled()) {
+    if (!on_screen(item) || item->width() <= 0 || item->height() <= 0 || !item->isEnabled()) {
         error = "tap: control " + name + " is not shown";
         return false;
     }
@@ -317,7 +318,7 @@ bool ScriptRunner::key(const QString& text, QString& error) {
 }
 
 bool ScriptRunner::dump(QString& error) {
-    const QmlScreen* screen = session_.platform().shown();
+    const QmlScreen* screen = session_.platform().current_screen();
     if (screen == nullptr) {
         error = "dump: no screen is shown";
         return false;

@@ -106,7 +106,7 @@ std::string AppTest::screen() const {
 }
 
 std::string AppTest::label(const std::string& name) const {
-    const QmlScreen* shown = session->platform().shown();
+    const QmlScreen* shown = session->platform().current_screen();
     return shown ? shown->label_text(name) : std::string();
 }
 

@@ -48,7 +48,8 @@ TEST_F(AppTest, AClassicSolveFromTheBoardToTheStepsAndBackToAnEmptyBoard) {
     EXPECT_EQ(label("x1_centrale"), "x   =   ───");
     EXPECT_EQ(label("x1_denominatore"), "           5");
     // Drawn as one built-up fraction, read aloud in words.
-    const QQuickItem* fraction = session->platform().shown()->item("x1_centrale")->parentItem();
+    const QQuickItem* fraction =
+        session->platform().current_screen()->item("x1_centrale")->parentItem();
     EXPECT_EQ(accessible_name(fraction), "x è uguale a 18 fratto 5");
 
     ASSERT_EQ(run({"tap risultati_decimali"}), 0);
@@ -77,7 +78,7 @@ TEST_F(AppTest, AContinuedSolveWithTheXPairMovedOutside) {
     EXPECT_EQ(label("Proporzione"), "x   :   64   =   121   :   x");
     EXPECT_EQ(label("x1_centrale"), "x   =   88");
     // Nothing to choose between: the two view controls are not shown.
-    EXPECT_FALSE(shown(session->platform().shown()->item("risultati_interi")));
+    EXPECT_FALSE(on_screen(session->platform().current_screen()->item("risultati_interi")));
 }
 
 TEST_F(AppTest, AVerificationInEnglish) {
@@ -123,7 +124,7 @@ class ReportTest : public AppTest {
   protected:
     void write_report(const QString& text) {
         ASSERT_EQ(run({"tap impostazioni", "tap report"}), 0);
-        QQuickItem* field = session->platform().shown()->item("descrizione");
+        QQuickItem* field = session->platform().current_screen()->item("descrizione");
         ASSERT_NE(field, nullptr);
         const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
         QTest::mouseClick(&session->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -138,7 +139,7 @@ class ReportTest : public AppTest {
 TEST_F(ReportTest, TabLeavesTheDescriptionForTheNextControl) {
     start();
     ASSERT_EQ(run({"tap impostazioni", "tap report", "key Tab", "key abc"}), 0);
-    const QmlScreen& report = *session->platform().shown();
+    const QmlScreen& report = *session->platform().current_screen();
     EXPECT_EQ(session->window().activeFocusItem(), report.item("descrizione"));
     ASSERT_EQ(run({"key Tab"}), 0);
     EXPECT_EQ(session->window().activeFocusItem(), report.item("annulla"));
@@ -254,10 +255,10 @@ TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
     ASSERT_NE(close, nullptr);
     for (const char* size : {"390x844", "844x390", "1024x1366", "360x640"}) {
         ASSERT_EQ(run({QString("size ") + size}), 0);
-        const QmlScreen& beneath = *session->platform().shown();
+        const QmlScreen& beneath = *session->platform().current_screen();
         for (const screens::ControlDecl& c : beneath.layout().controls) {
             const QQuickItem* item = beneath.item(c.name);
-            if (!shown(item)) continue;
+            if (!on_screen(item)) continue;
             EXPECT_FALSE(window_rect(close).intersects(window_rect(item)))
                 << size << ": the close control sits over " << c.name;
         }
@@ -270,7 +271,8 @@ TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
     ASSERT_EQ(run({"key Escape"}), 0);
     EXPECT_FALSE(session->bridge().interstitial_shown());
     EXPECT_EQ(screen(), "Risolutore_proporzioni_classiche");
-    EXPECT_EQ(session->window().activeFocusItem(), session->platform().shown()->item("titolo"));
+    EXPECT_EQ(session->window().activeFocusItem(),
+              session->platform().current_screen()->item("titolo"));
     ASSERT_EQ(run({"key Escape"}), 0);
     EXPECT_EQ(screen(), "Menu_risolutore");
 }
@@ -312,7 +314,7 @@ TEST_F(AppTest, ASlotIsReadAsItsLetterAndItsValue) {
     const auto names = [&] {
         QStringList out;
         for (const char* slot : {"slot_a", "slot_b", "slot_c", "slot_d"})
-            out << accessible_name(session->platform().shown()->item(slot));
+            out << accessible_name(session->platform().current_screen()->item(slot));
         return out.join(", ").toStdString();
     };
     ASSERT_EQ(run({"tap risolutore", "tap continua"}), 0);
@@ -350,7 +352,7 @@ TEST_F(AppTest, AnAccessibilityPressDoesWhatATapDoes) {
                    {"classica", "Proporzione classica", "Risolutore_proporzioni_classiche"},
                    {"slot_b", "b: vuoto", "Inserimento"}};
     for (const auto& p : presses) {
-        QQuickItem* item = session->platform().shown()->item(p.control);
+        QQuickItem* item = session->platform().current_screen()->item(p.control);
         ASSERT_NE(item, nullptr) << p.control;
         QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(item);
         ASSERT_NE(a11y, nullptr) << p.control;
@@ -367,7 +369,7 @@ TEST_F(AppTest, AnAccessibilityPressDoesWhatATapDoes) {
 // is not ignored.
 TEST_F(AppTest, APressHeldLongStillTaps) {
     start();
-    QQuickItem* item = session->platform().shown()->item("risolutore");
+    QQuickItem* item = session->platform().current_screen()->item("risolutore");
     ASSERT_NE(item, nullptr);
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QQuickWindow& window = session->window();

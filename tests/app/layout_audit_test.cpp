@@ -133,7 +133,7 @@ class LayoutAudit : public AppTest {
         session->platform().navigator().settle();
         ASSERT_EQ(screen(), name);
         if (name == names::Report) {
-            session->platform().shown()->label("stato")->set_text(
+            session->platform().current_screen()->label("stato")->set_text(
                 "Impossibile inviare la segnalazione. Per favore riprova più tardi.");
         }
         session->window().grabWindow();  // lays the screen out as the next frame would
@@ -144,16 +144,16 @@ class LayoutAudit : public AppTest {
 
     QRectF banner() const {
         const auto* item = session->window().findChild<QQuickItem*>("banner");
-        return shown(item) ? window_rect(item) : QRectF();
+        return on_screen(item) ? window_rect(item) : QRectF();
     }
 
     // Where every shown control is, in its scroller's content.
     std::map<std::string, QRectF> control_places() {
         std::map<std::string, QRectF> out;
-        const QmlScreen& s = *session->platform().shown();
+        const QmlScreen& s = *session->platform().current_screen();
         for (const screens::ControlDecl& c : s.layout().controls) {
             QQuickItem* item = s.item(c.name);
-            if (shown(item))
+            if (on_screen(item))
                 out[c.name] = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         }
         return out;
@@ -172,7 +172,7 @@ class LayoutAudit : public AppTest {
     }
 
     void check_shown_screen(const std::string& where) {
-        const QmlScreen& s = *session->platform().shown();
+        const QmlScreen& s = *session->platform().current_screen();
         const QColor window_color = session->window().color();
         const QRectF window(0, 0, session->window().width(), session->window().height());
         const QRectF strip = banner();
@@ -182,7 +182,7 @@ class LayoutAudit : public AppTest {
         for (const screens::PartDecl& p : s.layout().parts) {
             if (p.kind != screens::PartKind::Label) continue;
             const QQuickItem* item = s.item(p.name);
-            if (!shown(item) || s.label_text(p.name).empty()) continue;
+            if (!on_screen(item) || s.label_text(p.name).empty()) continue;
             EXPECT_FALSE(text_clipped(item))
                 << where << ": label " << p.name << " is cut: " << s.label_text(p.name);
             const QRectF r = window_rect(item);
@@ -201,7 +201,7 @@ class LayoutAudit : public AppTest {
         std::vector<Placed> placed;
         for (const screens::ControlDecl& c : s.layout().controls) {
             QQuickItem* item = s.item(c.name);
-            if (!shown(item)) continue;
+            if (!on_screen(item)) continue;
             EXPECT_TRUE(in_words(accessible_name(item)))
                 << where << ": control " << c.name << " is named \""
                 << accessible_name(item).toStdString() << "\", not in words";
@@ -253,7 +253,7 @@ class LayoutAudit : public AppTest {
         control->forceActiveFocus(Qt::TabFocusReason);
         const QQuickItem* ring = focus_ring(control);
         ASSERT_NE(ring, nullptr) << where << " has no focus ring";
-        EXPECT_TRUE(shown(ring)) << where << ": its focus ring does not show with the focus";
+        EXPECT_TRUE(on_screen(ring)) << where << ": its focus ring does not show with the focus";
         const auto* pen = ring->property("border").value<QObject*>();
         ASSERT_NE(pen, nullptr);
         const double ratio =
@@ -276,7 +276,7 @@ class LayoutAudit : public AppTest {
             entry::Inserimento::set_entry_slots(c.values[0], c.values[1], c.values[2], c.values[3]);
             ASSERT_TRUE(session->platform().navigator().tap("verifica"));
             session->window().grabWindow();
-            const QQuickItem* view = session->platform().shown()->item("Risultato");
+            const QQuickItem* view = session->platform().current_screen()->item("Risultato");
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(session->bridge().verdict(QString::fromStdString(label("Risultato"))),
                       c.verdict);
@@ -363,7 +363,7 @@ TEST_F(AppTest, EveryScreenNamesEachPartAndControlOnceAndNothingElseIsTappable) 
         session->platform().load_screen(name);
         session->platform().navigator().settle();
         ASSERT_EQ(screen(), name);
-        check(*session->platform().shown());
+        check(*session->platform().current_screen());
     }
 }
 

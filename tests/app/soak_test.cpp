@@ -181,12 +181,12 @@ std::string Soak::choose(std::mt19937& random) {
     if (chance(12))
         return std::string("key ") +
                keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
-    const QmlScreen& s = *session->platform().shown();
+    const QmlScreen& s = *session->platform().current_screen();
     std::vector<std::string> all;
     std::vector<std::string> fresh;
     for (const screens::ControlDecl& c : s.layout().controls) {
         const QQuickItem* item = s.item(c.name);
-        if (!shown(item) || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
+        if (!on_screen(item) || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
             continue;
         int w = weight(s.layout().name, c.name);
         if (const auto to = leads_to_.find({s.layout().name, c.name}); to != leads_to_.end())
@@ -266,10 +266,10 @@ void Soak::check_solve(const std::string& board, const Slots& before) {
 // After a resize every shown control of the screen can still be brought
 // into the window.
 void Soak::check_controls_in_window() {
-    const QmlScreen& s = *session->platform().shown();
+    const QmlScreen& s = *session->platform().current_screen();
     for (const screens::ControlDecl& c : s.layout().controls) {
         QQuickItem* item = s.item(c.name);
-        if (!shown(item)) continue;
+        if (!on_screen(item)) continue;
         EXPECT_GT(item->width(), 0) << s.layout().name << " " << c.name;
         EXPECT_GT(item->height(), 0) << s.layout().name << " " << c.name;
         EXPECT_TRUE(reachable(item))

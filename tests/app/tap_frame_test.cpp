@@ -37,7 +37,7 @@ TEST_F(AppTest, TheFrameADumpTimesAfterAScreenChangeHoldsTheNewScreen) {
     QObject::connect(
         &window, &QQuickWindow::afterSynchronizing, session.get(),
         [&] {
-            const QmlScreen* s = session->platform().shown();
+            const QmlScreen* s = session->platform().current_screen();
             bool whole = s != nullptr && s->root() != nullptr && s->root()->isVisible();
             for (const screens::ControlDecl& c :
                  whole ? s->layout().controls : std::vector<screens::ControlDecl>{}) {
