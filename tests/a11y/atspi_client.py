@@ -221,15 +221,26 @@ class Client:
                 return
             time.sleep(0.01)
 
+    def _read(self, hidden_too=False):
+        """The tree read afresh. A screen may be torn down while it is read
+        (a load that lands between two calls): its items are then gone from
+        the bus, and the read starts over, as a reader reads again."""
+        for attempt in range(20):
+            self.pump()
+            try:
+                return Tree(self.app, hidden_too)
+            except GLib.GError as e:
+                if "No such object" not in str(e) or attempt == 19:
+                    raise
+                time.sleep(0.05)
+
     def tree(self):
-        self.pump()
-        return Tree(self.app)
+        return self._read()
 
     def hidden_controls(self):
         """The controls in the app's tree that are not showing (what a
         reader that kept a reference could still reach)."""
-        self.pump()
-        return [n for n in Tree(self.app, hidden_too=True).nodes if n.is_control and not n.showing]
+        return [n for n in self._read(hidden_too=True).nodes if n.is_control and not n.showing]
 
     def settle(self, before=None, timeout=1.5):
         """The tree once it has changed from `before` (when given) and held
