@@ -33,20 +33,6 @@ QString qt(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-const char* verdict_word(solving::Verdict v) {
-    switch (v) {
-        case solving::Verdict::correct:
-            return "correct";
-        case solving::Verdict::wrong:
-            return "wrong";
-        case solving::Verdict::impossible:
-            return "impossible";
-        case solving::Verdict::none:
-            break;
-    }
-    return "";
-}
-
 // Keys that are named rather than typed, as the keypad table names them.
 struct NamedKey {
     std::string_view name;
@@ -152,7 +138,7 @@ QString QmlBridge::verdict(const QString& shown) const {
     if (v == solving::Verdict::none) return {};
     const std::string sentence =
         Traduttore::Traduttore_script::Traduzione(solving::Verifica_proporzioni::key_of(v));
-    return utf8(shown).ends_with(sentence) ? verdict_word(v) : QString();
+    return utf8(shown).ends_with(sentence) ? qt(solving::verdict_name(v)) : QString();
 }
 
 void QmlBridge::later(const QJSValue& function) {

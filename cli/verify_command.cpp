@@ -11,23 +11,6 @@
 
 namespace Orvanti::cli {
 
-namespace {
-
-const char* verdict_name(solving::Verdict v) {
-    switch (v) {
-        case solving::Verdict::correct:
-            return "correct";
-        case solving::Verdict::wrong:
-            return "wrong";
-        case solving::Verdict::impossible:
-        case solving::Verdict::none:
-            break;
-    }
-    return "impossible";
-}
-
-}  // namespace
-
 int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto values = read_proportion(args.values, false);
     if (!values) throw UsageError("verify: give four values A B C D");
@@ -43,9 +26,9 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     const std::string text = session.platform.label_text("Risultato");
     if (args.json) {
-        out << json_object(
-                   {{"Risultato", json_string(text)},
-                    {"verdict", json_string(verdict_name(solving::Verifica_proporzioni::verdict))}})
+        out << json_object({{"Risultato", json_string(text)},
+                            {"verdict", json_string(solving::verdict_name(
+                                            solving::Verifica_proporzioni::verdict))}})
             << "\n";
     } else {
         out << text << "\n";

@@ -27,6 +27,20 @@ Verdict verdict_of(const CopiedValues& v) {
 
 }  // namespace
 
+std::string_view verdict_name(Verdict v) {
+    switch (v) {
+        case Verdict::correct:
+            return "correct";
+        case Verdict::wrong:
+            return "wrong";
+        case Verdict::impossible:
+            return "impossible";
+        case Verdict::none:
+            break;
+    }
+    return "";
+}
+
 const char* Verifica_proporzioni::key_of(Verdict v) {
     switch (v) {
         case Verdict::correct:

@@ -3,6 +3,7 @@
 // given a : b = c : d holds and writes the proportion and its verdict into
 // the screen's result label.
 #include <string>
+#include <string_view>
 
 #include "core/platform/component.hpp"
 #include "core/platform/ui.hpp"
@@ -16,6 +17,10 @@ namespace Orvanti::solving {
 
 // What the last verification decided; `none` before the first one.
 enum class Verdict { none, correct, wrong, impossible };
+
+// The verdict as front ends name it to scripts and screens: "correct",
+// "wrong", "impossible"; empty for `none`.
+std::string_view verdict_name(Verdict v);
 
 // The verifier record: the copies of the last verification and its verdict,
 // which front ends read instead of the translated sentence.
