@@ -30,6 +30,19 @@ QStringList enter(const QString& slot, const QString& keys) {
 
 const QStringList to_classic_board = {"tap risolutore", "tap classica"};
 
+// 2 : 4 = 6 : x typed on the classic board; to_interstitial then solves it
+// and leaves the result, which is when the interstitial shows.
+QStringList typed_classic_board() {
+    QStringList script = to_classic_board;
+    script << "tap posiziona_x"
+           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
+           << "wait";
+    return script;
+}
+
+const QStringList to_interstitial = typed_classic_board() << "tap calcola"
+                                                          << "tap indietro";
+
 }  // namespace
 
 TEST_F(AppTest, AClassicSolveFromTheBoardToTheStepsAndBackToAnEmptyBoard) {
@@ -221,13 +234,7 @@ TEST_F(ReportTest, AFailedSendIsLoggedWithoutTheEndpointsCredentials) {
 // so Enter (or Space) closes it as a tap would.
 TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
     start();
-    QStringList script = to_classic_board;
-    script << "tap posiziona_x"
-           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
-           << "wait"
-           << "tap calcola"
-           << "tap indietro";
-    ASSERT_EQ(run(script), 0);
+    ASSERT_EQ(run(to_interstitial), 0);
     ASSERT_TRUE(session->bridge().interstitial_shown());
     EXPECT_EQ(run({"tap calcola"}), 1);
     ASSERT_EQ(run({"key Enter", "key Escape"}), 0);
@@ -242,13 +249,7 @@ TEST_F(AppTest, TheInterstitialCoversTheWindowUntilClosed) {
 // second tap meant for it that lands once it has gone reaches nothing.
 TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
     start();
-    QStringList script = to_classic_board;
-    script << "tap posiziona_x"
-           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
-           << "wait"
-           << "tap calcola"
-           << "tap indietro";
-    ASSERT_EQ(run(script), 0);
+    ASSERT_EQ(run(to_interstitial), 0);
     ASSERT_TRUE(session->bridge().interstitial_shown());
     ASSERT_EQ(screen(), "Risolutore_proporzioni_classiche");
     const QQuickItem* close = session->window().findChild<QQuickItem*>("chiudi_annuncio");
@@ -282,11 +283,8 @@ TEST_F(AppTest, TheInterstitialTakesEveryKeyAndItsCloseSitsOverNoControl) {
 TEST_F(AppTest, ADumpGivesTheBannersStripAndWhetherTheInterstitialShows) {
     start();
     const QString dump = dir.filePath("chrome.jsonl");
-    QStringList script = to_classic_board;
-    script << "tap posiziona_x"
-           << "tap x_d" << enter("slot_a", "2") << enter("slot_b", "4") << enter("slot_c", "6")
-           << "wait"
-           << "dump"
+    QStringList script = typed_classic_board();
+    script << "dump"
            << "tap calcola"
            << "tap indietro"
            << "dump"
