@@ -11,7 +11,6 @@
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
-#include "core/localisation/traduttore_script.hpp"
 #include "core/platform/platform.hpp"
 #include "core/presentation/typesetter.hpp"
 #include "core/solving/verifica_proporzioni.hpp"
@@ -134,11 +133,7 @@ QString QmlBridge::controlName(const QString& caption, const QString& lingua) co
 }
 
 QString QmlBridge::verdict(const QString& shown) const {
-    const solving::Verdict v = solving::Verifica_proporzioni::verdict;
-    if (v == solving::Verdict::none) return {};
-    const std::string sentence =
-        Traduttore::Traduttore_script::Traduzione(solving::Verifica_proporzioni::key_of(v));
-    return utf8(shown).ends_with(sentence) ? qt(solving::verdict_name(v)) : QString();
+    return qt(solving::verdict_shown(utf8(shown)));
 }
 
 void QmlBridge::later(const QJSValue& function) {

@@ -41,6 +41,14 @@ std::string_view verdict_name(Verdict v) {
     return "";
 }
 
+std::string_view verdict_shown(std::string_view shown) {
+    const Verdict v = Verifica_proporzioni::verdict;
+    if (v == Verdict::none) return "";
+    const std::string sentence =
+        Traduttore::Traduttore_script::Traduzione(Verifica_proporzioni::key_of(v));
+    return shown.ends_with(sentence) ? verdict_name(v) : "";
+}
+
 const char* Verifica_proporzioni::key_of(Verdict v) {
     switch (v) {
         case Verdict::correct:

@@ -8,19 +8,13 @@
 #include "core/platform/component.hpp"
 #include "core/platform/ui.hpp"
 #include "core/solving/result_record.hpp"
+#include "core/solving/verdict.hpp"
 
 namespace Orvanti::platform {
 class Registry;
 }
 
 namespace Orvanti::solving {
-
-// What the last verification decided; `none` before the first one.
-enum class Verdict { none, correct, wrong, impossible };
-
-// The verdict as front ends name it to scripts and screens: "correct",
-// "wrong", "impossible"; empty for `none`.
-std::string_view verdict_name(Verdict v);
 
 // The verifier record: the copies of the last verification and its verdict,
 // which front ends read instead of the translated sentence.

@@ -82,14 +82,24 @@ TEST_F(VerifierTest, EmptySlotsReadAsZeroAndEverythingIsEmptiedAfterwards) {
     EXPECT_EQ(Orvanti::solving::Verifica_proporzioni::Esterno_dx, 35.0);
 }
 
+// A front end names the verdict on display from the record, and only while
+// the label still shows that verdict's sentence.
 TEST_F(VerifierTest, VerdictsFollowTheStoredLanguage) {
+    using Orvanti::solving::verdict_shown;
+    EXPECT_EQ(verdict_shown(""), "");  // before any verification
     platform.prefs["lingua"] = "English";
-    EXPECT_EQ(verify({"3", "2", "21", "14"}),
-              "3   :   2   =   21   :   14\n\nThe proportion is correct  ✓");
-    EXPECT_EQ(verify({"3", "2", "21", "15"}),
-              "3   :   2   =   21   :   15\n\nThe proportion is wrong  X");
-    EXPECT_EQ(verify({"3", "0", "1", "2"}),
-              "3   :   0   =   1   :   2\n\nThe proportion is impossible");
+    const std::string correct = verify({"3", "2", "21", "14"});
+    EXPECT_EQ(correct, "3   :   2   =   21   :   14\n\nThe proportion is correct  ✓");
+    EXPECT_EQ(verdict_shown(correct), "correct");
+    EXPECT_EQ(verdict_shown("3   :   2   =   21   :   14\n\n" + holds), "");
+    EXPECT_EQ(verdict_shown(""), "");
+    const std::string wrong = verify({"3", "2", "21", "15"});
+    EXPECT_EQ(wrong, "3   :   2   =   21   :   15\n\nThe proportion is wrong  X");
+    EXPECT_EQ(verdict_shown(wrong), "wrong");
+    EXPECT_EQ(verdict_shown(correct), "");
+    const std::string none = verify({"3", "0", "1", "2"});
+    EXPECT_EQ(none, "3   :   0   =   1   :   2\n\nThe proportion is impossible");
+    EXPECT_EQ(verdict_shown(none), "impossible");
 }
 
 }  // namespace

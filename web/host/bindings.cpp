@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "core/entry/keypad_keys.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/languages.hpp"
 #include "core/localisation/spoken_math.hpp"
 #include "core/presentation/typesetter.hpp"
 #include "core/screens/screen_layout.hpp"
+#include "core/solving/verdict.hpp"
 #include "web/host/math_json.hpp"
 #include "web/host/web_platform.hpp"
 #include "web/host/web_screen.hpp"
@@ -143,6 +145,24 @@ std::string word(const std::string& key) {
     return localisation::app_text(key, lingua());
 }
 
+// The verdict a verifier label shows ("correct", "wrong", "impossible"),
+// or "" when it shows none.
+std::string verdict(const std::string& shown) {
+    return std::string(solving::verdict_shown(shown));
+}
+
+// The keypad's keyboard keys as the page's key names have them: {"7":
+// "tasto_7", ..., "Enter": "tasto_invio"}.
+std::string keyboard_keys() {
+    std::string out = "{";
+    const char* sep = "";
+    for (const entry::KeypadKey& k : entry::keypad_keys) {
+        out.append(sep).append(json_quoted(k.keyboard)).append(":").append(json_quoted(k.control));
+        sep = ",";
+    }
+    return out + "}";
+}
+
 void set_field(const std::string& name, const std::string& text) {
     WebPlatform* p = app().platform.get();
     if (p == nullptr || p->shown() == nullptr) return;
@@ -185,4 +205,6 @@ EMSCRIPTEN_BINDINGS(proporzioni) {
     emscripten::function("slotName", &slot_name);
     emscripten::function("glyphName", &glyph_name);
     emscripten::function("word", &word);
+    emscripten::function("verdict", &verdict);
+    emscripten::function("keyboardKeys", &keyboard_keys);
 }

@@ -105,6 +105,10 @@ class View {
   part(name) {
     return this.layout.parts.find((p) => p.name === name);
   }
+  // The controls of a layout group, in the layout's order.
+  grouped(group) {
+    return this.layout.controls.filter((c) => c.parent === group).map((c) => c.name);
+  }
   // The part's element; it is drawn from the label's text.
   label(name, tag = "p", cls = "") {
     const e = h(tag, { class: cls, "data-part": name });
@@ -223,14 +227,17 @@ function board(v) {
       last = text + "\u0000" + s.lingua;
       row.setAttribute("aria-label", word("Proporzione a : b = c : d"));
       const unknown = text.trim() === "x";
+      const empty = text.trim() === "" || text.trim() === letter;
       b.classList.toggle("unknown", unknown);
-      b.classList.toggle("empty", text.trim() === "");
+      b.classList.toggle("empty", empty);
       // A long value is drawn smaller, whole.
       const length = text.trim().length;
       b.classList.toggle("long", length > 5 && length <= 9);
       b.classList.toggle("longer", length > 9);
-      const tree = text.trim() === letter ? null : maths(text).tree;
-      value.replaceChildren(tree && isMaths(tree) ? mathml(tree, false) : tidy(text));
+      // An empty slot shows its letter, faint, as a textbook's blank does.
+      const tree = empty ? null : maths(text).tree;
+      if (empty) value.replaceChildren(h("span", { class: "slot-letter", "aria-hidden": "true" }, mathml(maths(letter).tree, false)));
+      else value.replaceChildren(tree && isMaths(tree) ? mathml(tree, false) : tidy(text));
       b.setAttribute("aria-label", slotName(letter, text));
     });
     row.append(b);
@@ -295,12 +302,12 @@ function verdict(v, name) {
     box.replaceChildren();
     box.className = "verdict";
     if (text.trim() === "") return;
-    const kind = /✓\s*$/.test(words) ? "correct" : /\sX\s*$/.test(words) ? "wrong" : "impossible";
-    const icon = { correct: "✓", wrong: "✗", impossible: "!" }[kind];
+    const kind = core.verdict(text);
+    const icon = { correct: "✓", wrong: "✗", impossible: "!" }[kind] ?? "";
     // The closing mark is drawn as the icon, and not read out.
     const verdictWords = tidy(words.replace(/\s*(✓|X)\s*$/, ""));
     const proportion = maths(first);
-    box.classList.add(kind);
+    if (kind) box.classList.add(kind);
     box.append(
       h("div", { class: "verdict-proportion" }, isMaths(proportion.tree) ? mathml(proportion.tree) : tidy(first)),
       h("div", { class: "verdict-line" }, h("span", { class: "verdict-icon", "aria-hidden": "true" }, icon), h("span", { class: "verdict-text" }, verdictWords))
@@ -331,7 +338,7 @@ function choice(v, control, shape) {
 }
 
 function solverMenu(v) {
-  return page(v, "titolo", "choices", v.label("sottotitolo", "p", "muted center"), h("div", { class: "actions" }, choice(v, "classica", "a : b = c : d"), choice(v, "continua", "a : x = x : d")));
+  return page(v, "titolo", "choices", v.label("sottotitolo", "p", "muted center"), h("div", { class: "actions" }, choice(v, "classica", "a : b = c : x"), choice(v, "continua", "a : x = x : d")));
 }
 
 function solver(v) {
@@ -350,6 +357,7 @@ function solver(v) {
     "titolo",
     "solver",
     v.label("istruzioni", "p", "muted center"),
+    h("div", { class: "spacer" }),
     h("div", { class: "card board-card" }, board(v)),
     xControls,
     h("div", { class: "spacer" }),
@@ -364,14 +372,13 @@ function checker(v) {
     "titolo",
     "solver",
     v.label("istruzioni", "p", "muted center"),
+    h("div", { class: "spacer" }),
     h("div", { class: "card board-card" }, board(v)),
     verdict(v, "Risultato"),
     h("div", { class: "spacer" }),
     v.group("verificatore", "div", { class: "stack bottom" }, v.button("verifica", "primary big"))
   );
 }
-
-const KEYS = ["tasto_7", "tasto_8", "tasto_9", "tasto_4", "tasto_5", "tasto_6", "tasto_1", "tasto_2", "tasto_3", "tasto_segno", "tasto_0", "tasto_punto", "tasto_radice", "tasto_frazione", "tasto_invio"];
 
 function keypad(v) {
   v.primary = "tasto_invio";
@@ -384,11 +391,11 @@ function keypad(v) {
     "titolo",
     "keypad",
     h("div", { class: "display-row" }, h("div", { class: "card display-card" }, display), v.button("cancella", "secondary key")),
-    h("div", { class: "keys" }, ...KEYS.map((k) => v.button(k, k === "tasto_invio" ? "primary key" : "secondary key")))
+    h("div", { class: "keys" }, ...v.grouped("tasti").map((k) => v.button(k, k === v.primary ? "primary key" : "secondary key")))
   );
   v.focusFirst = display;
-  v.keys = { ".": "tasto_punto", "/": "tasto_frazione", r: "tasto_radice", "-": "tasto_segno", Backspace: "indietro", Delete: "cancella" };
-  for (let d = 0; d <= 9; d++) v.keys[String(d)] = "tasto_" + d;
+  // The keypad table's keyboard keys, and two of the keypad's own.
+  v.keys = { ...JSON.parse(core.keyboardKeys()), Backspace: "indietro", Delete: "cancella" };
   return p;
 }
 
@@ -410,11 +417,16 @@ function result(v) {
     v,
     "titolo",
     "result",
+    h("div", { class: "spacer" }),
     v.math("Proporzione", "proportion"),
     h("div", { class: "card result-card" }, fraction(v, "x1_numeratore", "x1_centrale", "x1_denominatore", "big")),
-    v.group("Pulsanti_risultati", "div", { class: "segmented", role: "group" }, toggle("risultati_interi", "Immagine_risultati_interi"), toggle("risultati_decimali", "Immagine_risultati_decimali")),
     h("div", { class: "spacer" }),
-    h("div", { class: "stack bottom" }, v.button("passaggi", "primary big"))
+    h(
+      "div",
+      { class: "stack bottom" },
+      v.group("Pulsanti_risultati", "div", { class: "segmented", role: "group" }, toggle("risultati_interi", "Immagine_risultati_interi"), toggle("risultati_decimali", "Immagine_risultati_decimali")),
+      v.button("passaggi", "primary big")
+    )
   );
 }
 
@@ -422,7 +434,7 @@ function steps(v) {
   v.primary = "risultato";
   const step = (n) =>
     h("section", { class: "step" }, h("div", { class: "step-head" }, h("span", { class: "step-number", "aria-hidden": "true" }, String(n)), v.label("Commento_" + n, "h2", "step-title")), h("div", { class: "card step-card" }, fraction(v, "Numeratore_" + n, "Centrale_" + n, "Denominatore_" + n)));
-  return page(v, "titolo", "steps", v.math("Proporzione", "proportion"), step(1), step(2), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, v.button("risultato", "primary big")));
+  return page(v, "titolo", "steps", h("div", { class: "spacer" }), v.math("Proporzione", "proportion"), step(1), step(2), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, v.button("risultato", "primary big")));
 }
 
 function message(v, kind) {
@@ -439,7 +451,7 @@ function message(v, kind) {
     "div",
     { class: "page message" },
     h("header", { class: "header" }, h("span", { class: "icon-space" }), h("span", { class: "title" }), h("span", { class: "icon-space" })),
-    h("div", { class: "content" }, h("div", { class: "message-card " + kind }, h("div", { class: "message-icon", "aria-hidden": "true" }, kind === "no-x" ? "x" : "!"), v.label("messaggio", "h1", "message-text")), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, back))
+    h("div", { class: "content" }, h("div", { class: "spacer" }), h("div", { class: "message-card " + kind }, h("div", { class: "message-icon", "aria-hidden": "true" }, kind === "no-x" ? "?" : "!"), v.label("messaggio", "h1", "message-text")), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, back))
   );
   v.focusFirst = v.parts.get("messaggio");
   v.focusFirst.tabIndex = -1;
@@ -468,7 +480,7 @@ function formula(v, name) {
 
 function theoryPage(v) {
   const step = (n) => h("section", { class: "card theory-step" }, v.label("passo_" + n, "h2", "step-title"), formula(v, "formula_" + n));
-  return page(v, "titolo", "theory", step(1), step(2), step(3));
+  return page(v, "titolo", "theory", h("div", { class: "spacer" }), step(1), step(2), step(3), h("div", { class: "spacer" }));
 }
 
 function settings(v) {
@@ -479,7 +491,7 @@ function settings(v) {
 function language(v) {
   v.primary = "fatto";
   const chosen = v.label("Seleziona_la_lingua", "p", "muted center");
-  const names = ["italiano", "english", "espanol", "francais"];
+  const names = v.grouped("lingue");
   const list = h("div", { class: "list languages", role: "group" }, ...names.map((n) => v.button(n, "row language")));
   v.painters.push((s) => {
     const current = s.labels.Seleziona_la_lingua ?? "";
@@ -489,7 +501,7 @@ function language(v) {
       v.controls.get(n).setAttribute("aria-pressed", on ? "true" : "false");
     }
   });
-  return page(v, "Titolo", "language", chosen, list, h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, v.button("fatto", "primary big")));
+  return page(v, "Titolo", "language", h("div", { class: "spacer" }), chosen, list, h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, v.button("fatto", "primary big")));
 }
 
 function consent(v) {
@@ -519,7 +531,7 @@ function report(v) {
   const status = v.label("stato", "p", "status");
   status.setAttribute("role", "status");
   status.setAttribute("aria-live", "polite");
-  return page(v, "titolo", "report", title, field, status, h("div", { class: "spacer" }), h("div", { class: "stack bottom two" }, v.button("annulla", "secondary big"), v.button("invia", "primary big")));
+  return page(v, "titolo", "report", title, field, status, h("div", { class: "stack bottom two" }, v.button("annulla", "secondary big"), v.button("invia", "primary big")));
 }
 
 const ARRANGEMENTS = {
