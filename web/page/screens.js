@@ -235,9 +235,12 @@ function board(v) {
       b.classList.toggle("long", length > 5 && length <= 9);
       b.classList.toggle("longer", length > 9);
       // An empty slot shows its letter, faint, as a textbook's blank does.
-      const tree = empty ? null : maths(text).tree;
-      if (empty) value.replaceChildren(h("span", { class: "slot-letter", "aria-hidden": "true" }, mathml(maths(letter).tree, false)));
-      else value.replaceChildren(tree && isMaths(tree) ? mathml(tree, false) : tidy(text));
+      if (empty) {
+        value.replaceChildren(h("span", { class: "slot-letter", "aria-hidden": "true" }, mathml(maths(letter).tree, false)));
+      } else {
+        const tree = maths(text).tree;
+        value.replaceChildren(isMaths(tree) ? mathml(tree, false) : tidy(text));
+      }
       b.setAttribute("aria-label", slotName(letter, text));
     });
     row.append(b);
