@@ -55,8 +55,8 @@ bool has_plugin(const QString& platform) {
 
 // Why one platform of QT_QPA_PLATFORM ("name:option:option") cannot start,
 // as far as that can be told before Qt tries; empty when it may.
-std::string platform_problem(const QString& spec) {
-    const QStringList parts = spec.split(':');
+std::string platform_problem(const QString& requested) {
+    const QStringList parts = requested.split(':');
     const QString& name = parts.first();
     if (name.isEmpty()) return "an empty platform name";
     if (!has_plugin(name))
@@ -119,8 +119,8 @@ std::string window_platform_problem() {
     // "a;b" names platforms to try in turn: one that may start is enough.
     const QByteArray value = qgetenv("QT_QPA_PLATFORM");
     std::string problems;
-    for (const QString& spec : QString::fromLocal8Bit(value).split(';')) {
-        const std::string problem = platform_problem(spec.trimmed());
+    for (const QString& requested : QString::fromLocal8Bit(value).split(';')) {
+        const std::string problem = platform_problem(requested.trimmed());
         if (problem.empty()) return {};
         problems += (problems.empty() ? "" : ", ") + problem;
     }
