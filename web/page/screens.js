@@ -119,9 +119,11 @@ class View {
     });
     return e;
   }
-  // A label drawn as maths when it reads as a term.
-  math(name, cls = "") {
-    const e = h("div", { class: "math " + cls, "data-part": name, role: "img" });
+  // A label drawn from the typesetter's tree and named by its words, drawn
+  // again when its text or the language changes: draw(m, text) gives the
+  // children; a fitted one is drawn smaller, whole, where it is too wide.
+  typeset(name, cls, draw, fitted) {
+    const e = h("div", { class: cls, "data-part": name, role: "img" });
     this.parts.set(name, e);
     let last = null;
     this.painters.push((s) => {
@@ -129,11 +131,15 @@ class View {
       if (text + "\u0000" + s.lingua === last) return;
       last = text + "\u0000" + s.lingua;
       const m = maths(text);
-      e.replaceChildren(isMaths(m.tree) ? mathml(m.tree) : h("span", {}, tidy(text)));
+      e.replaceChildren(...draw(m, text));
       e.setAttribute("aria-label", m.words);
-      this.fitters.push(e);
+      if (fitted) this.fitters.push(e);
     });
     return e;
+  }
+  // A label drawn as maths when it reads as a term.
+  math(name, cls = "") {
+    return this.typeset(name, "math " + cls, (m, text) => [isMaths(m.tree) ? mathml(m.tree) : h("span", {}, tidy(text))], true);
   }
   // A control: a button that taps the control by name, captioned by its label.
   button(name, kind = "secondary", extra = {}) {
@@ -467,18 +473,7 @@ function theory(v) {
 
 // A formula line may hold two formulas apart by a wide gap: each on its own.
 function formula(v, name) {
-  const e = h("div", { class: "formula", "data-part": name, role: "img" });
-  v.parts.set(name, e);
-  let last = null;
-  v.painters.push((s) => {
-    const text = s.labels[name] ?? "";
-    if (text + "\u0000" + s.lingua === last) return;
-    last = text + "\u0000" + s.lingua;
-    const m = maths(text);
-    e.replaceChildren(...formulas(m.tree).map((f) => h("div", { class: "math" }, isMaths(f) ? mathml(f) : tidy(f.text || ""))));
-    e.setAttribute("aria-label", m.words);
-  });
-  return e;
+  return v.typeset(name, "formula", (m) => formulas(m.tree).map((f) => h("div", { class: "math" }, isMaths(f) ? mathml(f) : tidy(f.text || ""))), false);
 }
 
 function theoryPage(v) {
