@@ -350,43 +350,37 @@ function solverMenu(v) {
   return page(v, "titolo", "choices", v.label("sottotitolo", "p", "muted center"), h("div", { class: "actions" }, choice(v, "classica", "a : b = c : x"), choice(v, "continua", "a : x = x : d")));
 }
 
+// A board screen: its instructions, the board with what goes under it in
+// the middle, and its one action (in its layout group) in thumb reach.
+function boardPage(v, under, group, primary) {
+  v.primary = primary;
+  return page(
+    v,
+    "titolo",
+    "solver",
+    v.label("istruzioni", "p", "muted center"),
+    h("div", { class: "spacer" }),
+    h("div", { class: "card board-card" }, board(v)),
+    under,
+    h("div", { class: "spacer" }),
+    v.group(group, "div", { class: "stack bottom" }, v.button(primary, "primary big"))
+  );
+}
+
 function solver(v) {
-  v.primary = "calcola";
-  const classic = v.has("posiziona_x");
-  const xControls = classic
+  const xControls = v.has("posiziona_x")
     ? h(
         "div",
         { class: "x-controls" },
         v.group("Posiziona_x", "div", { class: "stack" }, v.button("posiziona_x", "secondary")),
-        v.group("Pulsanti_x", "div", { class: "x-grid" }, ...["x_a", "x_b", "x_c", "x_d"].map((c) => v.button(c, "secondary")))
+        v.group("Pulsanti_x", "div", { class: "x-grid" }, ...v.grouped("Pulsanti_x").map((c) => v.button(c, "secondary")))
       )
     : h("div", { class: "x-controls" }, v.button("inverti", "secondary"));
-  return page(
-    v,
-    "titolo",
-    "solver",
-    v.label("istruzioni", "p", "muted center"),
-    h("div", { class: "spacer" }),
-    h("div", { class: "card board-card" }, board(v)),
-    xControls,
-    h("div", { class: "spacer" }),
-    v.group("risolutore", "div", { class: "stack bottom" }, v.button("calcola", "primary big"))
-  );
+  return boardPage(v, xControls, "risolutore", "calcola");
 }
 
 function checker(v) {
-  v.primary = "verifica";
-  return page(
-    v,
-    "titolo",
-    "solver",
-    v.label("istruzioni", "p", "muted center"),
-    h("div", { class: "spacer" }),
-    h("div", { class: "card board-card" }, board(v)),
-    verdict(v, "Risultato"),
-    h("div", { class: "spacer" }),
-    v.group("verificatore", "div", { class: "stack bottom" }, v.button("verifica", "primary big"))
-  );
+  return boardPage(v, verdict(v, "Risultato"), "verificatore", "verifica");
 }
 
 function keypad(v) {
