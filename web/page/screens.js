@@ -219,6 +219,11 @@ function board(v) {
   ];
   const signs = ["separatore_1", "separatore_2", "separatore_3"];
   const row = h("div", { class: "board", role: "group" });
+  // The group is named in the shown language.
+  v.painters.push(() => {
+    const name = word("Proporzione a : b = c : d");
+    if (row.getAttribute("aria-label") !== name) row.setAttribute("aria-label", name);
+  });
   slots.forEach(([control, letter], i) => {
     const decl = v.control(control);
     const b = h("button", { type: "button", class: "slot", "data-control": control });
@@ -231,7 +236,6 @@ function board(v) {
       const text = s.labels[decl.caption] ?? "";
       if (text + "\u0000" + s.lingua === last) return;
       last = text + "\u0000" + s.lingua;
-      row.setAttribute("aria-label", word("Proporzione a : b = c : d"));
       const unknown = text.trim() === "x";
       const empty = text.trim() === "" || text.trim() === letter;
       b.classList.toggle("unknown", unknown);
