@@ -246,17 +246,11 @@ export class Outbox {
   async stored() {
     let keys, records, marks;
     try {
-      [keys, records, marks] = await withDb((db) =>
-        run(db, [OUTBOX, SET_ASIDE], "readonly", (tx) => [
-          tx.objectStore(OUTBOX).getAllKeys(),
-          tx.objectStore(OUTBOX).getAll(),
-          tx.objectStore(SET_ASIDE).getAllKeys(),
-        ]),
-      ).then((requests) => requests.map((r) => r.result));
+      [keys, records, marks] = await this.read(true);
     } catch {
       // One record that cannot be read fails them all: read each alone.
       try {
-        return await this.storedOneByOne();
+        [keys, records, marks] = await this.read(false);
       } catch (e) {
         if (!this.unreadable) warn("the outbox cannot be read: " + reason(e));
         this.unreadable = true;
@@ -266,34 +260,36 @@ export class Outbox {
     const left = new Set(marks.filter((k) => Array.isArray(k) && k[0] === LEFT).map((k) => k[1]));
     const reports = [];
     for (let i = 0; i < keys.length; i++) {
-      if (left.has(keys[i]) || this.skipped.has(keys[i])) continue;
-      const why = damage(records[i]);
-      if (why) await this.setAside(keys[i], why, records[i]);
-      else reports.push(records[i]);
-    }
-    return reports;
-  }
-
-  async storedOneByOne() {
-    const [keys, marks] = await withDb((db) =>
-      run(db, [OUTBOX, SET_ASIDE], "readonly", (tx) => [tx.objectStore(OUTBOX).getAllKeys(), tx.objectStore(SET_ASIDE).getAllKeys()]),
-    ).then((requests) => requests.map((r) => r.result));
-    const left = new Set(marks.filter((k) => Array.isArray(k) && k[0] === LEFT).map((k) => k[1]));
-    const reports = [];
-    for (const key of keys) {
+      const key = keys[i];
       if (left.has(key) || this.skipped.has(key)) continue;
-      let record;
-      try {
-        record = await withDb((db) => run(db, OUTBOX, "readonly", (tx) => tx.objectStore(OUTBOX).get(key)));
-      } catch (e) {
-        await this.setAside(key, `it cannot be read (${reason(e)})`);
-        continue;
+      let record = records && records[i];
+      if (!records) {
+        try {
+          record = await withDb((db) => run(db, OUTBOX, "readonly", (tx) => tx.objectStore(OUTBOX).get(key)));
+        } catch (e) {
+          await this.setAside(key, `it cannot be read (${reason(e)})`);
+          continue;
+        }
+        if (record === undefined) continue; // gone since the keys were read
       }
       const why = damage(record);
       if (why) await this.setAside(key, why, record);
       else reports.push(record);
     }
     return reports;
+  }
+
+  // The outbox's keys, its records (or null) and the set-aside store's keys,
+  // from one transaction, so that they match.
+  async read(withRecords) {
+    const requests = await withDb((db) =>
+      run(db, [OUTBOX, SET_ASIDE], "readonly", (tx) => [
+        tx.objectStore(OUTBOX).getAllKeys(),
+        withRecords ? tx.objectStore(OUTBOX).getAll() : null,
+        tx.objectStore(SET_ASIDE).getAllKeys(),
+      ]),
+    );
+    return requests.map((r) => (r ? r.result : null));
   }
 
   // Moves a record that cannot be sent out of the outbox, whole; where it
