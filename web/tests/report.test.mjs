@@ -55,7 +55,7 @@ async function service() {
     s.hold = false;
     for (const answer of s.held.splice(0)) answer();
   };
-  s.kept_texts = () => [...s.kept.values()].map((p) => p.description).sort();
+  s.keptTexts = () => [...s.kept.values()].map((p) => p.description).sort();
   s.until = async (n) => {
     for (const end = Date.now() + 10_000; s.posts.length < n; await new Promise((r) => setTimeout(r, 10))) {
       if (Date.now() > end) throw new Error(`the service got ${s.posts.length} posts, not ${n}`);
@@ -200,7 +200,7 @@ test("a refused report stays in the outbox, once however often it is sent, and g
       assertIds(s);
       assert.equal(s.posts.length, 3);
       assert.equal(new Set(s.posts.map((p) => p.id)).size, 1, "one id on every retry");
-      assert.deepEqual(s.kept_texts(), ["Prima segnalazione"]);
+      assert.deepEqual(s.keptTexts(), ["Prima segnalazione"]);
       assert.deepEqual(await outbox(app.page), []);
     }),
   ),
@@ -252,7 +252,7 @@ test("damaged outbox records are set aside whole, logged once, and the reports a
       const d = await report(app, "Dopo i danni");
       assert.equal(d.parts.stato.text, "✓");
       assertIds(s);
-      assert.deepEqual(s.kept_texts(), ["Dopo i danni", "con id", "da prima degli id"]);
+      assert.deepEqual(s.keptTexts(), ["Dopo i danni", "con id", "da prima degli id"]);
       assert.equal(s.posts.find((p) => p.description === "con id").id, "0b6d7a2e-5f4c-4e3b-8a9d-1c2b3a4f5e6d");
       assert.deepEqual(await outbox(app.page), []);
 
@@ -299,7 +299,7 @@ test("a report whose screenshot's bytes are gone from the profile is set aside, 
       await withApp({ reportEndpoint: s.url, profile: dir }, async (app) => {
         await app.wait();
         assert.equal((await report(app, "Dopo la perdita")).parts.stato.text, "✓");
-        assert.deepEqual(s.kept_texts(), ["Dopo la perdita"]);
+        assert.deepEqual(s.keptTexts(), ["Dopo la perdita"]);
         const aside = await setAside(app.page);
         assert.deepEqual(
           aside.map((e) => e.description),
@@ -339,7 +339,7 @@ test("a record that cannot be read stays in the outbox, marked, and the reports 
       await app.reload();
       await app.wait();
       assert.equal((await report(app, "Dopo il guasto")).parts.stato.text, "✓");
-      assert.deepEqual(s.kept_texts(), ["Dopo il guasto", "leggibile"]);
+      assert.deepEqual(s.keptTexts(), ["Dopo il guasto", "leggibile"]);
       assert.deepEqual(
         (await setAside(app.page)).map((e) => [e.description, e.why]),
         [["(no record)", "it cannot be read (UnknownError: Corruption detected.)"]],
@@ -389,7 +389,7 @@ for (const [lost, loseAnswer] of [
         await s.until(2);
         assertIds(s);
         assert.equal(new Set(s.posts.map((p) => p.id)).size, 1, "the copy has the same id");
-        assert.deepEqual(s.kept_texts(), ["Una sola volta"]);
+        assert.deepEqual(s.keptTexts(), ["Una sola volta"]);
         assert.deepEqual(await outbox(app.page), []);
         assert.deepEqual(pageErrors(app), []);
       }),
@@ -458,7 +458,7 @@ for (const [storage, breakIt] of Object.entries(BROKEN_STORAGE)) {
         await app.reload();
         const d = await report(app, "Senza spazio");
         assert.equal(d.parts.stato.text, "✓");
-        assert.deepEqual(s.kept_texts(), ["Senza spazio"]);
+        assert.deepEqual(s.keptTexts(), ["Senza spazio"]);
         assert.ok(s.posts[0].body.includes(PNG), "with its picture");
         assert.equal(hostLines(app, /could not be kept \((QuotaExceededError|UnknownError): .*\); it is sent from memory$/).length, 1);
 
@@ -474,7 +474,7 @@ for (const [storage, breakIt] of Object.entries(BROKEN_STORAGE)) {
         assert.equal((await app.dump()).parts.stato.text, "✓");
         assertIds(s);
         assert.equal(s.posts[1].id, s.posts[2].id, "the retry has the same id");
-        assert.deepEqual(s.kept_texts(), ["Ancora senza spazio", "Senza spazio"]);
+        assert.deepEqual(s.keptTexts(), ["Ancora senza spazio", "Senza spazio"]);
         assert.deepEqual(await outbox(app.page), []);
         assert.deepEqual(pageErrors(app), []);
       }),
