@@ -47,7 +47,9 @@ echo "== clang-tidy (the web host, as the wasm build compiles it)"
 python3 scripts/wasm-tidy-db.py build/wasm build/wasm-tidy
 run-clang-tidy -p build/wasm-tidy -j "$(nproc)" -quiet '/web/host/' >build/tidy-web.log 2>&1 ||
     { grep -E "error:|warning:" build/tidy-web.log; exit 1; }
-(cd web && node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
+# Here a web test whose site, browser or build is missing fails; run by hand
+# without a build it skips.
+(cd web && PROPORZIONI_WEB_TESTS=required node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
 
 if [ -f fuzz/CMakeLists.txt ]; then
     echo "== short fuzz runs"

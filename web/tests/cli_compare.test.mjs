@@ -6,6 +6,7 @@ import { spawnSync } from "node:child_process";
 import { readFileSync, existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import path from "node:path";
+import { unlessMissing } from "./missing.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const native = path.join(root, "build/default/cli/proporzioni-cli");
@@ -24,7 +25,7 @@ const run = (command, args) => {
   return { status: r.status, stdout: timeless(r.stdout), stderr: timeless(r.stderr) };
 };
 
-test("the WebAssembly command line answers as the native one", { skip: !existsSync(native) || !existsSync(wasm) ? "build the default and the wasm presets first" : false }, () => {
+test("the WebAssembly command line answers as the native one", { skip: unlessMissing(!existsSync(native) || !existsSync(wasm) ? "the command line is not built in both the default and the wasm presets" : false) }, () => {
   const statuses = new Set();
   for (const args of cases) {
     const expected = run([native], args);

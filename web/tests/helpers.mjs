@@ -3,13 +3,16 @@
 import { existsSync } from "node:fs";
 import path from "node:path";
 import { openApp, SITE, CHROMIUM } from "../tools/driver.mjs";
+import { unlessMissing } from "./missing.mjs";
 
-// Why the browser tests cannot run here, or false.
-export const skipWeb = !existsSync(path.join(SITE, "index.html"))
-  ? "the web app is not built (cmake --build --preset wasm)"
-  : !existsSync(CHROMIUM)
-    ? "no chromium at " + CHROMIUM + " (scripts/install-deps.sh installs it)"
-    : false;
+// The browser tests' skip option.
+export const skipWeb = unlessMissing(
+  !existsSync(path.join(SITE, "index.html"))
+    ? "the web app is not built (cmake --build --preset wasm)"
+    : !existsSync(CHROMIUM)
+      ? "no chromium at " + CHROMIUM + " (scripts/install-deps.sh installs it)"
+      : false,
+);
 
 export async function withApp(options, work) {
   const app = await openApp(options);

@@ -6,6 +6,7 @@ import { readdirSync, readFileSync, statSync, existsSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
 import { SITE } from "../tools/driver.mjs";
+import { unlessMissing } from "./missing.mjs";
 
 const BUDGET = 400 * 1024;
 
@@ -16,7 +17,7 @@ function files(dir) {
   });
 }
 
-test("the whole app is at most 400 KB compressed", { skip: existsSync(SITE) ? false : "the web app is not built" }, (t) => {
+test("the whole app is at most 400 KB compressed", { skip: unlessMissing(existsSync(SITE) ? false : "the web app is not built (cmake --build --preset wasm)") }, (t) => {
   let total = 0;
   const sizes = {};
   for (const f of files(SITE)) {
