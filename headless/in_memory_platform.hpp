@@ -93,9 +93,10 @@ class InMemoryPlatform : public session::HostBase {
     // Mounts the developer panel, which outlives every screen load.
     void mount_developer_panel() { mount_overlay(); }
 
-    // Taps a control of the shown screen (or of the panel) by name: runs its
-    // operations inside the handler boundary, then performs the requested load.
-    // Fails when there is no such visible control or a handler failed.
+    // Taps a control of the panel by name, as tap() does one of the shown
+    // screen: runs its operations inside the handler boundary, then performs
+    // the requested load. Fails when there is no such visible control or a
+    // handler failed.
     platform::Outcome tap_panel(std::string_view control) { return tap_overlay(control); }
     // Runs an operation of a component of the shown screen by component id.
     platform::Outcome run(std::string_view component_id, std::string_view operation);
@@ -158,8 +159,8 @@ class InMemoryPlatform : public session::HostBase {
     std::vector<std::filesystem::path> folder_requests;  // every create_folder, in order
     int frame = 0;                                       // frames passed
     // Reports handed over (description, and the screen the report screen
-    // replaced), and whether the stand-in service takes them. It answers at once, or, with
-    // `answer_reports_later`, when the test runs `report_answers`.
+    // replaced), and whether the stand-in service takes them. It answers at
+    // once, or, with `answer_reports_later`, when the test runs `report_answers`.
     std::vector<std::pair<std::string, std::string>> reports;
     bool report_service_accepts = true;
     bool answer_reports_later = false;
