@@ -15,7 +15,7 @@
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/selfcheck/self_test_cases.hpp"
-#include "core/store_screenshots/screenshot_paths.hpp"
+#include "core/session/session.hpp"
 
 namespace Orvanti::app {
 
@@ -89,7 +89,7 @@ int run_selftest(AppSession& session) {
 
 int run_store_screenshots(AppSession& session, QGuiApplication& app) {
     const StoreSize& size = *session.options().store_screenshots;
-    store_screenshots::ScreenshotPaths::set_base_folder(session.options().out_dir);
+    session.platform().session().screenshot_base_folder = session.options().out_dir;
     int written = 0;
     int failed = 0;
     QObject::connect(&session.platform(), &QtPlatform::captured, &app,

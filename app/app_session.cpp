@@ -32,7 +32,7 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     : QObject(parent), options_(options) {
     const bool dark =
         options.theme == Theme::Dark || (options.theme == Theme::System && system_prefers_dark());
-    ads_ = std::make_unique<AdStandIn>();
+    ads_ = std::make_unique<QtAdStandIn>();
     // The runs that drive the developer panel show it (the captures hide it).
     const bool panel = options.developer || options.store_screenshots || options.selftest;
     bridge_ = std::make_unique<QmlBridge>(ads_.get(), panel, dark);
@@ -77,7 +77,7 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     // goes back to where it was on the screen, or to where the screen that
     // opened under it starts: after the ad's items are gone, which hand
     // their focus back to the window as they go.
-    connect(ads_.get(), &AdStandIn::changed, this, [this, covered = false]() mutable {
+    connect(ads_.get(), &QtAdStandIn::changed, this, [this, covered = false]() mutable {
         const bool was_covered = std::exchange(covered, ads_->interstitial_shown());
         if (covered || !was_covered) return;
         QMetaObject::invokeMethod(

@@ -7,9 +7,9 @@
 #include <QQuickWindow>
 #include <memory>
 
-#include "app/ad_stand_in.hpp"
 #include "app/app_options.hpp"
 #include "app/qml_bridge.hpp"
+#include "app/qt_ad_stand_in.hpp"
 #include "app/qt_platform.hpp"
 #include "app/report_outbox.hpp"
 
@@ -33,14 +33,14 @@ class AppSession final : public QObject {
     QQuickWindow& window() { return *window_; }
     QtPlatform& platform() { return *platform_; }
     QmlBridge& bridge() { return *bridge_; }
-    AdStandIn& ads() { return *ads_; }
+    QtAdStandIn& ads() { return *ads_; }
     ReportOutbox& outbox() { return *outbox_; }
     const AppOptions& options() const { return options_; }
 
   private:
     AppOptions options_;
     QString error_;
-    std::unique_ptr<AdStandIn> ads_;
+    std::unique_ptr<QtAdStandIn> ads_;
     std::unique_ptr<QmlBridge> bridge_;
     std::unique_ptr<ReportOutbox> outbox_;
     std::unique_ptr<QQmlApplicationEngine> engine_;

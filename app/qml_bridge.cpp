@@ -3,17 +3,16 @@
 #include <QVariantMap>
 #include <string>
 
-#include "app/ad_stand_in.hpp"
 #include "app/math_tree.hpp"
+#include "app/qt_ad_stand_in.hpp"
 #include "app/qt_platform.hpp"
 #include "core/entry/keypad_keys.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
-#include "core/platform/platform.hpp"
 #include "core/presentation/typesetter.hpp"
-#include "core/solving/verifica_proporzioni.hpp"
+#include "core/solving/verdict.hpp"
 
 namespace Orvanti::app {
 
@@ -41,9 +40,9 @@ constexpr NamedKey named_keys[] = {{"Enter", Qt::Key_Return}, {"Enter", Qt::Key_
 
 }  // namespace
 
-QmlBridge::QmlBridge(AdStandIn* ads, bool developer, bool dark, QObject* parent)
+QmlBridge::QmlBridge(QtAdStandIn* ads, bool developer, bool dark, QObject* parent)
     : QObject(parent), ads_(ads), developer_(developer), dark_(dark) {
-    if (ads_) connect(ads_, &AdStandIn::changed, this, &QmlBridge::adsChanged);
+    if (ads_) connect(ads_, &QtAdStandIn::changed, this, &QmlBridge::adsChanged);
 }
 
 void QmlBridge::install(QmlBridge* bridge) {
@@ -81,7 +80,9 @@ QVariantList QmlBridge::controls(const QString& group) const {
     QVariantList out;
     if (layout == nullptr) {
         // A model asked for outside a screen's creation would stay empty.
-        LogError("the controls of " + group.toStdString() + " were asked for outside a screen");
+        if (platform_ != nullptr)
+            platform_->log_error("the controls of " + group.toStdString() +
+                                 " were asked for outside a screen");
         return out;
     }
     const std::string name = group.toStdString();
@@ -90,7 +91,7 @@ QVariantList QmlBridge::controls(const QString& group) const {
         out.append(QVariantMap{{"control", QString::fromStdString(c.name)},
                                {"caption", QString::fromStdString(c.caption)}});
     }
-    if (out.isEmpty()) LogError(layout->name + " has no controls in " + name);
+    if (out.isEmpty()) platform_->log_error(layout->name + " has no controls in " + name);
     return out;
 }
 
@@ -121,7 +122,8 @@ QString QmlBridge::slotName(const QString& letter, const QString& shown,
 }
 
 QString QmlBridge::editedSlot() const {
-    return qt(entry::slot_letter(entry::Pulsanti_Valori::Tipo_valore));
+    if (platform_ == nullptr) return {};
+    return qt(entry::slot_letter(platform_->session().selection.Tipo_valore));
 }
 
 QString QmlBridge::words(const QString& key, const QString& lingua) const {
@@ -133,7 +135,9 @@ QString QmlBridge::controlName(const QString& caption, const QString& lingua) co
 }
 
 QString QmlBridge::verdict(const QString& shown) const {
-    return qt(solving::verdict_shown(utf8(shown)));
+    if (platform_ == nullptr) return {};
+    return qt(
+        solving::verdict_shown(utf8(shown), platform_->session().verifier.verdict, *platform_));
 }
 
 void QmlBridge::later(const QJSValue& function) {
@@ -157,13 +161,13 @@ QVariantMap QmlBridge::keyboardKeys() const {
 
 QString QmlBridge::language() const {
     const localisation::Language* l =
-        platform_ != nullptr ? localisation::Preferences::language() : nullptr;
+        platform_ != nullptr ? localisation::Preferences::language(*platform_) : nullptr;
     return l != nullptr ? qt(l->stored) : QStringLiteral("Italiano");
 }
 
 QString QmlBridge::language_control() const {
     const localisation::Language* l =
-        platform_ != nullptr ? localisation::Preferences::language() : nullptr;
+        platform_ != nullptr ? localisation::Preferences::language(*platform_) : nullptr;
     return l != nullptr ? qt(l->control) : QString();
 }
 

@@ -17,7 +17,7 @@
 
 namespace Orvanti::app {
 
-class AdStandIn;
+class QtAdStandIn;
 class QtPlatform;
 
 class QmlBridge final : public QObject {
@@ -37,7 +37,7 @@ class QmlBridge final : public QObject {
     Q_PROPERTY(QString languageControl READ language_control NOTIFY languageChanged)
 
   public:
-    QmlBridge(AdStandIn* ads, bool developer, bool dark, QObject* parent = nullptr);
+    QmlBridge(QtAdStandIn* ads, bool developer, bool dark, QObject* parent = nullptr);
 
     // The instance the QML engine hands out; set before any QML loads.
     static void install(QmlBridge* bridge);
@@ -101,7 +101,7 @@ class QmlBridge final : public QObject {
     void interstitialClosed();
 
   private:
-    QPointer<AdStandIn> ads_;
+    QPointer<QtAdStandIn> ads_;
     QtPlatform* platform_ = nullptr;
     bool developer_;
     bool dark_;

@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "core/navigation/screen_names.hpp"
-#include "core/process_records.hpp"
 
 Q_LOGGING_CATEGORY(lcDev, "proporzioni.dev")
 Q_LOGGING_CATEGORY(lcHost, "proporzioni.host")
@@ -28,33 +27,28 @@ QUrl screen_file(const std::string& screen) {
 
 }  // namespace
 
-QtPlatform::QtPlatform(const Setup& setup) : setup_(setup), ads_(setup.ads) {
-    platform::set_platform(this);
-    // An idle scene presents no frame of its own: a waiting task asks for one.
-    frames_.set_on_wait([this] {
-        if (setup_.window != nullptr) setup_.window->update();
-    });
+// The store is handed to the base before it is built; the base only keeps
+// it until the first screen asks for a preference.
+QtPlatform::QtPlatform(const Setup& setup) : HostBase(store_), setup_(setup), ads_(setup.ads) {
     // With the threaded render loop the signal comes from the render thread.
     connect(setup_.window, &QQuickWindow::frameSwapped, this, &QtPlatform::on_frame_swapped,
             Qt::QueuedConnection);
 }
 
 QtPlatform::~QtPlatform() {
-    navigator_.close_all();
-    release_process_records();
-    platform::set_platform(nullptr);
+    end_session();
+}
+
+// An idle scene presents no frame of its own: a waiting task asks for one.
+void QtPlatform::want_frame() {
+    if (setup_.window != nullptr) setup_.window->update();
 }
 
 void QtPlatform::start() {
     if (!store_.damage().empty())
         host_warning("the settings file " + store_.file_name().toStdString() + " " +
                      store_.damage() + ": the app starts on its defaults");
-    load_screen(navigation::screen_names::Menu_Principale);
-    navigator_.settle();
-}
-
-void QtPlatform::mount_developer_panel() {
-    navigator_.mount_overlay();
+    open_first(navigation::screen_names::Menu_Principale);
 }
 
 QQmlComponent* QtPlatform::component_for(const std::string& screen) {
@@ -85,13 +79,6 @@ std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLa
     return std::make_unique<QmlScreen>(layout, root, overlay);
 }
 
-// The report carries the screen the student came from, which is gone once
-// the report screen has replaced it.
-void QtPlatform::replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) {
-    if (shown != nullptr && next.name == navigation::screen_names::Report)
-        screen_before_report_ = grab_without_chrome();
-}
-
 void QtPlatform::opened(const screens::ScreenLayout& layout) {
     // While the interstitial shows, the keyboard is its own: the screen
     // takes the keys once it has closed.
@@ -116,18 +103,17 @@ platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& contro
         from_panel = panel_root != nullptr && it == panel_root;
     emit tapped(control);
     const std::string name = control.toStdString();
-    return from_panel ? navigator_.tap_overlay(name) : navigator_.tap(name);
+    return from_panel ? tap_overlay(name) : tap(name);
 }
 
 void QtPlatform::on_frame_swapped() {
-    frames_.run_frame([this] { navigator_.settle(); });
+    run_frame();
     emit framePresented();
 }
 
-void QtPlatform::pref_save() {
-    if (!prefs_.save())
-        host_warning("the settings could not be saved to " + store_.file_name().toStdString() +
-                     ": " + store_.save_error());
+void QtPlatform::preferences_not_saved() {
+    host_warning("the settings could not be saved to " + store_.file_name().toStdString() + ": " +
+                 store_.save_error());
 }
 
 platform::DeviceLanguage QtPlatform::system_language() const {

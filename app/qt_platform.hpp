@@ -1,12 +1,11 @@
 #pragma once
-// The platform on Qt, and the screen factory of the core's navigator:
-// screens are QML files built into the window, preferences live in the
-// settings store behind the overlay that only a save writes through, the log
-// is the category "proporzioni.dev" (the host's own warnings go to
-// "proporzioni.host"), frames are the window's presented frames, captures
-// are window grabs, the ad SDK and the report service are the app's own
-// stand-ins. What a run does with the log and the captures it learns from
-// the signals.
+// The host on Qt, over the core's host base (which runs the session, its
+// loads, preferences and frames): screens are QML files built into the
+// window, the store is the settings file, the log is the category
+// "proporzioni.dev" (the host's own warnings go to "proporzioni.host"),
+// frames are the window's presented frames, captures are window grabs, the
+// ad SDK and the report service are the app's own stand-ins. What a run
+// does with the log and the captures it learns from the signals.
 #include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
@@ -19,13 +18,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/ad_stand_in.hpp"
 #include "app/qml_screen.hpp"
+#include "app/qt_ad_stand_in.hpp"
 #include "app/report_outbox.hpp"
 #include "app/settings_store.hpp"
-#include "core/platform/platform.hpp"
-#include "core/platform/preference_overlay.hpp"
-#include "core/screens/navigator.hpp"
+#include "core/session/host_base.hpp"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDev)
 Q_DECLARE_LOGGING_CATEGORY(lcHost)
@@ -34,7 +31,7 @@ namespace Orvanti::app {
 
 enum class LogLevel { Info, Warning, Error };
 
-class QtPlatform final : public QObject, public platform::Platform, private screens::ScreenFactory {
+class QtPlatform final : public QObject, public session::HostBase {
     Q_OBJECT
 
   public:
@@ -43,24 +40,21 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
         QQuickWindow* window = nullptr;
         QQuickItem* screen_area = nullptr;   // where screens are shown
         QQuickItem* overlay_area = nullptr;  // where the developer panel sits
-        AdStandIn* ads = nullptr;
+        QtAdStandIn* ads = nullptr;
         ReportOutbox* outbox = nullptr;
     };
 
-    // Installs itself as the process-wide platform.
     explicit QtPlatform(const Setup& setup);
-    // Tears the screens down and releases the records' platform objects
-    // while Qt is still there, then uninstalls itself.
+    // Tears the session down (its screens, its ad handles) while Qt is still there.
     ~QtPlatform() override;
 
     void start();
-    void mount_developer_panel();
-    screens::Navigator& navigator() { return navigator_; }
-    QmlScreen* current_screen() const { return static_cast<QmlScreen*>(navigator_.screen()); }
+    void mount_developer_panel() { mount_overlay(); }
+    QmlScreen* current_screen() const { return static_cast<QmlScreen*>(navigator().screen()); }
     // Gives the keyboard's focus (and a screen reader's) to the shown
     // screen: to the item that had it there last, else the screen's first.
     void focus_shown_screen();
-    QmlScreen* panel() const { return static_cast<QmlScreen*>(navigator_.overlay()); }
+    QmlScreen* panel() const { return static_cast<QmlScreen*>(navigator().overlay()); }
 
     // A control's item was clicked: runs the control by name on the screen
     // or the panel that holds the item.
@@ -78,19 +72,11 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     // (the self-test prints it on stdout itself).
     bool dev_log_to_stderr = true;
 
-    // platform::Platform
-    void load_screen(std::string_view name) override { navigator_.request(name); }
-    std::string active_screen_name() const override { return navigator_.active_name(); }
-    platform::Element* find_element(std::string_view name) override {
-        return navigator_.find_element(name);
-    }
-    std::string pref_get(const std::string& key) const override { return prefs_.get(key); }
+    // platform::Platform: what the host base leaves to a host.
     void pref_set(const std::string& key, const std::string& value) override {
-        prefs_.set(key, value);
+        HostBase::pref_set(key, value);
         emit preferenceSet(QString::fromStdString(key));
     }
-    bool pref_has(const std::string& key) const override { return prefs_.has(key); }
-    void pref_save() override;
     platform::DeviceLanguage system_language() const override;
     void open_url(const std::string& url) override;
     void log_info(const std::string& line) override;
@@ -100,7 +86,6 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     platform::AdSdk& ads() override { return *ads_; }
     void capture_screen(const std::filesystem::path& png) override;
     void create_folder(const std::filesystem::path& folder) override;
-    platform::FrameScheduler& frames() override { return frames_; }
     void send_report(const std::string& description, std::function<void(bool sent)> done) override;
 
   signals:
@@ -125,8 +110,11 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
     // screens::ScreenFactory
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
-    void replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) override;
     void opened(const screens::ScreenLayout& layout) override;
+    // session::HostBase
+    void want_frame() override;
+    void preferences_not_saved() override;
+    void keep_screen_before_report() override { screen_before_report_ = grab_without_chrome(); }
 
     QQmlComponent* component_for(const std::string& screen);
     void on_frame_swapped();
@@ -134,13 +122,10 @@ class QtPlatform final : public QObject, public platform::Platform, private scre
 
     Setup setup_;
     SettingsStore store_;
-    platform::PreferenceOverlay prefs_{store_};
-    platform::FrameScheduler frames_;
-    AdStandIn* ads_;
+    QtAdStandIn* ads_;
     QHash<QString, QQmlComponent*> components_;
     QImage screen_before_report_;
     const screens::ScreenLayout* building_ = nullptr;
-    screens::Navigator navigator_{*this};
 };
 
 }  // namespace Orvanti::app

@@ -12,13 +12,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/localisation/preferences.hpp"
+
 namespace Orvanti::app {
 
 namespace {
 
 // The keys the app itself stores; whatever else a file holds is not its
 // own and is never carried into the next file.
-constexpr const char* own_keys[] = {"lingua", "consenso"};
+constexpr const char* own_keys[] = {localisation::Preferences::language_key,
+                                    localisation::Preferences::consent_key};
 
 QString default_path() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

@@ -5,8 +5,9 @@
 
 #include <string_view>
 
-#include "core/entry/inserimento.hpp"
+#include "core/entry/entry_record.hpp"
 #include "core/navigation/screen_names.hpp"
+#include "core/session/session.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/risolvi_proporzioni_continue.hpp"
 #include "headless/in_memory_platform.hpp"
@@ -14,7 +15,6 @@
 namespace {
 
 namespace names = Orvanti::navigation::screen_names;
-using Orvanti::entry::Inserimento;
 
 struct Values {
     const char* a;
@@ -23,11 +23,11 @@ struct Values {
     const char* d;
 };
 
-void fill(const Values& v) {
-    Inserimento::Esterno_sx_str = v.a;
-    Inserimento::Interno_sx_str = v.b;
-    Inserimento::Interno_dx_str = v.c;
-    Inserimento::Esterno_dx_str = v.d;
+void fill(Orvanti::entry::EntryRecord& entry, const Values& v) {
+    entry.Esterno_sx_str = v.a;
+    entry.Interno_sx_str = v.b;
+    entry.Interno_dx_str = v.c;
+    entry.Esterno_dx_str = v.d;
 }
 
 template <class Solver>
@@ -41,9 +41,9 @@ void run_solves(benchmark::State& state, std::string_view screen, const Values& 
         return;
     }
     for (auto _ : state) {
-        fill(values);
+        fill(platform.session().entry, values);
         solver->Risolvi_proporzione();
-        benchmark::DoNotOptimize(Solver::record);
+        benchmark::DoNotOptimize(solver->record());
     }
 }
 

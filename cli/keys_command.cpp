@@ -9,10 +9,8 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
-#include "core/entry/inserimento.hpp"
 #include "core/entry/keypad_keys.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/process_records.hpp"
 #include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
@@ -49,18 +47,17 @@ bool on_keypad(const headless::InMemoryPlatform& platform) {
 }
 
 KeysOutcome type_keys(const std::vector<std::string>& keys) {
-    reset_process_records();  // the records as a fresh process has them
-    headless::InMemoryPlatform platform;
+    headless::InMemoryPlatform platform;  // a fresh session: the records as a new app has them
     platform.start(names::Risolutore_proporzioni_classiche);
     KeysOutcome outcome;
     for (const std::string& key : keys) {
         if (!on_keypad(platform) && !platform.tap("slot_a"))
             throw std::runtime_error("slot a does not open the keypad");
         if (!press(platform, key)) throw std::runtime_error("no keypad key " + key);
-        if (!on_keypad(platform)) outcome.stored = entry::Inserimento::Esterno_sx_str;
+        if (!on_keypad(platform)) outcome.stored = platform.session().entry.Esterno_sx_str;
     }
     outcome.display = on_keypad(platform) ? platform.label_text("Valore_schermo") : "";
-    outcome.decimale = entry::KeypadState::decimale();
+    outcome.decimale = platform.session().entry.decimale;
     return outcome;
 }
 

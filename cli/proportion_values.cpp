@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "core/arithmetic/operazioni_matematiche.hpp"
-#include "core/entry/inserimento.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::cli {
@@ -45,8 +44,8 @@ std::optional<ProportionValues> read_proportion(const std::vector<std::string>& 
     return std::nullopt;
 }
 
-void fill_entry_slots(const ProportionValues& v) {
-    entry::Inserimento::set_entry_slots(v[0], v[1], v[2], v[3]);
+void fill_entry_slots(entry::EntryRecord& entry, const ProportionValues& v) {
+    entry.set_entry_slots(v[0], v[1], v[2], v[3]);
 }
 
 void warn_about_commas(const ProportionValues& values, std::ostream& err) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/entry/entry_record.hpp"
+
 namespace Orvanti::cli {
 
 // Values of positions a, b, c and d, exactly as given.
@@ -17,7 +19,7 @@ std::optional<ProportionValues> read_proportion(const std::vector<std::string>& 
                                                 bool one_argument_form);
 
 // Writes the entry slots a, b, c and d as the board would.
-void fill_entry_slots(const ProportionValues& values);
+void fill_entry_slots(entry::EntryRecord& entry, const ProportionValues& values);
 
 // Students who write decimals with a comma get their value read with the
 // comma as digit grouping ("1,5" is 15): a warning on `err`, once, when any

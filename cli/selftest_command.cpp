@@ -6,6 +6,7 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/selfcheck/self_test_cases.hpp"
 #include "headless/in_memory_platform.hpp"
 
@@ -24,7 +25,7 @@ int run_selftest(const Arguments& args, std::ostream& out, std::ostream& /*err*/
     if (!args.values.empty()) throw UsageError("selftest takes no values");
     headless::InMemoryPlatform platform;
     platform.real_clock = true;
-    platform.prefs["lingua"] = args.lang;
+    platform.prefs[localisation::Preferences::language_key] = args.lang;
     platform.mount_developer_panel();
     platform.tap_panel("testa");
     std::size_t correct = 0;

@@ -13,8 +13,8 @@
 #include "core/localisation/traduttore_script.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
-#include "core/solving/risolvi_proporzioni.hpp"
-#include "core/solving/risolvi_proporzioni_continue.hpp"
+#include "core/session/session.hpp"
+#include "core/solving/result_record.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::cli {
@@ -26,15 +26,11 @@ using Labels = std::vector<std::pair<std::string, std::string>>;
 
 struct Solver {
     std::string_view screen;
-    const solving::ResultRecord& record;
-    const solving::Solution& solved_x;
+    solving::SolveRecord session::Session::*record;  // the solver's record in a session
 };
 
-const Solver classic{names::Risolutore_proporzioni_classiche, solving::Risolvi_proporzioni::record,
-                     solving::Risolvi_proporzioni::solved_x};
-const Solver continued{names::Risolutore_proporzioni_continue,
-                       solving::Risolvi_proporzioni_continue::record,
-                       solving::Risolvi_proporzioni_continue::solved_x};
+const Solver classic{names::Risolutore_proporzioni_classiche, &session::Session::classic};
+const Solver continued{names::Risolutore_proporzioni_continue, &session::Session::continued};
 
 // The steps screen's explanation labels, in layout order, as bound to its
 // steps component.
@@ -55,16 +51,16 @@ std::string label(const Labels& labels, const std::string& name) {
 }
 
 // What the outcome screen says, in the stored language.
-std::string outcome_text(std::string_view outcome) {
+std::string outcome_text(std::string_view outcome, const platform::Platform& preferences) {
     const char* key = "Risultato";
     if (outcome == names::Non_posizionata_x) key = "Non hai posizionato la x";
     if (outcome == names::Proporzione_impossibile) key = "La proporzione è impossibile";
-    return Traduttore::Traduttore_script::Traduzione(key);
+    return Traduttore::Traduttore_script::Traduzione(key, preferences);
 }
 
 void print_human(std::string_view outcome, const solving::ResultRecord& r, const Labels* steps,
-                 std::ostream& out) {
-    out << outcome_text(outcome) << "\n" << r.Proporzione << "\n";
+                 const platform::Platform& preferences, std::ostream& out) {
+    out << outcome_text(outcome, preferences) << "\n" << r.Proporzione << "\n";
     if (outcome != names::Risultato) return;
     const bool fraction = !r.x1_numeratore.empty() || !r.x1_denominatore.empty();
     if (!r.x1_centrale.empty())
@@ -84,16 +80,15 @@ void print_human(std::string_view outcome, const solving::ResultRecord& r, const
 
 // x as values a script can use: the exact term without its display spaces
 // ("-3/2") and the double, each null when there is none.
-std::string plain_x(const Solver& solver) {
-    const solving::Solution& s = solver.solved_x;
+std::string plain_x(const solving::SolveRecord& record) {
+    const solving::Solution& s = record.solved_x;
     return json_object(
         {{"exact", s.exact.empty() ? "null" : json_string(text::remove_all(s.exact, " "))},
          {"decimal", json_number(s.decimal)}});
 }
 
-void print_json(std::string_view outcome, const Solver& solver, bool with_steps,
+void print_json(std::string_view outcome, const solving::SolveRecord& r, bool with_steps,
                 const Labels* steps, std::ostream& out) {
-    const solving::ResultRecord& r = solver.record;
     std::vector<std::pair<std::string, std::string>> members = {
         {"outcome", json_string(outcome)},
         {"Proporzione", json_string(r.Proporzione)},
@@ -102,7 +97,7 @@ void print_json(std::string_view outcome, const Solver& solver, bool with_steps,
         {"x1_denominatore", json_string(r.x1_denominatore)},
         {"Risultato_x1_decimale", json_string(r.Risultato_x1_decimale)},
         {"decimale_totale", r.decimale_totale ? "true" : "false"},
-        {"x", plain_x(solver)},
+        {"x", plain_x(r)},
     };
     if (with_steps) {
         std::vector<std::pair<std::string, std::string>> labels;
@@ -137,10 +132,11 @@ int solve_on(const Solver& solver, const ProportionValues& values, const Argumen
         session.platform.tap("passaggi");
         steps = steps_labels(session.platform);
     }
+    const solving::SolveRecord& record = session.platform.session().*solver.record;
     if (args.json) {
-        print_json(outcome, solver, args.steps, show_steps ? &steps : nullptr, out);
+        print_json(outcome, record, args.steps, show_steps ? &steps : nullptr, out);
     } else {
-        print_human(outcome, solver.record, show_steps ? &steps : nullptr, out);
+        print_human(outcome, record, show_steps ? &steps : nullptr, session.platform, out);
     }
     return exit_ok;
 }

@@ -3,6 +3,7 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "headless/in_memory_platform.hpp"
 
@@ -12,8 +13,8 @@ int run_translate(const Arguments& args, std::ostream& out, std::ostream& /*err*
     if (args.values.size() != 2) throw UsageError("translate: give LANG and TEXT");
     check_language(args.values[0]);
     headless::InMemoryPlatform platform;
-    platform.prefs["lingua"] = args.values[0];
-    const std::string text = Traduttore::Traduttore_script::Traduzione(args.values[1]);
+    platform.prefs[localisation::Preferences::language_key] = args.values[0];
+    const std::string text = Traduttore::Traduttore_script::Traduzione(args.values[1], platform);
     if (args.json) {
         out << json_object({{"result", json_string(text)}}) << "\n";
     } else {

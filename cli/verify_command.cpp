@@ -7,7 +7,8 @@
 #include "cli/cli_app.hpp"
 #include "cli/json.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/solving/verifica_proporzioni.hpp"
+#include "core/session/session.hpp"
+#include "core/solving/verdict.hpp"
 
 namespace Orvanti::cli {
 
@@ -28,7 +29,7 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.json) {
         out << json_object({{"Risultato", json_string(text)},
                             {"verdict", json_string(solving::verdict_name(
-                                            solving::Verifica_proporzioni::verdict))}})
+                                            session.platform.session().verifier.verdict))}})
             << "\n";
     } else {
         out << text << "\n";

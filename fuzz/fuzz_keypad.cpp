@@ -8,15 +8,13 @@
 #include <string>
 
 #include "core/entry/inserimento.hpp"
-#include "core/entry/pulsanti_valori.hpp"
-#include "core/process_records.hpp"
+#include "core/session/session.hpp"
 #include "headless/in_memory_platform.hpp"
 #include "tests/support/keypad_shape.hpp"
 
 namespace {
 
 using Orvanti::entry::Inserimento;
-using Orvanti::entry::KeypadState;
 
 const std::array<std::string, 17> keys = {"0", "1", "2", "3", "4",   "5", "6",     "7",   "8",
                                           "9", ".", "√", "/", "+/-", "→", "clear", "back"};
@@ -32,16 +30,18 @@ const std::array<std::string, 17> keys = {"0", "1", "2", "3", "4",   "5", "6",  
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Orvanti::headless::InMemoryPlatform platform;  // LoadScreen of the back key lands here
-    Orvanti::reset_process_records();
+    platform.new_session();                               // the records as a new app has them
+    Orvanti::entry::EntryRecord& entry = platform.session().entry;
     Orvanti::headless::MemoryLabel display("");
     Inserimento keypad;
+    platform.session().attach(keypad);
     keypad.Valore_schermo = &display;
-    Orvanti::entry::Pulsanti_Valori::Tipo_valore = "Est_sx";
+    platform.session().selection.Tipo_valore = "Est_sx";
 
     for (std::size_t i = 0; i < size; ++i) {
         const std::string& key = keys[data[i] % keys.size()];
         const std::string before = display.text();
-        Inserimento::Esterno_sx_str = "\x01";  // marks "nothing stored"
+        entry.Esterno_sx_str = "\x01";  // marks "nothing stored"
         if (key == "clear") {
             keypad.Cancella_Inserimento();
         } else if (key == "back") {
@@ -52,14 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string after = display.text();
         if (!Orvanti::testing::keypad_shape_fault(after).empty())
             fail(Orvanti::testing::keypad_shape_fault(after).c_str(), before, key, after);
-        if (Orvanti::testing::keypad_part_has_point(after) != KeypadState::decimale())
+        if (Orvanti::testing::keypad_part_has_point(after) != entry.decimale)
             fail("decimale disagrees with the display", before, key, after);
-        const bool stored = Inserimento::Esterno_sx_str != "\x01";
+        const bool stored = entry.Esterno_sx_str != "\x01";
         if (key == "→") {
             if (stored != Orvanti::testing::keypad_value_complete(before))
                 fail("enter accepted an incomplete value or refused a complete one", before, key,
                      after);
-            if (stored && (Inserimento::Esterno_sx_str != before || !after.empty()))
+            if (stored && (entry.Esterno_sx_str != before || !after.empty()))
                 fail("enter stored another text or kept the display", before, key, after);
         } else if (stored) {
             fail("a key other than enter wrote the entry slot", before, key, after);

@@ -9,10 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/process_records.hpp"
-#include "core/solving/risolvi_proporzioni.hpp"
+#include "core/session/session.hpp"
 #include "core/text/utf8.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "headless/in_memory_platform.hpp"
@@ -21,7 +19,6 @@
 namespace {
 
 namespace names = Orvanti::navigation::screen_names;
-using Orvanti::entry::Inserimento;
 
 struct Board {
     std::string_view screen;
@@ -77,11 +74,11 @@ void check_keypad_input_outcome(Orvanti::headless::InMemoryPlatform& platform, c
 
 void check_a_valid_solve(Orvanti::headless::InMemoryPlatform& platform) {
     platform.start(names::Risolutore_proporzioni_classiche);
-    Inserimento::set_entry_slots("x", "9", "12", "30");
+    platform.session().entry.set_entry_slots("x", "9", "12", "30");
     platform.run("risolvi", "Risolvi_proporzione");
-    using R = Orvanti::solving::Risolvi_proporzioni;
-    if (R::x1_numeratore != "           18" || R::x1_centrale != "x   =   ───" ||
-        R::x1_denominatore != "           5" || R::Risultato_x1_decimale != "x   =   3.6") {
+    const Orvanti::solving::SolveRecord& r = platform.session().classic;
+    if (r.x1_numeratore != "           18" || r.x1_centrale != "x   =   ───" ||
+        r.x1_denominatore != "           5" || r.Risultato_x1_decimale != "x   =   3.6") {
         std::fprintf(stderr, "a valid solve went wrong after the input\n");
         std::abort();
     }
@@ -91,9 +88,9 @@ void check_a_valid_solve(Orvanti::headless::InMemoryPlatform& platform) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    // A fresh platform and fresh records per input, so that nothing one
-    // input leaves (log lines, recorded ad requests) adds up across a run.
-    Orvanti::reset_process_records();
+    // A fresh platform, and with it a fresh session, per input, so that
+    // nothing one input leaves (log lines, recorded ad requests) adds up
+    // across a run.
     Orvanti::headless::InMemoryPlatform platform;
     platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
 
@@ -103,11 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A slow call is tried again, so each try starts from the board again.
     Orvanti::fuzz::within_time_limit("solve", [&] {
         platform.start(board.screen);
-        Inserimento::set_entry_slots(slots[0], slots[1], slots[2], slots[3]);
+        platform.session().entry.set_entry_slots(slots[0], slots[1], slots[2], slots[3]);
         platform.run(board.component, board.operation);
     });
     if (keypad_input(board, slots)) check_keypad_input_outcome(platform, board);
     check_a_valid_solve(platform);
-    Orvanti::reset_process_records();
     return 0;
 }

@@ -30,16 +30,14 @@ bool MemoryScreen::control_visible(const screens::ControlDecl& control) const {
     return groups_visible(control.parent);
 }
 
+// The store is handed to the base before it is built; the base only keeps it.
 InMemoryPlatform::InMemoryPlatform(const platform::Registry& registry,
                                    screens::LayoutSource layouts)
-    : navigator_(*this, registry, std::move(layouts)) {
-    platform::set_platform(this);
-}
+    : HostBase(store_, registry, std::move(layouts)) {}
 
 InMemoryPlatform::~InMemoryPlatform() {
-    // Components are destroyed while this platform is still installed.
-    navigator_.close_all();
-    platform::set_platform(nullptr);
+    // Components are destroyed while this host's parts and log still exist.
+    end_session();
 }
 
 std::unique_ptr<screens::HostedScreen> InMemoryPlatform::build(const screens::ScreenLayout& layout,
@@ -48,42 +46,29 @@ std::unique_ptr<screens::HostedScreen> InMemoryPlatform::build(const screens::Sc
 }
 
 void InMemoryPlatform::start(std::string_view screen) {
-    if (navigator_.layout_named(screen) == nullptr)
+    if (navigator().layout_named(screen) == nullptr)
         throw std::logic_error("no screen named " + std::string(screen));
-    load_screen(screen);
-    navigator_.settle();
-}
-
-void InMemoryPlatform::mount_developer_panel() {
-    navigator_.mount_overlay();
-}
-
-platform::Outcome InMemoryPlatform::tap(std::string_view control) {
-    return navigator_.tap(control);
-}
-
-platform::Outcome InMemoryPlatform::tap_panel(std::string_view control) {
-    return navigator_.tap_overlay(control);
+    open_first(screen);
 }
 
 platform::Outcome InMemoryPlatform::run(std::string_view component_id, std::string_view operation) {
-    return navigator_.run(component_id, operation);
+    return navigator().run(component_id, operation);
 }
 
 void InMemoryPlatform::advance_frame() {
     ++frame;
-    frames_.run_frame([this] { navigator_.settle(); });
+    run_frame();
 }
 
 int InMemoryPlatform::advance_frames_until_idle(int limit) {
     int passed = 0;
-    for (; passed < limit && !frames_.idle(); ++passed) advance_frame();
+    for (; passed < limit && !frames().idle(); ++passed) advance_frame();
     return passed;
 }
 
 void InMemoryPlatform::capture_screen(const std::filesystem::path& png) {
     Capture c{png, active_screen_name(), {}};
-    if (navigator_.screen() != nullptr) c.labels = screen().label_texts();
+    if (navigator().screen() != nullptr) c.labels = screen().label_texts();
     captures.push_back(std::move(c));
 }
 
@@ -94,8 +79,7 @@ void InMemoryPlatform::create_folder(const std::filesystem::path& folder) {
 
 void InMemoryPlatform::send_report(const std::string& description,
                                    std::function<void(bool sent)> done) {
-    const std::string before = loads.size() >= 2 ? loads[loads.size() - 2] : std::string();
-    reports.emplace_back(description, before);
+    reports.emplace_back(description, screen_before_report_);
     if (answer_reports_later) {
         report_answers.push_back(std::move(done));
     } else {
@@ -104,8 +88,8 @@ void InMemoryPlatform::send_report(const std::string& description,
 }
 
 MemoryScreen& InMemoryPlatform::screen() {
-    if (navigator_.screen() == nullptr) throw std::logic_error("no screen is shown");
-    return static_cast<MemoryScreen&>(*navigator_.screen());
+    if (navigator().screen() == nullptr) throw std::logic_error("no screen is shown");
+    return static_cast<MemoryScreen&>(*navigator().screen());
 }
 
 std::string InMemoryPlatform::label_text(std::string_view name) {
@@ -116,15 +100,7 @@ std::string InMemoryPlatform::label_text(std::string_view name) {
 
 void InMemoryPlatform::load_screen(std::string_view name) {
     calls.push_back("LoadScreen " + std::string(name));
-    navigator_.request(name);
-}
-
-std::string InMemoryPlatform::active_screen_name() const {
-    return navigator_.active_name();
-}
-
-platform::Element* InMemoryPlatform::find_element(std::string_view name) {
-    return navigator_.find_element(name);
+    HostBase::load_screen(name);
 }
 
 std::optional<std::string> InMemoryPlatform::Store::read(const std::string& key) const {
@@ -139,23 +115,15 @@ bool InMemoryPlatform::Store::write(const std::map<std::string, std::string>& va
     return true;
 }
 
-std::string InMemoryPlatform::pref_get(const std::string& key) const {
-    return overlay_.get(key);
-}
-
 void InMemoryPlatform::pref_set(const std::string& key, const std::string& value) {
     calls.push_back("PrefSet " + key);
-    overlay_.set(key, value);
-}
-
-bool InMemoryPlatform::pref_has(const std::string& key) const {
-    return overlay_.has(key);
+    HostBase::pref_set(key, value);
 }
 
 void InMemoryPlatform::pref_save() {
     ++saves;
     calls.emplace_back("PrefSave");
-    if (!overlay_.save()) log_warning("the settings could not be saved");
+    HostBase::pref_save();
 }
 
 std::chrono::nanoseconds InMemoryPlatform::now() const {

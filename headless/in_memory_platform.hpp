@@ -1,9 +1,10 @@
 #pragma once
-// The platform without a display: screens as plain objects built from the
-// same layouts and registry as the phone app, preferences in a map behind
-// the same overlay as the phone app's store, a recorded log, and device language, clock, opened
-// URLs, ads, captures and frames under the test's control. Used by the tests and by the command
-// line front end.
+// The host without a display: screens as plain objects built from the same
+// layouts and registry as the phone app, preferences in a map behind the
+// session's overlay as on the phone, a recorded log, and device language,
+// clock, opened URLs, ads, captures and frames under the test's control.
+// Used by the tests and by the command line front end. Two of them side by
+// side are two apps: each runs its own session.
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -14,9 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/platform/platform.hpp"
 #include "core/platform/preference_overlay.hpp"
-#include "core/screens/navigator.hpp"
+#include "core/session/host_base.hpp"
 #include "headless/memory_ad_sdk.hpp"
 
 namespace Orvanti::headless {
@@ -79,10 +79,9 @@ struct LogLine {
     friend bool operator==(const LogLine&, const LogLine&) = default;
 };
 
-class InMemoryPlatform : public platform::Platform, private screens::ScreenFactory {
+class InMemoryPlatform : public session::HostBase {
   public:
-    // Installs itself as the process-wide platform; the destructor uninstalls
-    // it. The system's components and screens, unless a test brings its own.
+    // The system's components and screens, unless a test brings its own.
     explicit InMemoryPlatform(const platform::Registry& registry = component_catalog(),
                               screens::LayoutSource layouts = screens::find_layout);
     ~InMemoryPlatform() override;
@@ -92,13 +91,13 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     // Opens the first screen, as the app does at start.
     void start(std::string_view screen = "Menu_Principale");
     // Mounts the developer panel, which outlives every screen load.
-    void mount_developer_panel();
+    void mount_developer_panel() { mount_overlay(); }
 
-    // Taps a control of the shown screen (or of the panel) by name: runs its
-    // operations inside the handler boundary, then performs the requested load.
-    // Fails when there is no such visible control or a handler failed.
-    platform::Outcome tap(std::string_view control);
-    platform::Outcome tap_panel(std::string_view control);
+    // Taps a control of the panel by name, as tap() does one of the shown
+    // screen: runs its operations inside the handler boundary, then performs
+    // the requested load. Fails when there is no such visible control or a
+    // handler failed.
+    platform::Outcome tap_panel(std::string_view control) { return tap_overlay(control); }
     // Runs an operation of a component of the shown screen by component id.
     platform::Outcome run(std::string_view component_id, std::string_view operation);
 
@@ -109,22 +108,18 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     int advance_frames_until_idle(int limit = 10'000);
 
     MemoryScreen& screen();
-    MemoryScreen* panel() { return static_cast<MemoryScreen*>(navigator_.overlay()); }
-    screens::Navigator& navigator() { return navigator_; }
+    MemoryScreen* panel() { return static_cast<MemoryScreen*>(navigator().overlay()); }
     std::string label_text(std::string_view name);
     template <class T>
     T* component(std::string_view id) {
-        screens::ScreenInstance* instance = navigator_.instance();
+        screens::ScreenInstance* instance = navigator().instance();
         return instance == nullptr ? nullptr : dynamic_cast<T*>(instance->component(id));
     }
 
-    // platform::Platform
+    // platform::Platform: what the host base leaves to a host, and the calls
+    // a test watches.
     void load_screen(std::string_view name) override;
-    std::string active_screen_name() const override;
-    platform::Element* find_element(std::string_view name) override;
-    std::string pref_get(const std::string& key) const override;
     void pref_set(const std::string& key, const std::string& value) override;
-    bool pref_has(const std::string& key) const override;
     void pref_save() override;
     platform::DeviceLanguage system_language() const override { return device_language; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
@@ -139,7 +134,6 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     platform::AdSdk& ads() override { return ad_sdk; }
     void capture_screen(const std::filesystem::path& png) override;
     void create_folder(const std::filesystem::path& folder) override;
-    platform::FrameScheduler& frames() override { return frames_; }
     void send_report(const std::string& description, std::function<void(bool sent)> done) override;
 
     // Under the test's control.
@@ -164,9 +158,9 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     std::set<std::filesystem::path> folders;             // folders that exist
     std::vector<std::filesystem::path> folder_requests;  // every create_folder, in order
     int frame = 0;                                       // frames passed
-    // Reports handed over (description, and the screen shown before), and
-    // whether the stand-in service takes them. It answers at once, or, with
-    // `answer_reports_later`, when the test runs `report_answers`.
+    // Reports handed over (description, and the screen the report screen
+    // replaced), and whether the stand-in service takes them. It answers at
+    // once, or, with `answer_reports_later`, when the test runs `report_answers`.
     std::vector<std::pair<std::string, std::string>> reports;
     bool report_service_accepts = true;
     bool answer_reports_later = false;
@@ -187,11 +181,12 @@ class InMemoryPlatform : public platform::Platform, private screens::ScreenFacto
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
     void opened(const screens::ScreenLayout& layout) override { loads.push_back(layout.name); }
+    // session::HostBase
+    void preferences_not_saved() override { log_warning("the settings could not be saved"); }
+    void keep_screen_before_report() override { screen_before_report_ = active_screen_name(); }
 
     Store store_{*this};
-    platform::PreferenceOverlay overlay_{store_};
-    platform::FrameScheduler frames_;
-    screens::Navigator navigator_;
+    std::string screen_before_report_;
 };
 
 }  // namespace Orvanti::headless

@@ -54,7 +54,7 @@ class MemoryAdSdk : public platform::AdSdk {
     std::unique_ptr<platform::InterstitialAd> create_interstitial(
         const std::string& unit_id) override;
 
-    // Shared with the ads handed out, which the process-wide ad record may
+    // Shared with the ads handed out, which a session's ad record may
     // keep after this SDK is gone.
     struct State {
         std::vector<AdCall> calls;

@@ -2,8 +2,9 @@
 # The layers are a check, not a hope: the core includes no Qt header and
 # none of the hosts, and the headless host includes neither Qt nor the app.
 # Inside the core the lowest floors hold too: number text and UTF-8 under
-# everything, presentation above them, the term arithmetic above that, and the
-# platform's interfaces under every component.
+# everything, presentation above them, the term arithmetic above that, the
+# platform's interfaces under every component, and the session (with the
+# records it holds) beside the components, never including one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -50,4 +51,37 @@ floor presentation 'portability numbers text' "core/presentation/ includes more 
 floor arithmetic 'portability numbers text presentation' \
     "core/arithmetic/ includes more than numbers/, text/ and presentation/"
 floor platform 'portability text' "core/platform/ includes a component"
+
+# The session owns the records the components keep and runs their screens;
+# the components reach it, so it never reaches them: nothing core/session/
+# includes, nor any record it holds (a *_record.hpp), leads to a header that
+# declares a component, however many includes away.
+components="$(grep -rlE --include='*.hpp' 'public (platform::Component|ProportionSolver<)' core || true)"
+reaches_component() {
+    local start="$1" file next
+    local -A seen=()
+    local queue=("$start")
+    while [ "${#queue[@]}" -gt 0 ]; do
+        file="${queue[0]}"
+        queue=("${queue[@]:1}")
+        [ -n "${seen[$file]:-}" ] && continue
+        seen[$file]=1
+        if [ "$file" != "$start" ] && grep -qxF "$file" <<<"$components"; then
+            echo "$start leads to the component header $file"
+            return 0
+        fi
+        for next in $(sed -nE 's/^\s*#\s*include\s*"(core\/[^"]+)".*/\1/p' "$file"); do
+            [ -f "$next" ] && queue+=("$next")
+        done
+    done
+    return 1
+}
+for file in core/session/*.hpp core/session/*.cpp core/*/*_record.hpp; do
+    [ -f "$file" ] || continue
+    if found="$(reaches_component "$file")"; then
+        echo "layering: the session or a record includes a component"
+        echo "$found"
+        status=1
+    fi
+done
 exit $status

@@ -12,6 +12,16 @@ bash scripts/install-deps.sh
 echo "== layering check"
 bash scripts/check-layers.sh
 
+echo "== file names"
+# Plain ASCII only: ctags, cscope and some archivers refuse other names.
+odd="$(find . \( -path ./build -o -path ./.git -o -path ./web/node_modules \) -prune -o -print |
+    LC_ALL=C grep '[^ -~]' || true)"
+if [ -n "$odd" ]; then
+    echo "file names that are not plain ASCII:"
+    echo "$odd"
+    exit 1
+fi
+
 echo "== format check"
 dirs=()
 for d in core cli headless tests bench fuzz app web/host; do [ -d "$d" ] && dirs+=("$d"); done

@@ -1,19 +1,16 @@
 #include "core/ads/annunci.hpp"
 
+#include <memory>
 #include <stdexcept>
 
 #include "build_settings.hpp"
 #include "core/localisation/preferences.hpp"
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
+#include "core/session/session.hpp"
 
 namespace Orvanti::ads {
 
 namespace {
-
-bool personalised() {
-    return localisation::Preferences::personalised_ads();
-}
 
 platform::AdRequest plain_request() {
     return {};
@@ -26,25 +23,30 @@ platform::AdRequest non_personalised_request() {
 
 }  // namespace
 
+bool Annunci::personalised() const {
+    return localisation::Preferences::personalised_ads(platform());
+}
+
 // Requests do not wait for the initialisation to complete; the SDK queues them.
 void Annunci::Apertura() {
-    if (!Inizializza_è_stato_chiamato) {
+    AdState& state = session().ads;
+    if (!state.Inizializza_è_stato_chiamato) {
         Ads().initialize([] {});
-        Inizializza_è_stato_chiamato = true;
+        state.Inizializza_è_stato_chiamato = true;
     }
-    if (!Banner_è_stato_chiamato) {
+    if (!state.Banner_è_stato_chiamato) {
         RequestBanner();
-        Banner_è_stato_chiamato = true;
+        state.Banner_è_stato_chiamato = true;
     }
-    if (!Interstitial_è_stato_chiamato) {
+    if (!state.Interstitial_è_stato_chiamato) {
         RequestInterstitial();
-        Interstitial_è_stato_chiamato = true;
+        state.Interstitial_è_stato_chiamato = true;
     }
 }
 
 void Annunci::RequestBanner() {
-    banner = Ads().create_banner(build_settings::banner_unit_id, platform::AdSize::FullWidth,
-                                 platform::AdPosition::Bottom);
+    session().ads.banner = Ads().create_banner(
+        build_settings::banner_unit_id, platform::AdSize::FullWidth, platform::AdPosition::Bottom);
     if (personalised()) {
         Banner_personalizzato();
     } else {
@@ -53,15 +55,15 @@ void Annunci::RequestBanner() {
 }
 
 void Annunci::Banner_personalizzato() {
-    banner->load_ad(plain_request());
+    session().ads.banner->load_ad(plain_request());
 }
 
 void Annunci::Banner_non_personalizzato() {
-    banner->load_ad(non_personalised_request());
+    session().ads.banner->load_ad(non_personalised_request());
 }
 
 void Annunci::RequestInterstitial() {
-    interstitial = Ads().create_interstitial(build_settings::interstitial_unit_id);
+    session().ads.interstitial = Ads().create_interstitial(build_settings::interstitial_unit_id);
     if (personalised()) {
         Interstitial_personalizzato();
     } else {
@@ -70,18 +72,19 @@ void Annunci::RequestInterstitial() {
 }
 
 void Annunci::Interstitial_personalizzato() {
-    interstitial->load_ad(plain_request());
+    session().ads.interstitial->load_ad(plain_request());
 }
 
 void Annunci::Interstitial_non_personalizzato() {
-    interstitial->load_ad(non_personalised_request());
+    session().ads.interstitial->load_ad(non_personalised_request());
 }
 
 // The one failure the app catches: an ad that cannot be shown must never
 // disturb the screen it was asked for on.
 void Annunci::Mostra_Interstitial() {
+    const std::unique_ptr<platform::InterstitialAd>& interstitial = session().ads.interstitial;
     try {
-        if (!interstitial) throw std::logic_error("no interstitial in this process");
+        if (!interstitial) throw std::logic_error("no interstitial in this app");
         if (interstitial->is_loaded()) {
             interstitial->show();
             interstitial->destroy();
@@ -89,18 +92,6 @@ void Annunci::Mostra_Interstitial() {
     } catch (...) {
         LogError("Errore caricamento interstitial");
     }
-}
-
-void Annunci::reset_record() {
-    Inizializza_è_stato_chiamato = false;
-    Banner_è_stato_chiamato = false;
-    Interstitial_è_stato_chiamato = false;
-    release_handles();
-}
-
-void Annunci::release_handles() {
-    banner.reset();
-    interstitial.reset();
 }
 
 void Annunci::registra(platform::Registry& registry) {

@@ -115,13 +115,6 @@ void Operazioni_matematiche::Sistema_valori(const std::string& Primo, const std:
     Radice_interna2 = std::move(second.root);
 }
 
-// The decomposition's fields as Sistema_bool leaves them, and the reduction's.
-void Operazioni_matematiche::reset_record() {
-    Sistema_bool();
-    Vettore = {0.0, 0.0};
-    mcm = 0.0;
-}
-
 double Operazioni_matematiche::Creo_decimale_da_stringa(const std::string& Valore) {
     Sistema_valori(Valore, "");
     const double quotient = ParseNumber(Numeratore1) / ParseNumber(Denominatore1);

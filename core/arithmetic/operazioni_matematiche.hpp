@@ -1,7 +1,8 @@
 #pragma once
 // Exact arithmetic on term strings: decomposition, reduction to lowest terms,
 // the four operations, powers and roots. Static operations over one
-// process-wide scratch record; not reentrant (single UI thread).
+// process-wide scratch record, which every operation overwrites before it
+// reads it; not reentrant (single UI thread).
 #include <array>
 #include <string>
 
@@ -40,8 +41,6 @@ class Operazioni_matematiche {
     static inline std::string Radice_interna2;
     static inline std::array<double, 2> Vettore{0.0, 0.0};
     static inline double mcm = 0.0;
-    // Puts the scratch record back to its initial values.
-    static void reset_record();
 
   private:
     // Tests reach the private steps through this one door.

@@ -2,10 +2,9 @@
 
 #include <string_view>
 
-#include "core/entry/pulsanti_valori.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
+#include "core/session/session.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::entry {
@@ -51,31 +50,23 @@ bool ends_with_slash(const std::string& d) {
     return !d.empty() && d.back() == '/';
 }
 
-std::string* entry_slot(const std::string& code) {
-    if (code == "Est_sx") return &Inserimento::Esterno_sx_str;
-    if (code == "Est_dx") return &Inserimento::Esterno_dx_str;
-    if (code == "Int_sx") return &Inserimento::Interno_sx_str;
-    if (code == "Int_dx") return &Inserimento::Interno_dx_str;
+std::string* entry_slot(EntryRecord& entry, const std::string& code) {
+    if (code == "Est_sx") return &entry.Esterno_sx_str;
+    if (code == "Est_dx") return &entry.Esterno_dx_str;
+    if (code == "Int_sx") return &entry.Interno_sx_str;
+    if (code == "Int_dx") return &entry.Interno_dx_str;
     return nullptr;
 }
 
-void load_return_screen() {
-    const std::string& back = Pulsanti_Valori::Scena_attuale;
+}  // namespace
+
+void Inserimento::load_return_screen() {
+    const std::string& back = session().selection.Scena_attuale;
     if (back.empty()) {
         LoadScreen(navigation::screen_names::Menu_Principale);
     } else {
         LoadScreen(back);
     }
-}
-
-}  // namespace
-
-void Inserimento::set_entry_slots(std::string_view a, std::string_view b, std::string_view c,
-                                  std::string_view d) {
-    Esterno_sx_str = a;
-    Interno_sx_str = b;
-    Interno_dx_str = c;
-    Esterno_dx_str = d;
 }
 
 void Inserimento::onTapped() {
@@ -98,6 +89,7 @@ void Inserimento::ButtonTapped(const std::string& caption) {
 }
 
 void Inserimento::character_key(const std::string& caption) {
+    bool& decimale = session().entry.decimale;
     std::string d = Valore_schermo->text();
     if (text::code_point_count(d) > length_limit) return;
     const bool point = caption == ".";
@@ -125,7 +117,7 @@ void Inserimento::root_key() {
 void Inserimento::fraction_key() {
     const std::string d = Valore_schermo->text();
     if (no_digits_yet(d) || d == "0" || d == "-0" || has_fraction(d)) return;
-    decimale = false;
+    session().entry.decimale = false;
     set_display(d + "/");
 }
 
@@ -137,13 +129,13 @@ void Inserimento::sign_key() {
 void Inserimento::enter_key() {
     const std::string d = Valore_schermo->text();
     if (no_digits_yet(d) || ends_with_slash(d) || zero_denominator(d)) return;
-    if (std::string* slot = entry_slot(Pulsanti_Valori::Tipo_valore)) *slot = d;
+    if (std::string* slot = entry_slot(session().entry, session().selection.Tipo_valore)) *slot = d;
     Cancella_Inserimento();
     load_return_screen();
 }
 
 void Inserimento::Cancella_Inserimento() {
-    decimale = false;
+    session().entry.decimale = false;
     if (platform::present(Valore_schermo)) set_display("");
 }
 

@@ -1,16 +1,16 @@
 #include "core/entry/pulsanti_valori.hpp"
 
 #include "core/navigation/screen_names.hpp"
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
+#include "core/session/session.hpp"
 
 namespace Orvanti::entry {
 
 void Pulsanti_Valori::open_keypad(const platform::Label* slot, const char* code) {
     // The unknown is placed by the x controls, never typed.
     if (platform::present(slot) && slot->text() == "x") return;
-    Tipo_valore = code;
-    Scena_attuale = ActiveScreenName();
+    session().selection.Tipo_valore = code;
+    session().selection.Scena_attuale = ActiveScreenName();
     LoadScreen(navigation::screen_names::Inserimento);
 }
 

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
+#include "core/session/session.hpp"
 
 namespace Orvanti::entry {
 
@@ -27,18 +26,19 @@ platform::Label* Valori::label_of(Position p) const {
     return nullptr;
 }
 
-std::string& Valori::slot_of(Position p) {
+std::string& Valori::slot_of(Position p) const {
+    EntryRecord& entry = session().entry;
     switch (p) {
         case a:
-            return Inserimento::Esterno_sx_str;
+            return entry.Esterno_sx_str;
         case d:
-            return Inserimento::Esterno_dx_str;
+            return entry.Esterno_dx_str;
         case b:
-            return Inserimento::Interno_sx_str;
+            return entry.Interno_sx_str;
         case c:
             break;
     }
-    return Inserimento::Interno_dx_str;
+    return entry.Interno_dx_str;
 }
 
 bool Valori::shows_x(Position p) const {
@@ -54,10 +54,11 @@ void Valori::write(Position p, const std::string& text) {
 void Valori::Apertura() {
     const std::string screen = ActiveScreenName();
     // A continued proportion keeps its x pair inside unless the user moved it out.
+    EntryRecord& entry = session().entry;
     if (screen == navigation::screen_names::Risolutore_proporzioni_continue &&
-        Inserimento::Esterno_sx_str != x && Inserimento::Esterno_dx_str != x) {
-        Inserimento::Interno_sx_str = x;
-        Inserimento::Interno_dx_str = x;
+        entry.Esterno_sx_str != x && entry.Esterno_dx_str != x) {
+        entry.Interno_sx_str = x;
+        entry.Interno_dx_str = x;
     }
     // The checker judges given values only. An x left over from a solver's
     // board could not be opened here (a slot showing "x" ignores its tap), and

@@ -39,7 +39,7 @@ class Valori : public platform::Component {
     // Esterno_dx, Interno_sx, Interno_dx are. Only names: no value is used.
     enum Position { a, d, b, c };
     platform::Label* label_of(Position p) const;
-    static std::string& slot_of(Position p);
+    std::string& slot_of(Position p) const;
     bool shows_x(Position p) const;
     // Writes the slot label and its entry slot in one step, so they never disagree.
     void write(Position p, const std::string& text);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/localisation/traduttore_script.hpp"
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
 
 namespace Orvanti::feedback {
@@ -28,7 +27,7 @@ void ReportForm::Invia() {
     const std::string description = platform::text_of(Descrizione);
     if (sending_ || blank(description)) return;
     sending_ = true;
-    platform::set_text(Stato, Traduttore_script::Traduzione(sending_text));
+    platform::set_text(Stato, Traduttore_script::Traduzione(sending_text, platform()));
     const std::weak_ptr<ReportForm*> form = alive_;
     SendReport(description, [form](bool sent) {
         const auto alive = form.lock();
@@ -39,7 +38,8 @@ void ReportForm::Invia() {
             platform::set_text(self.Descrizione, "");
             platform::set_text(self.Stato, sent_text);
         } else {
-            platform::set_text(self.Stato, Traduttore_script::Traduzione(failed_text));
+            platform::set_text(self.Stato,
+                               Traduttore_script::Traduzione(failed_text, self.platform()));
         }
     });
 }

@@ -16,8 +16,8 @@ namespace {
 
 namespace names = navigation::screen_names;
 
-void translate(platform::Label* label, const char* key) {
-    platform::set_text(label, Traduttore::Traduttore_script::Traduzione(key));
+void translate(platform::Label* label, const char* key, const platform::Platform& preferences) {
+    platform::set_text(label, Traduttore::Traduttore_script::Traduzione(key, preferences));
 }
 
 }  // namespace
@@ -34,11 +34,12 @@ void Lingua_e_consenso::Apertura() {
 // One redirection per opening: the consent is asked only on an opening that
 // finds a language already stored.
 void Lingua_e_consenso::Primo_avvio() {
-    if (Preferences::language() != nullptr) {
-        if (!Preferences::consent_valid()) LoadScreen(names::Consenso_annunci_personalizzati);
+    if (Preferences::language(platform()) != nullptr) {
+        if (!Preferences::consent_valid(platform()))
+            LoadScreen(names::Consenso_annunci_personalizzati);
         return;
     }
-    Preferences::set_language(language_for_device(SystemLanguage()));
+    Preferences::set_language(platform(), language_for_device(SystemLanguage()));
     PrefSave();
     LoadScreen(names::Seleziona_lingua);
 }
@@ -63,7 +64,7 @@ void Lingua_e_consenso::Italiano() {
 }
 
 void Lingua_e_consenso::Scegli_consenso(bool given) {
-    Preferences::set_consent(given);
+    Preferences::set_consent(platform(), given);
     PrefSave();
     LoadScreen(names::Menu_Principale);
 }
@@ -72,15 +73,15 @@ void Lingua_e_consenso::Scegli_consenso(bool given) {
 void Lingua_e_consenso::Scegli_lingua(std::string_view lingua) {
     const Language* language = find_language(lingua);
     if (language == nullptr) throw std::logic_error("no language " + std::string(lingua));
-    Preferences::set_language(*language);
+    Preferences::set_language(platform(), *language);
     PrefSave();
     Traduzione_testi();
 }
 
 void Lingua_e_consenso::Traduzione_testi() {
-    translate(Titolo, "Lingua / Language");
-    translate(Seleziona_la_lingua, "Lingua selezionata: Italiano");
-    translate(Fatto, "Fatto");
+    translate(Titolo, "Lingua / Language", platform());
+    translate(Seleziona_la_lingua, "Lingua selezionata: Italiano", platform());
+    translate(Fatto, "Fatto", platform());
 }
 
 void Lingua_e_consenso::registra(platform::Registry& registry) {

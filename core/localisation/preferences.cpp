@@ -6,26 +6,27 @@
 
 namespace Orvanti::localisation {
 
-const Language* Preferences::language() {
-    return PrefHas(language_key) ? find_language(PrefGet(language_key)) : nullptr;
+const Language* Preferences::language(const platform::Platform& platform) {
+    return platform.pref_has(language_key) ? find_language(platform.pref_get(language_key))
+                                           : nullptr;
 }
 
-bool Preferences::consent_valid() {
-    if (!PrefHas(consent_key)) return false;
-    const std::string consenso = PrefGet(consent_key);
+bool Preferences::consent_valid(const platform::Platform& platform) {
+    if (!platform.pref_has(consent_key)) return false;
+    const std::string consenso = platform.pref_get(consent_key);
     return consenso == consent_given || consenso == consent_refused;
 }
 
-bool Preferences::personalised_ads() {
-    return PrefGet(consent_key) == consent_given;
+bool Preferences::personalised_ads(const platform::Platform& platform) {
+    return platform.pref_get(consent_key) == consent_given;
 }
 
-void Preferences::set_language(const Language& language) {
-    PrefSet(language_key, std::string(language.stored));
+void Preferences::set_language(platform::Platform& platform, const Language& language) {
+    platform.pref_set(language_key, std::string(language.stored));
 }
 
-void Preferences::set_consent(bool given) {
-    PrefSet(consent_key, given ? consent_given : consent_refused);
+void Preferences::set_consent(platform::Platform& platform, bool given) {
+    platform.pref_set(consent_key, given ? consent_given : consent_refused);
 }
 
 }  // namespace Orvanti::localisation

@@ -7,7 +7,7 @@ namespace Orvanti::Traduttore {
 
 void Traduttore_text::Apertura() {
     if (Label == nullptr) return;
-    Label->set_text(Traduttore_script::Traduzione(Label->text()));
+    Label->set_text(Traduttore_script::Traduzione(Label->text(), platform()));
 }
 
 void Traduttore_text::registra(platform::Registry& registry) {

@@ -21,10 +21,13 @@ std::string site_page(const char* path) {
 // Anything but an explicit consent, absence included, reads as refused.
 void Impostazioni::Apertura() {
     if (!platform::present(Annunci_personalizzati)) return;
-    const bool consented = localisation::Preferences::personalised_ads();
+    const bool consented = localisation::Preferences::personalised_ads(platform());
     Annunci_personalizzati->set_text(
-        Traduttore_script::Traduzione("Gestisci il consenso per gli annunci personalizzati") +
-        "\n" + Traduttore_script::Traduzione(consented ? "Stato: Acconsentito" : "Stato: Negato"));
+        Traduttore_script::Traduzione("Gestisci il consenso per gli annunci personalizzati",
+                                      platform()) +
+        "\n" +
+        Traduttore_script::Traduzione(consented ? "Stato: Acconsentito" : "Stato: Negato",
+                                      platform()));
 }
 
 void Impostazioni::Le_nostre_app() {

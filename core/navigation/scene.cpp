@@ -1,20 +1,18 @@
 #include "core/navigation/scene.hpp"
 
 #include "core/navigation/screen_names.hpp"
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
+#include "core/session/session.hpp"
 
 namespace Orvanti::navigation {
 
-namespace {
-void load_remembered(const std::string& remembered) {
+void Scene::load_remembered(const std::string& remembered) {
     if (!remembered.empty()) {
         LoadScreen(remembered);
     } else {
         LoadScreen(screen_names::Menu_Principale);
     }
 }
-}  // namespace
 
 // The main menu has no back control of its own in the table of operations;
 // the menus' back controls need one that leads home.
@@ -32,7 +30,7 @@ void Scene::Teoria() {
 }
 
 void Scene::Impostazioni() {
-    Scena_indietro_da_impostazioni = ActiveScreenName();
+    session().scene.Scena_indietro_da_impostazioni = ActiveScreenName();
     LoadScreen(screen_names::Impostazioni);
 }
 
@@ -49,7 +47,7 @@ void Scene::Teoria_proporzione_continua() {
     LoadScreen(screen_names::Teoria_proporzione_continua);
 }
 void Scene::Indietro_da_risultato() {
-    load_remembered(Scena_indietro_da_risultato);
+    load_remembered(session().scene.Scena_indietro_da_risultato);
 }
 void Scene::Risultato() {
     LoadScreen(screen_names::Risultato);
@@ -61,7 +59,7 @@ void Scene::Indietro_impostazioni_interno() {
     LoadScreen(screen_names::Impostazioni);
 }
 void Scene::Indietro_da_impostazioni() {
-    load_remembered(Scena_indietro_da_impostazioni);
+    load_remembered(session().scene.Scena_indietro_da_impostazioni);
 }
 void Scene::Consenso_annunci_personalizzati() {
     LoadScreen(screen_names::Consenso_annunci_personalizzati);

@@ -1,7 +1,7 @@
 #pragma once
 // Navigation component: the operations that the screens' navigation controls
-// run, and the navigation memory that lets a back control return to the
-// screen the user came from.
+// run, and the navigation memory (its session's, session().scene) that lets
+// a back control return to the screen the user came from.
 #include <string>
 
 #include "core/platform/component.hpp"
@@ -14,14 +14,6 @@ namespace Orvanti::navigation {
 
 class Scene : public platform::Component {
   public:
-    // Navigation memory, one per process; lost when the process ends.
-    static inline std::string Scena_indietro_da_impostazioni;
-    static inline std::string Scena_indietro_da_risultato;
-    static void reset_record() {
-        Scena_indietro_da_impostazioni.clear();
-        Scena_indietro_da_risultato.clear();
-    }
-
     void Menu_Principale();
     void Menu_risolutore();
     void Verificatore_proporzioni();
@@ -41,6 +33,9 @@ class Scene : public platform::Component {
     void Report();
 
     static void registra(platform::Registry& registry);
+
+  private:
+    void load_remembered(const std::string& remembered);
 };
 
 }  // namespace Orvanti::navigation

@@ -19,8 +19,8 @@ struct AdRequest {
 enum class AdSize { FullWidth };
 enum class AdPosition { Bottom };
 
-// Shown by the SDK on its own once a request has loaded. The process-wide
-// record may outlive the platform, so a destructor must not reach it.
+// Shown by the SDK on its own once a request has loaded. The session's ad
+// record may outlive the SDK, so a destructor must not reach it.
 class BannerView {
   public:
     virtual ~BannerView() = default;

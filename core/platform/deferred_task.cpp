@@ -22,7 +22,7 @@ void DeferredTask::promise_type::unhandled_exception() {
         return;
     }
     const std::exception_ptr failure = std::current_exception();
-    run_handler([failure] { std::rethrow_exception(failure); });
+    if (platform != nullptr) run_handler(*platform, [failure] { std::rethrow_exception(failure); });
 }
 
 DeferredTask::DeferredTask(DeferredTask&& other) noexcept
@@ -45,14 +45,15 @@ void DeferredTask::release() {
     handle_ = nullptr;
 }
 
-void DeferredTask::start() {
+void DeferredTask::start(Platform& platform) {
     if (!handle_ || handle_.promise().started) return;
     handle_.promise().started = true;
+    handle_.promise().platform = &platform;
     handle_.resume();
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<DeferredTask::promise_type> task) const {
-    task.promise().frame_wait = current_platform().frames().resume_at_next_frame(task);
+    task.promise().frame_wait = frames_->resume_at_next_frame(task);
 }
 
 }  // namespace Orvanti::platform

@@ -1,7 +1,7 @@
 #pragma once
 // A deferred task: work that runs in steps across frames on the UI thread.
 // It starts when started or awaited, and stops at `co_await next_frame()`
-// until the platform's next frame and at `co_await other` until that task
+// until the next frame of its scheduler and at `co_await other` until that task
 // has ended. Destroying a task destroys its frame, with the tasks it awaits
 // and its pending wait for a frame, so a task may die at any suspension.
 #include <exception>
@@ -12,6 +12,8 @@
 namespace Orvanti::platform {
 
 struct FrameWait;
+class FrameScheduler;
+class Platform;
 
 class DeferredTask {
   public:
@@ -19,6 +21,7 @@ class DeferredTask {
         std::coroutine_handle<> continuation;  // the task awaiting this one
         std::exception_ptr error;
         std::weak_ptr<FrameWait> frame_wait;
+        Platform* platform = nullptr;  // where a task nobody awaits reports its failure
         bool started = false;
         bool starting = false;  // an awaiting task is running it from its co_await
 
@@ -61,8 +64,8 @@ class DeferredTask {
     ~DeferredTask();
 
     // Runs a task nobody awaits up to its first wait. A failure that leaves
-    // such a task is logged like a failing handler.
-    void start();
+    // such a task is logged on `platform` like a failing handler.
+    void start(Platform& platform);
     bool started() const { return handle_ && handle_.promise().started; }
     bool done() const { return handle_ && handle_.done(); }
 
@@ -99,16 +102,21 @@ class DeferredTask {
     std::coroutine_handle<promise_type> handle_;
 };
 
-// `co_await next_frame()` inside a deferred task resumes it at the platform's next frame.
+// `co_await next_frame(frames)` inside a deferred task resumes it at the
+// next frame of `frames` (a component awaits its session's: next_frame()).
 class NextFrame {
   public:
+    explicit NextFrame(FrameScheduler& frames) : frames_(&frames) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<DeferredTask::promise_type> task) const;
     void await_resume() const noexcept {}
+
+  private:
+    FrameScheduler* frames_;
 };
 
-inline NextFrame next_frame() {
-    return {};
+inline NextFrame next_frame(FrameScheduler& frames) {
+    return NextFrame(frames);
 }
 
 }  // namespace Orvanti::platform

@@ -2,29 +2,11 @@
 
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 namespace Orvanti::platform {
 
-namespace {
-Platform* installed = nullptr;
-}
-
-void set_platform(Platform* p) {
-    installed = p;
-}
-
-bool has_platform() {
-    return installed != nullptr;
-}
-
-Platform& current_platform() {
-    if (installed == nullptr) throw std::logic_error("no platform installed");
-    return *installed;
-}
-
-Outcome run_handler(const std::function<void()>& handler, FailureKind kind) {
+Outcome run_handler(Platform& platform, const std::function<void()>& handler, FailureKind kind) {
     Outcome outcome;
     try {
         handler();
@@ -35,7 +17,7 @@ Outcome run_handler(const std::function<void()>& handler, FailureKind kind) {
     } catch (...) {
         outcome = {Failure::Fault, "unknown error in a handler"};
     }
-    if (has_platform()) current_platform().log_error(outcome.message);
+    platform.log_error(outcome.message);
     return outcome;
 }
 
@@ -52,55 +34,3 @@ std::string FormatDuration(std::chrono::nanoseconds elapsed) {
 }
 
 }  // namespace Orvanti::platform
-
-namespace Orvanti {
-using platform::current_platform;
-void LoadScreen(std::string_view name) {
-    current_platform().load_screen(name);
-}
-std::string ActiveScreenName() {
-    return current_platform().active_screen_name();
-}
-platform::Element* FindElement(std::string_view name) {
-    return current_platform().find_element(name);
-}
-std::string PrefGet(const std::string& key) {
-    return current_platform().pref_get(key);
-}
-void PrefSet(const std::string& key, const std::string& value) {
-    current_platform().pref_set(key, value);
-}
-bool PrefHas(const std::string& key) {
-    return current_platform().pref_has(key);
-}
-void PrefSave() {
-    current_platform().pref_save();
-}
-platform::DeviceLanguage SystemLanguage() {
-    return current_platform().system_language();
-}
-void OpenUrl(const std::string& url) {
-    current_platform().open_url(url);
-}
-void LogInfo(const std::string& line) {
-    current_platform().log_info(line);
-}
-void LogWarning(const std::string& line) {
-    current_platform().log_warning(line);
-}
-void LogError(const std::string& line) {
-    current_platform().log_error(line);
-}
-platform::AdSdk& Ads() {
-    return current_platform().ads();
-}
-void CaptureScreen(const std::filesystem::path& png) {
-    current_platform().capture_screen(png);
-}
-void CreateFolder(const std::filesystem::path& folder) {
-    current_platform().create_folder(folder);
-}
-void SendReport(const std::string& description, std::function<void(bool sent)> done) {
-    current_platform().send_report(description, std::move(done));
-}
-}  // namespace Orvanti

@@ -2,8 +2,9 @@
 // The one door through which the logic reaches the world: screens, stored
 // preferences, device language, browser, developer log, stopwatch, the
 // advertising SDK, screen capture and the frames that deferred tasks wait
-// for. A front end installs its implementation at start-up; the free
-// functions below forward to it.
+// for. A host implements it (session::HostBase does the part every host
+// does alike); a component reaches it through its session, under the names
+// the logic calls it by (platform::Component).
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -64,37 +65,13 @@ class Platform {
                              std::function<void(bool sent)> done) = 0;
 };
 
-// Installs the process-wide platform (not owned). Null uninstalls it.
-void set_platform(Platform* platform);
-Platform& current_platform();
-bool has_platform();
-
 // Runs one handler (an opening handler or a control operation): an exception
-// that leaves it is logged as an error and goes no further, so the app keeps
-// running. `kind` tells what an exception means (null: a fault).
-Outcome run_handler(const std::function<void()>& handler, FailureKind kind = nullptr);
+// that leaves it is logged as an error on `platform` and goes no further, so
+// the app keeps running. `kind` tells what an exception means (null: a fault).
+Outcome run_handler(Platform& platform, const std::function<void()>& handler,
+                    FailureKind kind = nullptr);
 
 // Platform duration text: hours:minutes:seconds and seven fraction digits.
 std::string FormatDuration(std::chrono::nanoseconds elapsed);
 
 }  // namespace Orvanti::platform
-
-// The names the logic calls the platform by.
-namespace Orvanti {
-void LoadScreen(std::string_view name);
-std::string ActiveScreenName();
-platform::Element* FindElement(std::string_view name);
-std::string PrefGet(const std::string& key);
-void PrefSet(const std::string& key, const std::string& value);
-bool PrefHas(const std::string& key);
-void PrefSave();
-platform::DeviceLanguage SystemLanguage();
-void OpenUrl(const std::string& url);
-void LogInfo(const std::string& line);
-void LogWarning(const std::string& line);
-void LogError(const std::string& line);
-platform::AdSdk& Ads();
-void CaptureScreen(const std::filesystem::path& png);
-void CreateFolder(const std::filesystem::path& folder);
-void SendReport(const std::string& description, std::function<void(bool sent)> done);
-}  // namespace Orvanti

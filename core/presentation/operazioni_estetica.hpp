@@ -28,13 +28,6 @@ class Operazioni_estetica {
     static inline std::string numeratore_riduci;
     static inline std::string centrale_riduci;
     static inline std::string denominatore_riduci;
-
-  public:
-    static void reset_record() {
-        numeratore_riduci.clear();
-        centrale_riduci.clear();
-        denominatore_riduci.clear();
-    }
 };
 
 }  // namespace Orvanti::Operazioni

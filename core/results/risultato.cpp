@@ -8,7 +8,7 @@ namespace Orvanti::results {
 using platform::set_text;
 
 void Risultato::Apertura() {
-    const solving::ResultRecord& record = source_record();
+    const solving::ResultRecord& record = source_record(session());
     set_text(Proporzione, record.Proporzione);
     // An exact result that reads like the decimal one leaves nothing to choose.
     if (!record.decimale_totale && record.x1_centrale != record.Risultato_x1_decimale) {
@@ -21,13 +21,13 @@ void Risultato::Apertura() {
 
 void Risultato::Risultati_interi() {
     colour_controls(shown_colour, other_colour);
-    const solving::ResultRecord& record = source_record();
+    const solving::ResultRecord& record = source_record(session());
     show_lines(record.x1_numeratore, record.x1_centrale, record.x1_denominatore);
 }
 
 void Risultato::Risultati_decimali() {
     colour_controls(other_colour, shown_colour);
-    show_lines("", source_record().Risultato_x1_decimale, "");
+    show_lines("", source_record(session()).Risultato_x1_decimale, "");
 }
 
 void Risultato::show_lines(const std::string& numeratore, const std::string& centrale,

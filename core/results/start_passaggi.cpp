@@ -18,14 +18,14 @@ constexpr const char* root_tail = " )";
 constexpr const char* step_indent = "            ";
 constexpr const char* times = "  ∙  ";
 
-std::string translated(const char* text) {
-    return Traduttore::Traduttore_script::Traduzione(text);
+std::string translated(const char* text, const platform::Platform& preferences) {
+    return Traduttore::Traduttore_script::Traduzione(text, preferences);
 }
 
 }  // namespace
 
 void Start_Passaggi::Apertura() {
-    const solving::ResultRecord& record = source_record();
+    const solving::ResultRecord& record = source_record(session());
     set_text(Proporzione, record.Proporzione);
     if (record.decimale_totale) {
         x1_numeratore.clear();
@@ -36,12 +36,12 @@ void Start_Passaggi::Apertura() {
         x1_centrale = record.x1_centrale;
         x1_denominatore = record.x1_denominatore;
     }
-    if (source_is_classic()) {
+    if (source_is_classic(session())) {
         classic_formula(record);
     } else {
         continued_formula(record);
     }
-    set_text(Commento_2, translated("Ottieni la soluzione"));
+    set_text(Commento_2, translated("Ottieni la soluzione", platform()));
     set_text(Numeratore_2, x1_numeratore);
     set_text(Centrale_2, x1_centrale);
     set_text(Denominatore_2, x1_denominatore);
@@ -53,11 +53,13 @@ void Start_Passaggi::classic_formula(const solving::ResultRecord& r) {
     const std::string& c = r.Interno_dx_str;
     const std::string& d = r.Esterno_dx_str;
     if (a == "x" || d == "x") {
-        set_text(Commento_1,
-                 translated("Moltiplica i valori interni e dividi per il valore esterno"));
+        set_text(
+            Commento_1,
+            translated("Moltiplica i valori interni e dividi per il valore esterno", platform()));
     } else if (b == "x" || c == "x") {
-        set_text(Commento_1,
-                 translated("Moltiplica i valori esterni e dividi per il valore interno"));
+        set_text(
+            Commento_1,
+            translated("Moltiplica i valori esterni e dividi per il valore interno", platform()));
     }
     set_text(Centrale_1, formula_head);
     if (b == "x") {
@@ -84,10 +86,10 @@ void Start_Passaggi::product_over(const std::string& f1, const std::string& f2,
 
 void Start_Passaggi::continued_formula(const solving::ResultRecord& r) {
     if (r.Esterno_sx_str == "x" && r.Esterno_dx_str == "x") {
-        root_of_product(translated("Moltiplica i valori interni e ponili sotto radice"),
+        root_of_product(translated("Moltiplica i valori interni e ponili sotto radice", platform()),
                         r.Interno_sx_str, r.Interno_dx_str);
     } else if (r.Interno_sx_str == "x" && r.Interno_dx_str == "x") {
-        root_of_product(translated("Moltiplica i valori esterni e ponili sotto radice"),
+        root_of_product(translated("Moltiplica i valori esterni e ponili sotto radice", platform()),
                         r.Esterno_sx_str, r.Esterno_dx_str);
     }
 }

@@ -27,8 +27,8 @@ platform::Component* HostedElement::find_component(std::string_view kind) {
 void HostedElement::keep_across_loads() {
     if (on_overlay_) {
         kept_ = true;
-    } else if (platform::has_platform()) {
-        LogWarning("only the developer panel's elements outlive screen loads");
+    } else if (platform_ != nullptr) {
+        platform_->log_warning("only the developer panel's elements outlive screen loads");
     }
 }
 
@@ -52,6 +52,10 @@ void HostedScreen::build_parts() {
                 break;
         }
     }
+}
+
+void HostedScreen::report_to(platform::Platform& platform) {
+    for (auto& [name, element] : elements_) element->platform_ = &platform;
 }
 
 platform::Label* HostedScreen::label(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/platform.hpp"
 #include "core/platform/ui.hpp"
 #include "core/screens/screen_instance.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -31,8 +32,10 @@ class HostedElement : public platform::Element {
     bool kept() const { return kept_; }
 
   private:
+    friend class HostedScreen;
     bool on_overlay_;
     bool kept_ = false;
+    platform::Platform* platform_ = nullptr;  // where a refused keep is reported
     std::vector<std::pair<std::string, platform::Component*>> carried_;
 };
 
@@ -50,6 +53,10 @@ class HostedScreen : public PartProvider {
     platform::Element* element(std::string_view name) override;
     void carry(std::string_view element_name, std::string_view kind,
                platform::Component* component) override;
+
+    // The platform its parts report to (an element that may not be kept);
+    // the navigator sets it once the host has built the screen.
+    void report_to(platform::Platform& platform);
 
     // A label's text as the logic set it; empty for a label the layout lacks.
     std::string label_text(std::string_view name) const;

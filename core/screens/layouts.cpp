@@ -187,7 +187,7 @@ ScreenLayout risultato() {
         .button("passaggi", "Passaggi", "scene", "Passaggi")
         .component("annunci", "Annunci");
     // Leaving a result is the natural pause for the interstitial, shown at
-    // most once per process; the return itself is unchanged.
+    // most once per app (per session); the return itself is unchanged.
     back(b, "Indietro_da_risultato");
     b.also("annunci", "Mostra_Interstitial");
     return b.build();

@@ -12,15 +12,20 @@ namespace {
 // language screen); a layout mistake must not make them spin forever.
 constexpr int max_chained_loads = 64;
 
-void log_error(const std::string& line) {
-    if (platform::has_platform()) LogError(line);
-}
-
 }  // namespace
 
-Navigator::Navigator(ScreenFactory& factory, const platform::Registry& registry,
+Navigator::Navigator(session::Session& session, platform::Platform& platform,
+                     ScreenFactory& factory, const platform::Registry& registry,
                      LayoutSource layouts)
-    : factory_(factory), registry_(registry), layouts_(std::move(layouts)) {}
+    : session_(session),
+      platform_(platform),
+      factory_(factory),
+      registry_(registry),
+      layouts_(std::move(layouts)) {}
+
+void Navigator::log_error(const std::string& line) const {
+    platform_.log_error(line);
+}
 
 Navigator::~Navigator() {
     close_all();
@@ -68,7 +73,9 @@ void Navigator::open(const ScreenLayout& layout) {
     // student: it is reported, and no exception reaches the host's event loop.
     try {
         screen_ = factory_.build(layout, false);
-        instance_ = std::make_unique<ScreenInstance>(layout, *screen_, registry_);
+        screen_->report_to(platform_);
+        instance_ =
+            std::make_unique<ScreenInstance>(layout, *screen_, session_, platform_, registry_);
     } catch (const std::exception& e) {
         log_error("cannot open " + layout.name + ": " + e.what());
         close_screen();
@@ -87,7 +94,9 @@ void Navigator::mount_overlay(std::string_view name) {
     overlay_instance_.reset();
     if (overlay_) factory_.dispose(std::move(overlay_));
     overlay_ = factory_.build(*layout, true);
-    overlay_instance_ = std::make_unique<ScreenInstance>(*layout, *overlay_, registry_);
+    overlay_->report_to(platform_);
+    overlay_instance_ =
+        std::make_unique<ScreenInstance>(*layout, *overlay_, session_, platform_, registry_);
     overlay_instance_->run_opening_handlers();
     settle();
 }

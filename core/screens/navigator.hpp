@@ -21,6 +21,10 @@
 #include "core/screens/screen_instance.hpp"
 #include "core/screens/screen_layout.hpp"
 
+namespace Orvanti::session {
+class Session;
+}
+
 namespace Orvanti::screens {
 
 class ScreenFactory {
@@ -45,9 +49,11 @@ using LayoutSource = std::function<const ScreenLayout*(std::string_view name)>;
 
 class Navigator {
   public:
-    explicit Navigator(ScreenFactory& factory,
-                       const platform::Registry& registry = component_catalog(),
-                       LayoutSource layouts = find_layout);
+    // The components it creates belong to `session` and reach `platform`,
+    // where the navigator logs what goes wrong too.
+    Navigator(session::Session& session, platform::Platform& platform, ScreenFactory& factory,
+              const platform::Registry& registry = component_catalog(),
+              LayoutSource layouts = find_layout);
     ~Navigator();
     Navigator(const Navigator&) = delete;
     Navigator& operator=(const Navigator&) = delete;
@@ -93,6 +99,10 @@ class Navigator {
     platform::Outcome tap_on(HostedScreen* parts, ScreenInstance* instance,
                              std::string_view control);
 
+    void log_error(const std::string& line) const;
+
+    session::Session& session_;
+    platform::Platform& platform_;
     ScreenFactory& factory_;
     const platform::Registry& registry_;
     LayoutSource layouts_;

@@ -34,12 +34,14 @@ void bind(const platform::ComponentKind& kind, platform::Component& object,
 }  // namespace
 
 ScreenInstance::ScreenInstance(const ScreenLayout& layout, PartProvider& parts,
+                               session::Session& session, platform::Platform& platform,
                                const platform::Registry& registry)
-    : layout_(&layout), failure_kind_(registry.failure_kind()) {
+    : layout_(&layout), platform_(&platform), failure_kind_(registry.failure_kind()) {
     for (const ComponentDecl& decl : layout.components) {
         const platform::ComponentKind* kind = registry.find(decl.kind);
         if (kind == nullptr) throw std::logic_error(layout.name + ": unknown kind " + decl.kind);
         auto object = kind->create();
+        object->attach(session, platform);
         for (const auto& [field, part] : decl.refs)
             bind(*kind, *object, field, part, parts, layout.name);
         if (!decl.element.empty()) {
@@ -54,14 +56,15 @@ ScreenInstance::ScreenInstance(const ScreenLayout& layout, PartProvider& parts,
 void ScreenInstance::run_opening_handlers() {
     for (Entry& e : entries_) {
         if (e.kind->opening)
-            platform::run_handler([&] { e.kind->opening(*e.object); }, failure_kind_);
+            platform::run_handler(
+                *platform_, [&] { e.kind->opening(*e.object); }, failure_kind_);
     }
 }
 
 platform::Outcome ScreenInstance::run(std::string_view component_id, std::string_view operation) {
     const auto unknown = [&](const std::string& what) {
         platform::Outcome outcome{platform::Failure::UnknownName, layout_->name + ": " + what};
-        if (platform::has_platform()) LogError(outcome.message);
+        platform_->log_error(outcome.message);
         return outcome;
     };
     for (Entry& e : entries_) {
@@ -71,7 +74,8 @@ platform::Outcome ScreenInstance::run(std::string_view component_id, std::string
             return unknown("no operation " + std::string(operation) + " of " + e.id + " (" +
                            e.kind->name + ")");
         }
-        return platform::run_handler([&] { op->second(*e.object); }, failure_kind_);
+        return platform::run_handler(
+            *platform_, [&] { op->second(*e.object); }, failure_kind_);
     }
     return unknown("no component " + std::string(component_id));
 }

@@ -12,6 +12,10 @@
 #include "core/platform/registry.hpp"
 #include "core/screens/screen_layout.hpp"
 
+namespace Orvanti::session {
+class Session;
+}
+
 namespace Orvanti::screens {
 
 // What a front end provides for the parts a layout names (null: absent).
@@ -28,8 +32,10 @@ class PartProvider {
 
 class ScreenInstance {
   public:
-    // Throws std::logic_error when the layout names an unknown kind, field or part.
-    ScreenInstance(const ScreenLayout& layout, PartProvider& parts,
+    // Every component belongs to `session` and reaches `platform`. Throws
+    // std::logic_error when the layout names an unknown kind, field or part.
+    ScreenInstance(const ScreenLayout& layout, PartProvider& parts, session::Session& session,
+                   platform::Platform& platform,
                    const platform::Registry& registry = component_catalog());
 
     const ScreenLayout& layout() const { return *layout_; }
@@ -51,6 +57,7 @@ class ScreenInstance {
         std::unique_ptr<platform::Component> object;
     };
     const ScreenLayout* layout_;
+    platform::Platform* platform_;
     platform::FailureKind failure_kind_;
     std::vector<Entry> entries_;
 };

@@ -1,6 +1,5 @@
 #include "core/selfcheck/test.hpp"
 
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
 #include "core/selfcheck/case_runner.hpp"
 #include "core/selfcheck/test_proporzioni_classiche.hpp"
@@ -10,7 +9,7 @@
 namespace Orvanti::selfcheck {
 
 void Test::Testa() {
-    const auto start = platform::current_platform().now();
+    const auto start = platform().now();
     carried<Test_proporzioni_classiche>(Test_risolutore_proporzioni_classiche,
                                         "Test_proporzioni_classiche")
         .Testa_proporzioni_classiche();
@@ -20,7 +19,7 @@ void Test::Testa() {
     carried<selfcheck::Test_verifica_proporzioni>(Test_verifica_proporzioni,
                                                   "Test_verifica_proporzioni")
         .Testa_verifica_proporzioni();
-    const auto elapsed = platform::current_platform().now() - start;
+    const auto elapsed = platform().now() - start;
     LogInfo("Tempo impiegato = " + platform::FormatDuration(elapsed));
 }
 

@@ -10,8 +10,8 @@ void Test_proporzioni_classiche::Testa_proporzioni_classiche() {
     using solving::Risolvi_proporzioni;
     auto& solver = carried<Risolvi_proporzioni>(risolvi_proporzioni, "Risolvi_proporzioni");
     run_solver_cases(
-        "Test proporzioni classiche", classic_cases(), [&solver] { solver.Risolvi_proporzione(); },
-        Risolvi_proporzioni::record);
+        session(), "Test proporzioni classiche", classic_cases(),
+        [&solver] { solver.Risolvi_proporzione(); }, solver.record());
 }
 
 void Test_proporzioni_classiche::registra(platform::Registry& registry) {

@@ -11,8 +11,8 @@ void Test_proporzioni_continue::Testa_proporzioni_continue() {
     auto& solver = carried<Risolvi_proporzioni_continue>(risolvi_proporzioni_continue,
                                                          "Risolvi_proporzioni_continue");
     run_solver_cases(
-        "Test proporzioni continue", continued_cases(), [&solver] { solver.Risolvi_proporzione(); },
-        Risolvi_proporzioni_continue::record);
+        session(), "Test proporzioni continue", continued_cases(),
+        [&solver] { solver.Risolvi_proporzione(); }, solver.record());
 }
 
 void Test_proporzioni_continue::registra(platform::Registry& registry) {

@@ -1,9 +1,12 @@
 #pragma once
-// The values a solve or a verification copies from the entry slots, and the
-// result record that a solve fills and the result and steps screens read.
+// The values a solve or a verification copies from the entry slots, the
+// result record that a solve fills and the result and steps screens read,
+// and the verifier's record.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/solving/verdict.hpp"
 
 namespace Orvanti::solving {
 
@@ -35,34 +38,18 @@ struct Solution {
     std::optional<double> decimal;
 };
 
-// Gives a solver class its own result record, one per process, whose fields
-// are reached under their own names (Risolvi_proporzioni::x1_centrale).
-template <class Solver>
-class ResultRecordFields {
-  public:
-    static inline ResultRecord record;
-    static inline std::string& Proporzione = record.Proporzione;
-    static inline std::string& Esterno_sx_str = record.Esterno_sx_str;
-    static inline std::string& Esterno_dx_str = record.Esterno_dx_str;
-    static inline std::string& Interno_sx_str = record.Interno_sx_str;
-    static inline std::string& Interno_dx_str = record.Interno_dx_str;
-    static inline double& Esterno_sx = record.Esterno_sx;
-    static inline double& Esterno_dx = record.Esterno_dx;
-    static inline double& Interno_sx = record.Interno_sx;
-    static inline double& Interno_dx = record.Interno_dx;
-    static inline std::string& x1_numeratore = record.x1_numeratore;
-    static inline std::string& x1_centrale = record.x1_centrale;
-    static inline std::string& x1_denominatore = record.x1_denominatore;
-    static inline std::string& Risultato_x1_decimale = record.Risultato_x1_decimale;
-    static inline bool& decimale_totale = record.decimale_totale;
-    // The last solve's x as values, kept beside the record so that a front
-    // end reads it rather than solving again or reading the display texts;
-    // empty unless the solve reached "Risultato".
-    static inline Solution solved_x;
-    static void reset_record() {
-        record = {};
-        solved_x = {};
-    }
+// A solver's result record as the session keeps it (one for the classic
+// solver, one for the continued), with the last solve's x as values beside
+// it, so that a front end reads it rather than solving again or reading the
+// display texts; `solved_x` is empty unless the solve reached "Risultato".
+struct SolveRecord : ResultRecord {
+    Solution solved_x;
+};
+
+// The verifier record: the copies of the last verification and its verdict,
+// which front ends read instead of the translated sentence.
+struct VerifierRecord : CopiedValues {
+    Verdict verdict = Verdict::none;
 };
 
 // "x", three spaces, "=", three spaces: the head of every result line.

@@ -12,6 +12,9 @@ class Risolvi_proporzioni : public ProportionSolver<Risolvi_proporzioni> {
   public:
     static void registra(platform::Registry& registry);
 
+    // The classic result record of a session.
+    static SolveRecord& record_in(session::Session& session) { return session.classic; }
+
     // The outcome screen for these copies: a missing x, a refused value, or a result.
     static std::string_view outcome_of(const CopiedValues& values);
     // The result for a record that `outcome_of` leads to "Risultato".

@@ -3,17 +3,15 @@
 #include <cmath>
 
 #include "core/arithmetic/operazioni_matematiche.hpp"
-#include "core/entry/inserimento.hpp"
-#include "core/navigation/scene.hpp"
 #include "core/platform/platform.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
+#include "core/session/session.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::solving {
 
 namespace {
 
-using entry::Inserimento;
 using Operazioni::Operazioni_estetica;
 
 std::string copy_of(const std::string& slot) {
@@ -30,21 +28,20 @@ bool holds_decimal(const std::string& slot) {
 
 }  // namespace
 
-void copy_entry_slots(CopiedValues& v) {
-    v.Esterno_sx_str = copy_of(Inserimento::Esterno_sx_str);
-    v.Esterno_dx_str = copy_of(Inserimento::Esterno_dx_str);
-    v.Interno_sx_str = copy_of(Inserimento::Interno_sx_str);
-    v.Interno_dx_str = copy_of(Inserimento::Interno_dx_str);
+void copy_entry_slots(const entry::EntryRecord& entry, CopiedValues& v) {
+    v.Esterno_sx_str = copy_of(entry.Esterno_sx_str);
+    v.Esterno_dx_str = copy_of(entry.Esterno_dx_str);
+    v.Interno_sx_str = copy_of(entry.Interno_sx_str);
+    v.Interno_dx_str = copy_of(entry.Interno_dx_str);
     v.Esterno_sx = decimal_of(v.Esterno_sx_str);
     v.Esterno_dx = decimal_of(v.Esterno_dx_str);
     v.Interno_sx = decimal_of(v.Interno_sx_str);
     v.Interno_dx = decimal_of(v.Interno_dx_str);
 }
 
-bool entry_slots_hold_decimal() {
-    return holds_decimal(Inserimento::Esterno_sx_str) ||
-           holds_decimal(Inserimento::Esterno_dx_str) ||
-           holds_decimal(Inserimento::Interno_sx_str) || holds_decimal(Inserimento::Interno_dx_str);
+bool entry_slots_hold_decimal(const entry::EntryRecord& entry) {
+    return holds_decimal(entry.Esterno_sx_str) || holds_decimal(entry.Esterno_dx_str) ||
+           holds_decimal(entry.Interno_sx_str) || holds_decimal(entry.Interno_dx_str);
 }
 
 std::string written_proportion(const CopiedValues& v) {
@@ -119,10 +116,10 @@ void lay_out_result(ResultRecord& r) {
     r.Risultato_x1_decimale.insert(0, result_prefix);
 }
 
-void finish_solve(std::string_view outcome) {
-    Inserimento::clear_entry_slots();
-    navigation::Scene::Scena_indietro_da_risultato = ActiveScreenName();
-    LoadScreen(outcome);
+void finish_solve(session::Session& session, std::string_view outcome) {
+    session.entry.clear_entry_slots();
+    session.scene.Scena_indietro_da_risultato = session.platform().active_screen_name();
+    session.platform().load_screen(outcome);
 }
 
 }  // namespace Orvanti::solving

@@ -5,17 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/entry/entry_record.hpp"
 #include "core/solving/result_record.hpp"
+
+namespace Orvanti::session {
+class Session;
+}
 
 namespace Orvanti::solving {
 
 // Copies the four entry slots, an empty one as "0", and converts every copy
 // that is not "x" to its decimal value (0 for "x").
-void copy_entry_slots(CopiedValues& values);
+void copy_entry_slots(const entry::EntryRecord& entry, CopiedValues& values);
 
 // True when an entry slot itself (before "0" stands in for an empty one)
 // holds ".", "," or "√": then only the decimal result exists.
-bool entry_slots_hold_decimal();
+bool entry_slots_hold_decimal(const entry::EntryRecord& entry);
 
 // a   :   b   =   c   :   d, from the copies.
 std::string written_proportion(const CopiedValues& values);
@@ -48,8 +53,8 @@ void clear_result_texts(ResultRecord& record);
 // value, spaces the signs and puts the line heads in front.
 void lay_out_result(ResultRecord& record);
 
-// Empties the entry slots, remembers the solver screen for the way back and
-// opens the outcome screen.
-void finish_solve(std::string_view outcome);
+// Empties the session's entry slots, remembers the solver screen for the way
+// back and opens the outcome screen.
+void finish_solve(session::Session& session, std::string_view outcome);
 
 }  // namespace Orvanti::solving

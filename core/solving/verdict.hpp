@@ -4,6 +4,10 @@
 // so that a front end can name a verdict without taking in the records.
 #include <string_view>
 
+namespace Orvanti::platform {
+class Platform;
+}
+
 namespace Orvanti::solving {
 
 // What the last verification decided; `none` before the first one.
@@ -13,10 +17,11 @@ enum class Verdict { none, correct, wrong, impossible };
 // "wrong", "impossible"; empty for `none`.
 std::string_view verdict_name(Verdict v);
 
-// The name of the verdict a verifier label shows: the last verification's,
-// while `shown` still ends with its sentence in the shown language, else
-// empty. Front ends colour and mark the verdict by it rather than by
-// reading the sentence.
-std::string_view verdict_shown(std::string_view shown);
+// The name of the verdict a verifier label shows: the last verification's
+// (`last`), while `shown` still ends with its sentence in the language
+// stored in `preferences`, else empty. Front ends colour and mark the
+// verdict by it rather than by reading the sentence.
+std::string_view verdict_shown(std::string_view shown, Verdict last,
+                               const platform::Platform& preferences);
 
 }  // namespace Orvanti::solving

@@ -1,9 +1,9 @@
 #include "core/solving/verifica_proporzioni.hpp"
 
-#include "core/entry/inserimento.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "core/platform/registry.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
+#include "core/session/session.hpp"
 #include "core/solving/solve_steps.hpp"
 
 namespace Orvanti::solving {
@@ -41,12 +41,12 @@ std::string_view verdict_name(Verdict v) {
     return "";
 }
 
-std::string_view verdict_shown(std::string_view shown) {
-    const Verdict v = Verifica_proporzioni::verdict;
-    if (v == Verdict::none) return "";
+std::string_view verdict_shown(std::string_view shown, Verdict last,
+                               const platform::Platform& preferences) {
+    if (last == Verdict::none) return "";
     const std::string sentence =
-        Traduttore::Traduttore_script::Traduzione(Verifica_proporzioni::key_of(v));
-    return shown.ends_with(sentence) ? verdict_name(v) : "";
+        Traduttore::Traduttore_script::Traduzione(Verifica_proporzioni::key_of(last), preferences);
+    return shown.ends_with(sentence) ? verdict_name(last) : "";
 }
 
 const char* Verifica_proporzioni::key_of(Verdict v) {
@@ -64,18 +64,20 @@ const char* Verifica_proporzioni::key_of(Verdict v) {
 }
 
 void Verifica_proporzioni::Verifica_proporzione() {
+    VerifierRecord& record = session().verifier;
     set_text(Risultato, "");
     record.verdict = Verdict::none;
     Scrivi_valori();
     set_text(Risultato, written_proportion(record));
     record.verdict = verdict_of(record);
-    set_text(Risultato, text_of(Risultato) + "\n\n" +
-                            Traduttore::Traduttore_script::Traduzione(key_of(record.verdict)));
+    set_text(Risultato,
+             text_of(Risultato) + "\n\n" +
+                 Traduttore::Traduttore_script::Traduzione(key_of(record.verdict), platform()));
     Cancella();
 }
 
 void Verifica_proporzioni::Cancella() {
-    entry::Inserimento::clear_entry_slots();
+    session().entry.clear_entry_slots();
     set_text(Esterno_sx_text, "");
     set_text(Esterno_dx_text, "");
     set_text(Interno_sx_text, "");
@@ -83,7 +85,7 @@ void Verifica_proporzioni::Cancella() {
 }
 
 void Verifica_proporzioni::Scrivi_valori() {
-    copy_entry_slots(record);
+    copy_entry_slots(session().entry, session().verifier);
 }
 
 void Verifica_proporzioni::registra(platform::Registry& registry) {

@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "build_settings.hpp"
-#include "core/entry/inserimento.hpp"
 #include "core/localisation/languages.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/platform/platform.hpp"
 #include "core/platform/registry.hpp"
+#include "core/session/session.hpp"
 #include "core/solving/risolvi_proporzioni.hpp"
 #include "core/solving/verifica_proporzioni.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
@@ -20,34 +19,35 @@ namespace Orvanti::store_screenshots {
 namespace {
 
 namespace names = navigation::screen_names;
-using entry::Inserimento;
-using platform::next_frame;
-
 // Element names of the two components in the screen layouts.
 constexpr std::string_view solver_element = "risolutore";
 constexpr std::string_view verifier_element = "verificatore";
 
 template <class T>
-T& component_on_screen(std::string_view element, std::string_view kind) {
-    return platform::required_component<T>(FindElement(element), kind,
-                                           ActiveScreenName() + "." + std::string(element));
+T& component_on_screen(platform::Platform& platform, std::string_view element,
+                       std::string_view kind) {
+    return platform::required_component<T>(
+        platform.find_element(element), kind,
+        platform.active_screen_name() + "." + std::string(element));
 }
 
+}  // namespace
+
 // 2 : 5 = x : 10, solved to x = 4 on the result screen.
-void solve_sample() {
-    Inserimento::set_entry_slots("2", "5", "x", "10");
-    component_on_screen<solving::Risolvi_proporzioni>(solver_element, "Risolvi_proporzioni")
+void Cattura_screenshots_per_store::solve_sample() {
+    session().entry.set_entry_slots("2", "5", "x", "10");
+    component_on_screen<solving::Risolvi_proporzioni>(platform(), solver_element,
+                                                      "Risolvi_proporzioni")
         .Risolvi_proporzione();
 }
 
 // 100 : 10 = 50 : 5, judged correct.
-void verify_sample() {
-    Inserimento::set_entry_slots("100", "10", "50", "5");
-    component_on_screen<solving::Verifica_proporzioni>(verifier_element, "Verifica_proporzioni")
+void Cattura_screenshots_per_store::verify_sample() {
+    session().entry.set_entry_slots("100", "10", "50", "5");
+    component_on_screen<solving::Verifica_proporzioni>(platform(), verifier_element,
+                                                       "Verifica_proporzioni")
         .Verifica_proporzione();
 }
-
-}  // namespace
 
 void Cattura_screenshots_per_store::Cellulare_5_punto_5() {
     start_run(cell_5_5);
@@ -67,14 +67,14 @@ void Cattura_screenshots_per_store::Tablet_12_punto_9() {
 void Cattura_screenshots_per_store::start_run(const StoreSize& size) {
     if (run_.started() && !run_.done()) return;
     run_ = Creo_screenshots(std::string(size.label));
-    run_.start();
+    run_.start(platform());
 }
 
 platform::DeferredTask Cattura_screenshots_per_store::Creo_screenshots(std::string risoluzione) {
     if (Oggetto_cattura_screenshots != nullptr) Oggetto_cattura_screenshots->keep_across_loads();
     co_await next_frame();
     for (const localisation::Language& language : localisation::languages()) {
-        localisation::Preferences::set_language(language);
+        localisation::Preferences::set_language(platform(), language);
         platform::DeferredTask capture =
             Catturo_gli_screenshots(std::string(language.screenshot_prefix) + risoluzione);
         co_await capture;
@@ -87,7 +87,7 @@ platform::DeferredTask Cattura_screenshots_per_store::Creo_screenshots(std::stri
 platform::DeferredTask Cattura_screenshots_per_store::Catturo_gli_screenshots(
     std::string nome_cartella) {
     const std::filesystem::path folder =
-        ScreenshotPaths::folder(ScreenshotPaths::base_folder(), nome_cartella);
+        ScreenshotPaths::folder(session().screenshot_base_folder, nome_cartella);
     co_await next_frame();
     CreateFolder(folder);
     co_await next_frame();

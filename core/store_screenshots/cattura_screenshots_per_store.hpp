@@ -30,6 +30,8 @@ class Cattura_screenshots_per_store : public platform::Component {
 
   private:
     void start_run(const StoreSize& size);
+    void solve_sample();
+    void verify_sample();
     // Parameters by value: a task outlives the call that created it.
     platform::DeferredTask Creo_screenshots(std::string risoluzione);
     platform::DeferredTask Catturo_gli_screenshots(std::string nome_cartella);

@@ -1,9 +1,9 @@
 #pragma once
 // Where the store screenshots go: one folder per language and size under the
-// base folder, named by prefix and size label, holding "1.png" to "5.png".
+// base folder (the session's, a build setting unless the host was told
+// another), named by prefix and size label, holding "1.png" to "5.png".
 // Every screenshot path is built here.
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace Orvanti::store_screenshots {
@@ -16,11 +16,6 @@ class ScreenshotPaths {
     static std::filesystem::path folder(std::string_view base, std::string_view folder_name);
     // folder / "<number>.png".
     static std::filesystem::path image(const std::filesystem::path& folder, int number);
-
-    // The folder the tool writes under: the build setting, unless a front
-    // end was told another one for this process (the app's --out).
-    static const std::string& base_folder();
-    static void set_base_folder(std::string base);
 };
 
 }  // namespace Orvanti::store_screenshots

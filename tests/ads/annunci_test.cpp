@@ -9,7 +9,6 @@
 
 #include "build_settings.hpp"
 #include "core/component_catalog.hpp"
-#include "core/navigation/scene.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "tests/support/platform_fixture.hpp"
@@ -26,9 +25,9 @@ const char* const error_line = "Errore caricamento interstitial";
 
 class AnnunciTest : public Orvanti::testing::PlatformTest {
   protected:
-    // Fresh process records and a fresh SDK.
+    // A fresh session (the app as a new process has it) and a fresh SDK.
     void new_process() {
-        Orvanti::reset_process_records();
+        platform.new_session();
         platform.ad_sdk = {};
         platform.log.clear();
     }
@@ -125,6 +124,7 @@ TEST_F(AnnunciTest, OnlyAStoredConsentMakesRequestsPersonalised) {
 
 TEST_F(AnnunciTest, ShowingWithoutAnInterstitialLogsTheErrorLine) {
     Annunci annunci;
+    session().attach(annunci);
     EXPECT_NO_THROW(annunci.Mostra_Interstitial());
     ASSERT_EQ(platform.log.size(), 1u);
     EXPECT_EQ(platform.log[0],
@@ -135,6 +135,7 @@ TEST_F(AnnunciTest, ShowsALoadedInterstitialOnceThenDestroysIt) {
     platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
     platform.start(names::Teoria);
     Annunci annunci;
+    session().attach(annunci);
     annunci.Mostra_Interstitial();
     EXPECT_EQ(platform.ad_sdk.count(Op::Show), 0) << "not loaded yet";
 
@@ -158,6 +159,7 @@ TEST_F(AnnunciTest, AFailingSdkCallIsCaughtAndLogged) {
         platform.ad_sdk.interstitial_has_loaded();
         platform.ad_sdk.fail(failing);
         Annunci annunci;
+        session().attach(annunci);
         EXPECT_NO_THROW(annunci.Mostra_Interstitial());
         ASSERT_EQ(platform.log.size(), 1u) << static_cast<int>(failing);
         EXPECT_EQ(platform.log[0].text, error_line);
@@ -167,7 +169,7 @@ TEST_F(AnnunciTest, AFailingSdkCallIsCaughtAndLogged) {
 // The result screen's back control shows the interstitial on the way back.
 TEST_F(AnnunciTest, BackFromTheResultShowsTheInterstitialAndStillReturns) {
     platform.prefs = {{"lingua", "Italiano"}, {"consenso", "Nega"}};
-    Orvanti::navigation::Scene::Scena_indietro_da_risultato =
+    session().scene.Scena_indietro_da_risultato =
         std::string(names::Risolutore_proporzioni_continue);
     platform.start(names::Risultato);
     platform.ad_sdk.interstitial_has_loaded();

@@ -9,8 +9,6 @@
 
 #include "app/automation/script_runner.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/process_records.hpp"
-#include "core/store_screenshots/screenshot_paths.hpp"
 
 namespace Orvanti::app::testing {
 
@@ -22,7 +20,6 @@ bool is_board(const std::string& screen) {
 }
 
 AppTest::AppTest() : config_dir(dir.filePath("config")) {
-    reset_process_records();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_dir);
     qputenv("XDG_CONFIG_HOME", config_dir.toUtf8());
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
@@ -31,13 +28,11 @@ AppTest::AppTest() : config_dir(dir.filePath("config")) {
 AppTest::~AppTest() {
     frames.reset();
     session.reset();
-    reset_process_records();
 }
 
 void AppTest::stop(bool fresh_settings) {
     frames.reset();
     session.reset();
-    reset_process_records();
     warnings.clear();
     errors.clear();
     host_warnings.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh phone app per test, in this process, offscreen: its settings and
-// data in a temporary folder, the process records as a new process has
-// them, and the app driven with the same script lines a tester would write.
+// data in a temporary folder, a session of its own (the records as a new
+// process has them), and the app driven with the same script lines a
+// tester would write.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include "app/app_options.hpp"
 #include "app/app_session.hpp"
 #include "app/automation/frame_watch.hpp"
+#include "core/session/session.hpp"
 
 namespace Orvanti::app::testing {
 
@@ -38,6 +40,9 @@ class AppTest : public ::testing::Test {
     int run(const QStringList& lines, const QString& dump = {});
     // Lets the event loop run until `done` holds or the time is up.
     bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000);
+
+    // The running app's session: the records its components keep.
+    session::Session& records() { return session->platform().session(); }
 
     std::string screen() const;
     std::string label(const std::string& name) const;

@@ -113,22 +113,22 @@ class LayoutAudit : public AppTest {
     void fill_records() {
         ASSERT_EQ(run({"tap risolutore", "tap classica", "wait"}), 0);
         ASSERT_TRUE(session->bridge().banner_shown());
-        entry::Inserimento::set_entry_slots("x", "99999999999999", "-123456789/987", "7/3");
+        records().entry.set_entry_slots("x", "99999999999999", "-123456789/987", "7/3");
         ASSERT_EQ(run({"tap calcola"}), 0);
         ASSERT_EQ(screen(), names::Risultato);
         ASSERT_EQ(run({"tap indietro"}), 0);
         session->bridge().closeInterstitial();
         session->platform().load_screen(names::Verificatore_proporzioni);
         session->platform().navigator().settle();
-        entry::Inserimento::set_entry_slots("-√1234567.8901", "99999999999/9.7", "123.456/789.012",
-                                            "3");
+        records().entry.set_entry_slots("-√1234567.8901", "99999999999/9.7", "123.456/789.012",
+                                        "3");
         ASSERT_EQ(run({"tap verifica"}), 0);
     }
 
     void open(const std::string& name) {
         if (is_board(name) && name != names::Verificatore_proporzioni)
-            entry::Inserimento::set_entry_slots("x", "-√123456789/987", "99999999999999.",
-                                                "123.456/789.012");
+            records().entry.set_entry_slots("x", "-√123456789/987", "99999999999999.",
+                                            "123.456/789.012");
         session->platform().load_screen(name);
         session->platform().navigator().settle();
         ASSERT_EQ(screen(), name);
@@ -273,7 +273,7 @@ class LayoutAudit : public AppTest {
                      {{"1", "0", "2", "0"}, "impossible"}};
         for (const auto& c : cases) {
             open(std::string(names::Verificatore_proporzioni));
-            entry::Inserimento::set_entry_slots(c.values[0], c.values[1], c.values[2], c.values[3]);
+            records().entry.set_entry_slots(c.values[0], c.values[1], c.values[2], c.values[3]);
             ASSERT_TRUE(session->platform().navigator().tap("verifica"));
             session->window().grabWindow();
             const QQuickItem* view = session->platform().current_screen()->item("Risultato");

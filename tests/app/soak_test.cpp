@@ -23,8 +23,6 @@
 #include <string>
 
 #include "app/automation/item_facts.hpp"
-#include "core/entry/inserimento.hpp"
-#include "core/navigation/scene.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/results/source_record.hpp"
 #include "core/solving/result_record.hpp"
@@ -36,7 +34,6 @@ namespace Orvanti::app::testing {
 namespace {
 
 namespace names = navigation::screen_names;
-using entry::Inserimento;
 
 int soak_taps() {
     const char* v = std::getenv("PROPORZIONI_SOAK_TAPS");
@@ -83,9 +80,8 @@ bool is_solver(const std::string& screen) {
 
 struct Slots {
     std::string a, b, c, d;
-    static Slots now() {
-        return {Inserimento::Esterno_sx_str, Inserimento::Interno_sx_str,
-                Inserimento::Interno_dx_str, Inserimento::Esterno_dx_str};
+    static Slots of(const entry::EntryRecord& e) {
+        return {e.Esterno_sx_str, e.Interno_sx_str, e.Interno_dx_str, e.Esterno_dx_str};
     }
     bool empty() const { return a.empty() && b.empty() && c.empty() && d.empty(); }
 };
@@ -143,8 +139,7 @@ class Soak : public AppTest {
 // student, the run heads for the solvers, types numbers and ends them, fills a board's empty
 // slots and places its x, and asks for the answer mostly once the board is
 // full, so it reaches every outcome of a solve.
-int weight(const std::string& screen, const std::string& control) {
-    const Slots now = Slots::now();
+int weight(const std::string& screen, const std::string& control, const Slots& now) {
     const std::string* by_slot[] = {&now.a, &now.b, &now.c, &now.d};
     int xs = 0;
     bool full = true;
@@ -184,11 +179,12 @@ std::string Soak::choose(std::mt19937& random) {
     const QmlScreen& s = *session->platform().current_screen();
     std::vector<std::string> all;
     std::vector<std::string> fresh;
+    const Slots now = Slots::of(records().entry);
     for (const screens::ControlDecl& c : s.layout().controls) {
         const QQuickItem* item = s.item(c.name);
         if (!on_screen(item) || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
             continue;
-        int w = weight(s.layout().name, c.name);
+        int w = weight(s.layout().name, c.name, now);
         if (const auto to = leads_to_.find({s.layout().name, c.name}); to != leads_to_.end())
             w *= 1 + 8 / (1 + visits_[to->second]);
         for (; w > 0; --w) all.push_back(c.name);
@@ -206,7 +202,7 @@ std::string Soak::choose(std::mt19937& random) {
 void Soak::check_result_lines() {
     ASSERT_TRUE(last_solve_) << "a result screen before any solve reached it";
     const solving::ResultRecord& r = *last_solve_;
-    const solving::ResultRecord& read = results::source_record();
+    const solving::ResultRecord& read = results::source_record(records());
     EXPECT_EQ(read.Proporzione, r.Proporzione) << "the screen reads another record";
     EXPECT_EQ(read.x1_centrale, r.x1_centrale);
     EXPECT_EQ(label("Proporzione"), r.Proporzione);
@@ -230,7 +226,7 @@ void Soak::check_screen(const std::string& opened) {
     }
     if (is_board(opened)) {
         // Each slot shows what its entry slot holds, or its letter when empty.
-        const Slots now = Slots::now();
+        const Slots now = Slots::of(records().entry);
         const std::pair<const char*, std::pair<const std::string*, const char*>> board[] = {
             {"Valore_Esterno_sx", {&now.a, "a"}},
             {"Valore_Interno_sx", {&now.b, "b"}},
@@ -251,9 +247,9 @@ void Soak::check_solve(const std::string& board, const Slots& before) {
     ASSERT_TRUE(outcome == names::Risultato || outcome == names::Non_posizionata_x ||
                 outcome == names::Proporzione_impossibile)
         << "CALCOLA on " << board << " ended on " << outcome;
-    EXPECT_TRUE(Slots::now().empty()) << "the entry slots outlived a solve";
-    EXPECT_EQ(navigation::Scene::Scena_indietro_da_risultato, board);
-    const solving::ResultRecord& r = results::source_record();
+    EXPECT_TRUE(Slots::of(records().entry).empty()) << "the entry slots outlived a solve";
+    EXPECT_EQ(records().scene.Scena_indietro_da_risultato, board);
+    const solving::ResultRecord& r = results::source_record(records());
     EXPECT_EQ(r.Proporzione, copy_of(before.a) + "   :   " + copy_of(before.b) + "   =   " +
                                  copy_of(before.c) + "   :   " + copy_of(before.d));
     ++solves_;
@@ -312,7 +308,7 @@ void Soak::soak(int taps, bool resizing) {
             check_controls_in_window();
         }
         const std::string before_screen = screen();
-        const Slots before = Slots::now();
+        const Slots before = Slots::of(records().entry);
         const std::string line = choose(random);
         frames->forget_tap();
         opened.clear();
@@ -322,7 +318,7 @@ void Soak::soak(int taps, bool resizing) {
         if (!opened.empty() && !ran.empty()) leads_to_[{before_screen, ran}] = screen();
         if (ran == "calcola" && is_solver(before_screen)) check_solve(before_screen, before);
         if (ran == "verifica") {
-            EXPECT_TRUE(Slots::now().empty()) << "a verification kept values";
+            EXPECT_TRUE(Slots::of(records().entry).empty()) << "a verification kept values";
         }
         if (!opened.empty()) check_screen(screen());
         if (opened.empty() && screen() == names::Risultato) check_result_lines();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cli/cli_app.hpp"
-#include "core/process_records.hpp"
 
 namespace Orvanti::testing {
 
@@ -15,13 +14,12 @@ struct CliRun {
     std::string err;
 };
 
-// One process's worth of command: the records are put back afterwards, as a
-// new process would find them.
+// One process's worth of command: each command runs its own session, as a
+// new process would.
 inline CliRun run_command(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = cli::run_cli(args, out, err);
-    reset_process_records();
     return {status, out.str(), err.str()};
 }
 

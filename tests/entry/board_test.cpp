@@ -13,7 +13,6 @@ namespace {
 
 namespace names = Orvanti::navigation::screen_names;
 using Orvanti::entry::Inserimento;
-using Orvanti::entry::Pulsanti_Valori;
 using Orvanti::entry::Valori;
 using Orvanti::testing::press;
 
@@ -28,9 +27,9 @@ class BoardTest : public Orvanti::testing::PlatformTest {
                platform.label_text("Valore_Interno_dx") + "|" +
                platform.label_text("Valore_Esterno_dx");
     }
-    static std::string slots() {
-        return Inserimento::Esterno_sx_str + "|" + Inserimento::Interno_sx_str + "|" +
-               Inserimento::Interno_dx_str + "|" + Inserimento::Esterno_dx_str;
+    std::string slots() {
+        return session().entry.Esterno_sx_str + "|" + session().entry.Interno_sx_str + "|" +
+               session().entry.Interno_dx_str + "|" + session().entry.Esterno_dx_str;
     }
     bool visible(const char* element) { return platform.screen().element(element)->visible(); }
 };
@@ -63,7 +62,7 @@ TEST_F(BoardTest, OpeningFillsTheSlotsAndOnlyTheContinuedBoardPlacesAnXPair) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " with " + c.a + "|" + c.b + "|" + c.c + "|" + c.d);
-        Inserimento::set_entry_slots(c.a, c.b, c.c, c.d);
+        session().entry.set_entry_slots(c.a, c.b, c.c, c.d);
         platform.start(c.screen);
         EXPECT_EQ(labels(), c.labels);
         EXPECT_EQ(slots(), c.slots);
@@ -71,7 +70,7 @@ TEST_F(BoardTest, OpeningFillsTheSlotsAndOnlyTheContinuedBoardPlacesAnXPair) {
 }
 
 TEST_F(BoardTest, InvertMovesThePairAndLosesWhatWasUnderIt) {
-    Inserimento::Esterno_sx_str = "4";
+    session().entry.Esterno_sx_str = "4";
     platform.start(names::Risolutore_proporzioni_continue);
     ASSERT_EQ(labels(), "4|x|x|d");
     ASSERT_TRUE(platform.tap("inverti"));
@@ -86,7 +85,7 @@ TEST_F(BoardTest, InvertMovesThePairAndLosesWhatWasUnderIt) {
 }
 
 TEST_F(BoardTest, InvertWithOnlyOneOuterXStillMovesThePairInside) {
-    Inserimento::set_entry_slots("x", "", "9", "5");
+    session().entry.set_entry_slots("x", "", "9", "5");
     platform.start(names::Risolutore_proporzioni_continue);
     ASSERT_EQ(labels(), "x|b|9|5");
     ASSERT_TRUE(platform.tap("inverti"));
@@ -95,7 +94,7 @@ TEST_F(BoardTest, InvertWithOnlyOneOuterXStillMovesThePairInside) {
 }
 
 TEST_F(BoardTest, PlacingTheSingleXKeepsExactlyOne) {
-    Inserimento::Interno_sx_str = "3";
+    session().entry.Interno_sx_str = "3";
     platform.start(names::Risolutore_proporzioni_classiche);
     EXPECT_TRUE(visible("Posiziona_x"));
     EXPECT_FALSE(visible("Pulsanti_x"));
@@ -125,7 +124,7 @@ TEST_F(BoardTest, EachPlacementControlClearsEveryOtherX) {
     const Case cases[] = {{"x_a", "x|1|2|"}, {"x_b", "|x|2|"}, {"x_c", "|1|x|"}, {"x_d", "|1|2|x"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        Inserimento::set_entry_slots("x", "1", "2", "x");
+        session().entry.set_entry_slots("x", "1", "2", "x");
         platform.start(names::Risolutore_proporzioni_classiche);
         ASSERT_TRUE(platform.tap("posiziona_x"));
         ASSERT_TRUE(platform.tap(c.control));
@@ -137,7 +136,8 @@ TEST_F(BoardTest, EachPlacementControlClearsEveryOtherX) {
 TEST_F(BoardTest, BoardsWithoutPlacementControlsRunThemSafely) {
     // No slot labels and no elements: the entry slots still follow, nothing is dereferenced.
     Valori bare;
-    Inserimento::set_entry_slots("1", "", "", "");
+    session().attach(bare);
+    session().entry.set_entry_slots("1", "", "", "");
     bare.Apertura();
     bare.Pulsante_inverti_x();
     bare.Pulsante_posiziona_x();
@@ -145,7 +145,7 @@ TEST_F(BoardTest, BoardsWithoutPlacementControlsRunThemSafely) {
     bare.Assegna_x_Interno_sx();
     EXPECT_EQ(slots(), "x|x||x");  // with no label showing "x", the others are left alone
 
-    Inserimento::set_entry_slots("", "", "", "");
+    session().entry.set_entry_slots("", "", "", "");
     platform.start(names::Verificatore_proporzioni);
     EXPECT_TRUE(platform.run("valori", "Pulsante_posiziona_x"));
     EXPECT_TRUE(platform.run("valori", "Assegna_x_Interno_dx"));
@@ -157,8 +157,8 @@ TEST_F(BoardTest, BoardsWithoutPlacementControlsRunThemSafely) {
 TEST_F(BoardTest, SlotTapOpensTheKeypadUnlessTheSlotShowsX) {
     platform.start(names::Verificatore_proporzioni);
     ASSERT_TRUE(platform.tap("slot_c"));
-    EXPECT_EQ(Pulsanti_Valori::Tipo_valore, "Int_dx");
-    EXPECT_EQ(Pulsanti_Valori::Scena_attuale, names::Verificatore_proporzioni);
+    EXPECT_EQ(session().selection.Tipo_valore, "Int_dx");
+    EXPECT_EQ(session().selection.Scena_attuale, names::Verificatore_proporzioni);
     EXPECT_EQ(platform.active_screen_name(), names::Inserimento);
 
     struct Case {
@@ -169,23 +169,23 @@ TEST_F(BoardTest, SlotTapOpensTheKeypadUnlessTheSlotShowsX) {
         {"slot_a", "Est_sx"}, {"slot_b", "Int_sx"}, {"slot_c", "Int_dx"}, {"slot_d", "Est_dx"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        Pulsanti_Valori::Tipo_valore = "";
+        session().selection.Tipo_valore = "";
         platform.start(names::Risolutore_proporzioni_classiche);
         ASSERT_TRUE(platform.tap(c.control));
-        EXPECT_EQ(Pulsanti_Valori::Tipo_valore, c.code);
-        EXPECT_EQ(Pulsanti_Valori::Scena_attuale, names::Risolutore_proporzioni_classiche);
+        EXPECT_EQ(session().selection.Tipo_valore, c.code);
+        EXPECT_EQ(session().selection.Scena_attuale, names::Risolutore_proporzioni_classiche);
         EXPECT_EQ(platform.active_screen_name(), names::Inserimento);
     }
 
     // The continued board shows its pair in b and c: those taps are ignored.
-    Pulsanti_Valori::Tipo_valore = "Est_dx";
-    Pulsanti_Valori::Scena_attuale = std::string(names::Verificatore_proporzioni);
+    session().selection.Tipo_valore = "Est_dx";
+    session().selection.Scena_attuale = std::string(names::Verificatore_proporzioni);
     platform.start(names::Risolutore_proporzioni_continue);
     for (const char* control : {"slot_b", "slot_c"}) {
         ASSERT_TRUE(platform.tap(control));
         EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_continue);
-        EXPECT_EQ(Pulsanti_Valori::Tipo_valore, "Est_dx");
-        EXPECT_EQ(Pulsanti_Valori::Scena_attuale, names::Verificatore_proporzioni);
+        EXPECT_EQ(session().selection.Tipo_valore, "Est_dx");
+        EXPECT_EQ(session().selection.Scena_attuale, names::Verificatore_proporzioni);
     }
 }
 

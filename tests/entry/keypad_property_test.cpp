@@ -14,14 +14,12 @@
 namespace {
 
 using Orvanti::entry::Inserimento;
-using Orvanti::entry::KeypadState;
-using Orvanti::entry::Pulsanti_Valori;
 
 using Orvanti::testing::keypad_shape_fault;
 using Orvanti::testing::keypad_value_complete;
 
-bool flag_matches(std::string_view d) {
-    return Orvanti::testing::keypad_part_has_point(d) == KeypadState::decimale();
+bool flag_matches(std::string_view d, bool decimale) {
+    return Orvanti::testing::keypad_part_has_point(d) == decimale;
 }
 
 const std::array<std::string, 15> captions = {"0", "1", "2", "3", "4", "5",   "6", "7",
@@ -33,8 +31,9 @@ TEST_F(KeypadPropertyTest, EveryDisplayIsAPrefixOfAValueAndEnterStoresOnlyComple
     std::mt19937 rng(20240611U);
     Orvanti::headless::MemoryLabel display("");
     Inserimento keypad;
+    session().attach(keypad);
     keypad.Valore_schermo = &display;
-    Pulsanti_Valori::Tipo_valore = "Est_sx";
+    session().selection.Tipo_valore = "Est_sx";
     long accepted = 0;
     for (int sequence = 0; sequence < 100000; ++sequence) {
         keypad.Cancella_Inserimento();
@@ -44,20 +43,20 @@ TEST_F(KeypadPropertyTest, EveryDisplayIsAPrefixOfAValueAndEnterStoresOnlyComple
             const std::string& key = captions[rng() % captions.size()];
             typed.push_back(key);
             const std::string before = display.text();
-            Inserimento::Esterno_sx_str = "?";
+            session().entry.Esterno_sx_str = "?";
             keypad.ButtonTapped(key);
             const std::string after = display.text();
             std::string fault = keypad_shape_fault(after);
-            if (fault.empty() && !flag_matches(after))
+            if (fault.empty() && !flag_matches(after, session().entry.decimale))
                 fault = "decimale disagrees with the display";
             if (key == "→") {
-                const bool stored = Inserimento::Esterno_sx_str != "?";
+                const bool stored = session().entry.Esterno_sx_str != "?";
                 if (stored) ++accepted;
                 if (stored != keypad_value_complete(before))
                     fault =
                         "enter accepted an incomplete value or "
                         "refused a complete one";
-                if (stored && (Inserimento::Esterno_sx_str != before || !after.empty()))
+                if (stored && (session().entry.Esterno_sx_str != before || !after.empty()))
                     fault = "enter stored another text or kept the display";
                 if (!stored && after != before) fault = "a refused enter changed the display";
             }

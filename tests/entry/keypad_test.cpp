@@ -13,8 +13,6 @@ namespace {
 
 namespace names = Orvanti::navigation::screen_names;
 using Orvanti::entry::Inserimento;
-using Orvanti::entry::KeypadState;
-using Orvanti::entry::Pulsanti_Valori;
 using Orvanti::testing::join;
 using Orvanti::testing::press;
 using Orvanti::testing::repeat;
@@ -32,8 +30,8 @@ class KeypadTest : public Orvanti::testing::PlatformTest {
 
     // The keypad as a tap on slot a of the classic board leaves it.
     void open_keypad() {
-        Pulsanti_Valori::Tipo_valore = "Est_sx";
-        Pulsanti_Valori::Scena_attuale = std::string(names::Risolutore_proporzioni_classiche);
+        session().selection.Tipo_valore = "Est_sx";
+        session().selection.Scena_attuale = std::string(names::Risolutore_proporzioni_classiche);
         platform.start(names::Inserimento);
     }
     void type(const Keys& keys) {
@@ -108,22 +106,23 @@ TEST_F(KeypadTest, KeySequencesBuildTheDisplay) {
         open_keypad();
         type(c.keys);
         EXPECT_EQ(display(), c.display);
-        EXPECT_EQ(KeypadState::decimale(), c.decimale);
+        EXPECT_EQ(session().entry.decimale, c.decimale);
         EXPECT_EQ(platform.active_screen_name(), names::Inserimento);
-        Inserimento::reset_record();
+        platform.new_session();  // the next case starts as a new app
     }
 }
 
 TEST_F(KeypadTest, CaptionsThatAreNoKeyDoNothing) {
     Orvanti::headless::MemoryLabel screen("3");
     Inserimento keypad;
+    session().attach(keypad);
     keypad.Valore_schermo = &screen;
     for (const char* caption : {"", "x", "C", "←", "-", "+", "√√", "→→", ",", "٣"}) {
         keypad.ButtonTapped(caption);
         EXPECT_EQ(screen.text(), "3") << caption;
     }
-    EXPECT_FALSE(KeypadState::decimale());
-    EXPECT_TRUE(Pulsanti_Valori::Tipo_valore.empty() && Inserimento::Esterno_sx_str.empty());
+    EXPECT_FALSE(session().entry.decimale);
+    EXPECT_TRUE(session().selection.Tipo_valore.empty() && session().entry.Esterno_sx_str.empty());
 }
 
 TEST_F(KeypadTest, EnterRefusesIncompleteValues) {
@@ -145,12 +144,12 @@ TEST_F(KeypadTest, EnterRefusesIncompleteValues) {
         open_keypad();
         type(keys);
         const std::string before = display();
-        const bool decimale_before = KeypadState::decimale();
+        const bool decimale_before = session().entry.decimale;
         type({"→"});
         EXPECT_EQ(platform.active_screen_name(), names::Inserimento);
         EXPECT_EQ(display(), before);
-        EXPECT_EQ(KeypadState::decimale(), decimale_before);
-        EXPECT_EQ(Inserimento::Esterno_sx_str, "");
+        EXPECT_EQ(session().entry.decimale, decimale_before);
+        EXPECT_EQ(session().entry.Esterno_sx_str, "");
     }
 }
 
@@ -159,23 +158,24 @@ TEST_F(KeypadTest, EnterStoresInTheSelectedSlotAndReturns) {
         const char* tipo;
         std::string* slot;
     };
-    const Stored slots[] = {{"Est_sx", &Inserimento::Esterno_sx_str},
-                            {"Est_dx", &Inserimento::Esterno_dx_str},
-                            {"Int_sx", &Inserimento::Interno_sx_str},
-                            {"Int_dx", &Inserimento::Interno_dx_str}};
+    const Stored slots[] = {{"Est_sx", &session().entry.Esterno_sx_str},
+                            {"Est_dx", &session().entry.Esterno_dx_str},
+                            {"Int_sx", &session().entry.Interno_sx_str},
+                            {"Int_dx", &session().entry.Interno_dx_str}};
     for (const Stored& s : slots) {
         SCOPED_TRACE(s.tipo);
-        Pulsanti_Valori::Tipo_valore = s.tipo;
-        Pulsanti_Valori::Scena_attuale = std::string(names::Menu_risolutore);
+        session().selection.Tipo_valore = s.tipo;
+        session().selection.Scena_attuale = std::string(names::Menu_risolutore);
         platform.start(names::Inserimento);
         type({"2", "/", "3", ".", "→"});
         EXPECT_EQ(*s.slot, "2/3.");
-        EXPECT_FALSE(KeypadState::decimale());
+        EXPECT_FALSE(session().entry.decimale);
         EXPECT_EQ(platform.active_screen_name(), names::Menu_risolutore);
         *s.slot = "";
     }
-    for (const std::string* slot : {&Inserimento::Esterno_sx_str, &Inserimento::Esterno_dx_str,
-                                    &Inserimento::Interno_sx_str, &Inserimento::Interno_dx_str})
+    for (const std::string* slot :
+         {&session().entry.Esterno_sx_str, &session().entry.Esterno_dx_str,
+          &session().entry.Interno_sx_str, &session().entry.Interno_dx_str})
         EXPECT_EQ(*slot, "");
 }
 
@@ -192,7 +192,7 @@ TEST_F(KeypadTest, EnterStoresZerosThatAreNotADenominator) {
         open_keypad();
         type(c.keys);
         EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
-        EXPECT_EQ(Inserimento::Esterno_sx_str, c.stored);
+        EXPECT_EQ(session().entry.Esterno_sx_str, c.stored);
     }
 }
 
@@ -202,47 +202,49 @@ TEST_F(KeypadTest, EnterWithoutSelectionStoresNothingAndEmptyReturnMeansMainMenu
     EXPECT_EQ(display(), "-0");
     type({"→"});
     EXPECT_EQ(platform.active_screen_name(), names::Menu_Principale);
-    for (const std::string* slot : {&Inserimento::Esterno_sx_str, &Inserimento::Esterno_dx_str,
-                                    &Inserimento::Interno_sx_str, &Inserimento::Interno_dx_str})
+    for (const std::string* slot :
+         {&session().entry.Esterno_sx_str, &session().entry.Esterno_dx_str,
+          &session().entry.Interno_sx_str, &session().entry.Interno_dx_str})
         EXPECT_EQ(*slot, "");
 
-    Pulsanti_Valori::Tipo_valore = "Int_dx";
+    session().selection.Tipo_valore = "Int_dx";
     platform.start(names::Inserimento);
     type({"2", "/", "3", "→"});
-    EXPECT_EQ(Inserimento::Interno_dx_str, "2/3");
+    EXPECT_EQ(session().entry.Interno_dx_str, "2/3");
     EXPECT_EQ(platform.active_screen_name(), names::Menu_Principale);
 }
 
 TEST_F(KeypadTest, SlotTapTypingAndEnterShowTheValueOnTheBoard) {
     platform.start(names::Risolutore_proporzioni_classiche);
     ASSERT_TRUE(platform.tap("slot_c"));
-    EXPECT_EQ(Pulsanti_Valori::Tipo_valore, "Int_dx");
+    EXPECT_EQ(session().selection.Tipo_valore, "Int_dx");
     ASSERT_EQ(platform.active_screen_name(), names::Inserimento);
     EXPECT_EQ(display(), "");
     type({"2", "/", "3", "→"});
-    EXPECT_EQ(Inserimento::Interno_dx_str, "2/3");
+    EXPECT_EQ(session().entry.Interno_dx_str, "2/3");
     ASSERT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
     EXPECT_EQ(platform.label_text("Valore_Interno_dx"), "2/3");
 
     ASSERT_TRUE(platform.tap("slot_a"));
     type({"0", "→"});
-    EXPECT_EQ(Inserimento::Esterno_sx_str, "0");
+    EXPECT_EQ(session().entry.Esterno_sx_str, "0");
     EXPECT_EQ(platform.label_text("Valore_Esterno_sx"), "0");
-    EXPECT_EQ(Inserimento::Interno_dx_str, "2/3");
+    EXPECT_EQ(session().entry.Interno_dx_str, "2/3");
 }
 
 TEST_F(KeypadTest, BackKeyClearsAndReturnsWithoutStoring) {
-    Inserimento::Esterno_sx_str = "7";
+    session().entry.Esterno_sx_str = "7";
     open_keypad();
     type({"4", "."});
-    ASSERT_TRUE(KeypadState::decimale());
+    ASSERT_TRUE(session().entry.decimale);
     ASSERT_TRUE(platform.tap("indietro"));
-    EXPECT_FALSE(KeypadState::decimale());
+    EXPECT_FALSE(session().entry.decimale);
     EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
-    EXPECT_EQ(Inserimento::Esterno_sx_str, "7");
+    EXPECT_EQ(session().entry.Esterno_sx_str, "7");
     EXPECT_EQ(platform.label_text("Valore_Esterno_sx"), "7");
     for (const std::string* slot :
-         {&Inserimento::Esterno_dx_str, &Inserimento::Interno_sx_str, &Inserimento::Interno_dx_str})
+         {&session().entry.Esterno_dx_str, &session().entry.Interno_sx_str,
+          &session().entry.Interno_dx_str})
         EXPECT_EQ(*slot, "");
 }
 
@@ -251,7 +253,7 @@ TEST_F(KeypadTest, ClearKeyEmptiesTheDisplayAndForgetsThePoint) {
     type({"4", "."});
     ASSERT_TRUE(platform.tap("cancella"));
     EXPECT_EQ(display(), "");
-    EXPECT_FALSE(KeypadState::decimale());
+    EXPECT_FALSE(session().entry.decimale);
     type({"5", "."});  // the point is accepted again
     EXPECT_EQ(display(), "5.");
     EXPECT_EQ(platform.active_screen_name(), names::Inserimento);

@@ -8,8 +8,8 @@
 
 #include "core/localisation/dizionario.hpp"
 #include "core/localisation/traduttore_english.hpp"
-#include "core/localisation/traduttore_español.hpp"
-#include "core/localisation/traduttore_français.hpp"
+#include "core/localisation/traduttore_espanol.hpp"
+#include "core/localisation/traduttore_francais.hpp"
 
 namespace {
 

@@ -32,16 +32,16 @@ TEST_F(TranslationTest, StoredLanguageSelectsTheDictionary) {
     for (const Case& c : cases) {
         platform.prefs.clear();
         if (c.lingua != nullptr) platform.prefs["lingua"] = c.lingua;
-        EXPECT_EQ(Traduttore_script::Traduzione(c.text), c.expected)
+        EXPECT_EQ(Traduttore_script::Traduzione(c.text, platform), c.expected)
             << (c.lingua ? c.lingua : "(none)") << " / " << c.text;
     }
 }
 
 TEST_F(TranslationTest, ANewLanguageAppliesFromTheNextCall) {
     platform.prefs["lingua"] = "English";
-    EXPECT_EQ(Traduttore_script::Traduzione("Fatto"), "Done");
+    EXPECT_EQ(Traduttore_script::Traduzione("Fatto", platform), "Done");
     platform.pref_set("lingua", "Español");
-    EXPECT_EQ(Traduttore_script::Traduzione("Fatto"), "Hecho");
+    EXPECT_EQ(Traduttore_script::Traduzione("Fatto", platform), "Hecho");
 }
 
 TEST_F(TranslationTest, LabelsAreTranslatedOncePerOpening) {

@@ -33,7 +33,7 @@ TEST_F(SceneTest, SettingsRoundTripReturnsToTheScreenTheyWereOpenedFrom) {
     EXPECT_EQ(platform.active_screen_name(), names::Lingua);
     ASSERT_TRUE(platform.tap("fatto"));  // back to the settings, memory untouched
     EXPECT_EQ(platform.active_screen_name(), names::Impostazioni);
-    EXPECT_EQ(Scene::Scena_indietro_da_impostazioni, names::Menu_risolutore);
+    EXPECT_EQ(session().scene.Scena_indietro_da_impostazioni, names::Menu_risolutore);
     ASSERT_TRUE(platform.tap("indietro"));
     EXPECT_EQ(platform.active_screen_name(), names::Menu_risolutore);
 }
@@ -41,13 +41,14 @@ TEST_F(SceneTest, SettingsRoundTripReturnsToTheScreenTheyWereOpenedFrom) {
 TEST_F(SceneTest, SettingsOpenedFromSettingsRemembersSettings) {
     platform.start(names::Impostazioni);
     ASSERT_TRUE(platform.run("scene", "Impostazioni"));
-    EXPECT_EQ(Scene::Scena_indietro_da_impostazioni, names::Impostazioni);
+    EXPECT_EQ(session().scene.Scena_indietro_da_impostazioni, names::Impostazioni);
     ASSERT_TRUE(platform.run("scene", "Indietro_da_impostazioni"));
     EXPECT_EQ(platform.active_screen_name(), names::Impostazioni);
 }
 
 TEST_F(SceneTest, MemorySurvivesScreenChanges) {
-    Scene::Scena_indietro_da_risultato = std::string(names::Risolutore_proporzioni_continue);
+    session().scene.Scena_indietro_da_risultato =
+        std::string(names::Risolutore_proporzioni_continue);
     platform.start(names::Teoria);
     for (const char* control : {"classica", "indietro", "continua", "indietro"})
         ASSERT_TRUE(platform.tap(control)) << control;
@@ -78,8 +79,8 @@ TEST_F(SceneTest, EveryForwardOperationLoadsItsScreen) {
         ASSERT_TRUE(platform.run("scene", operation)) << operation;
         EXPECT_EQ(platform.active_screen_name(), screen) << operation;
     }
-    EXPECT_TRUE(Scene::Scena_indietro_da_impostazioni.empty());
-    EXPECT_TRUE(Scene::Scena_indietro_da_risultato.empty());
+    EXPECT_TRUE(session().scene.Scena_indietro_da_impostazioni.empty());
+    EXPECT_TRUE(session().scene.Scena_indietro_da_risultato.empty());
 }
 
 }  // namespace

@@ -13,29 +13,30 @@ namespace {
 
 using Orvanti::headless::InMemoryPlatform;
 using Orvanti::platform::DeferredTask;
+using Orvanti::platform::FrameScheduler;
 using Orvanti::platform::next_frame;
 using Trace = std::vector<std::string>;
 
-DeferredTask three_steps(Trace* trace) {
+DeferredTask three_steps(FrameScheduler& frames, Trace* trace) {
     trace->push_back("1");
-    co_await next_frame();
+    co_await next_frame(frames);
     trace->push_back("2");
-    co_await next_frame();
+    co_await next_frame(frames);
     trace->push_back("3");
 }
 
-DeferredTask inner(Trace* trace) {
+DeferredTask inner(FrameScheduler& frames, Trace* trace) {
     trace->push_back("inner 1");
-    co_await next_frame();
+    co_await next_frame(frames);
     trace->push_back("inner 2");
 }
 
-DeferredTask outer(Trace* trace) {
+DeferredTask outer(FrameScheduler& frames, Trace* trace) {
     trace->push_back("outer 1");
-    DeferredTask task = inner(trace);
+    DeferredTask task = inner(frames, trace);
     co_await task;
     trace->push_back("outer 2");
-    co_await next_frame();
+    co_await next_frame(frames);
     trace->push_back("outer 3");
 }
 
@@ -45,23 +46,23 @@ DeferredTask at_once(int* count) {
 }
 
 // Awaits one task after another, each ending without waiting for a frame.
-DeferredTask many_at_once(int* count, int tasks) {
+DeferredTask many_at_once(FrameScheduler& frames, int* count, int tasks) {
     for (int i = 0; i < tasks; ++i) {
         DeferredTask task = at_once(count);
         co_await task;
     }
-    co_await next_frame();
+    co_await next_frame(frames);
     ++*count;
 }
 
-DeferredTask failing_after_a_frame() {
-    co_await next_frame();
+DeferredTask failing_after_a_frame(FrameScheduler& frames) {
+    co_await next_frame(frames);
     throw std::runtime_error("step failed");
 }
 
-DeferredTask catching(Trace* trace) {
+DeferredTask catching(FrameScheduler& frames, Trace* trace) {
     try {
-        DeferredTask task = failing_after_a_frame();
+        DeferredTask task = failing_after_a_frame(frames);
         co_await task;
     } catch (const std::runtime_error& e) {
         trace->push_back(e.what());
@@ -74,14 +75,14 @@ struct Sentinel {
     ~Sentinel() { *destroyed = true; }
 };
 
-DeferredTask waiting_inner(bool* destroyed, Trace* trace) {
+DeferredTask waiting_inner(FrameScheduler& frames, bool* destroyed, Trace* trace) {
     Sentinel sentinel{destroyed};
-    co_await next_frame();
+    co_await next_frame(frames);
     trace->push_back("inner resumed");
 }
 
-DeferredTask waiting_outer(bool* inner_destroyed, Trace* trace) {
-    DeferredTask task = waiting_inner(inner_destroyed, trace);
+DeferredTask waiting_outer(FrameScheduler& frames, bool* inner_destroyed, Trace* trace) {
+    DeferredTask task = waiting_inner(frames, inner_destroyed, trace);
     co_await task;
     trace->push_back("outer resumed");
 }
@@ -90,11 +91,11 @@ class DeferredTaskTest : public Orvanti::testing::PlatformTest {};
 
 TEST_F(DeferredTaskTest, StepsRunOneFrameApartAndOnlyOnceStarted) {
     Trace trace;
-    DeferredTask task = three_steps(&trace);
+    DeferredTask task = three_steps(platform.frames(), &trace);
     platform.advance_frame();
     EXPECT_TRUE(trace.empty()) << "a task runs nothing before it is started";
 
-    task.start();
+    task.start(platform);
     EXPECT_EQ(trace, Trace({"1"}));
     platform.advance_frame();
     EXPECT_EQ(trace, Trace({"1", "2"}));
@@ -107,8 +108,8 @@ TEST_F(DeferredTaskTest, StepsRunOneFrameApartAndOnlyOnceStarted) {
 
 TEST_F(DeferredTaskTest, AwaitingTaskResumesWhenTheOtherEnds) {
     Trace trace;
-    DeferredTask task = outer(&trace);
-    task.start();
+    DeferredTask task = outer(platform.frames(), &trace);
+    task.start(platform);
     EXPECT_EQ(trace, Trace({"outer 1", "inner 1"}));
     platform.advance_frame();
     EXPECT_EQ(trace, Trace({"outer 1", "inner 1", "inner 2", "outer 2"}));
@@ -121,8 +122,8 @@ TEST_F(DeferredTaskTest, AwaitingTaskResumesWhenTheOtherEnds) {
 // the stack would grow with every task awaited and overflow long before this.
 TEST_F(DeferredTaskTest, TasksThatEndAtOnceCarryOnWithoutGrowingTheStack) {
     int count = 0;
-    DeferredTask task = many_at_once(&count, 1'000'000);
-    task.start();
+    DeferredTask task = many_at_once(platform.frames(), &count, 1'000'000);
+    task.start(platform);
     EXPECT_EQ(count, 1'000'000);
     EXPECT_FALSE(task.done());
     platform.advance_frame();
@@ -132,14 +133,14 @@ TEST_F(DeferredTaskTest, TasksThatEndAtOnceCarryOnWithoutGrowingTheStack) {
 
 TEST_F(DeferredTaskTest, FailuresReachTheAwaitingTaskOrTheLog) {
     Trace trace;
-    DeferredTask awaited = catching(&trace);
-    awaited.start();
+    DeferredTask awaited = catching(platform.frames(), &trace);
+    awaited.start(platform);
     platform.advance_frame();
     EXPECT_EQ(trace, Trace({"step failed"}));
     EXPECT_TRUE(platform.log.empty());
 
-    DeferredTask alone = failing_after_a_frame();
-    alone.start();
+    DeferredTask alone = failing_after_a_frame(platform.frames());
+    alone.start(platform);
     platform.advance_frame();
     EXPECT_TRUE(alone.done());
     ASSERT_EQ(platform.log.size(), 1u);
@@ -150,8 +151,9 @@ TEST_F(DeferredTaskTest, FailuresReachTheAwaitingTaskOrTheLog) {
 TEST_F(DeferredTaskTest, DestroyingAWaitingTaskReleasesItsFramesAndItsWait) {
     Trace trace;
     bool inner_destroyed = false;
-    auto task = std::make_unique<DeferredTask>(waiting_outer(&inner_destroyed, &trace));
-    task->start();
+    auto task =
+        std::make_unique<DeferredTask>(waiting_outer(platform.frames(), &inner_destroyed, &trace));
+    task->start(platform);
     EXPECT_FALSE(platform.frames().idle());
     task.reset();
     EXPECT_TRUE(inner_destroyed);
@@ -163,10 +165,11 @@ TEST_F(DeferredTaskTest, DestroyingAWaitingTaskReleasesItsFramesAndItsWait) {
 TEST(DeferredTaskPlatform, PlatformMayGoFirstWhileATaskWaits) {
     Trace trace;
     bool inner_destroyed = false;
-    DeferredTask task = waiting_outer(&inner_destroyed, &trace);
+    DeferredTask task;
     {
         InMemoryPlatform platform;
-        task.start();
+        task = waiting_outer(platform.frames(), &inner_destroyed, &trace);
+        task.start(platform);
     }
     EXPECT_FALSE(inner_destroyed);
     task = DeferredTask();

@@ -81,8 +81,7 @@ TEST_F(ResultScreenTest, ShowsTheRecordOfTheScreenTheSolveRanOn) {
     EXPECT_EQ(lines(), "[] [x   =   88] []");
 
     // Back on the classic record by the navigation memory alone.
-    Orvanti::navigation::Scene::Scena_indietro_da_risultato =
-        names::Risolutore_proporzioni_classiche;
+    session().scene.Scena_indietro_da_risultato = names::Risolutore_proporzioni_classiche;
     platform.start(names::Risultato);
     EXPECT_EQ(platform.label_text("Proporzione"), "x   :   2   =   21   :   14");
     EXPECT_EQ(lines(), "[] [x   =   3] []");

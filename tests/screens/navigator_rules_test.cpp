@@ -39,7 +39,7 @@ class Probe : public Orvanti::platform::Component {
     void Apertura() {
         if (further_loads > 0) {
             --further_loads;
-            Orvanti::LoadScreen("Chain");
+            LoadScreen("Chain");
         }
     }
 };

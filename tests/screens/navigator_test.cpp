@@ -4,17 +4,13 @@
 
 #include <string>
 
-#include "core/arithmetic/operazioni_matematiche.hpp"
-#include "core/entry/inserimento.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/platform/deferred_task.hpp"
-#include "core/process_records.hpp"
 #include "tests/support/platform_fixture.hpp"
 
 namespace {
 
 namespace names = Orvanti::navigation::screen_names;
-using Orvanti::entry::Inserimento;
 using Orvanti::headless::LogLine;
 using Orvanti::platform::Failure;
 
@@ -34,7 +30,7 @@ class NavigatorTest : public Orvanti::testing::PlatformTest {
 // a fault, and a misspelt name never fails silently.
 TEST_F(NavigatorTest, FailuresKeepTheirKind) {
     platform.start(names::Risolutore_proporzioni_classiche);
-    Inserimento::set_entry_slots("x", "9", "12", "1/0/2");  // no keypad writes this
+    session().entry.set_entry_slots("x", "9", "12", "1/0/2");  // no keypad writes this
     const auto number_format = platform.tap("calcola");
     EXPECT_EQ(number_format.failure, Failure::NumberFormat);
     EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
@@ -91,8 +87,8 @@ TEST_F(NavigatorTest, ThePanelOutlivesLoadsAndAScreenElementCannot) {
     EXPECT_EQ(platform.log.back().level, LogLine::Level::Warning);
 }
 
-Orvanti::platform::DeferredTask one_frame() {
-    co_await Orvanti::platform::next_frame();
+Orvanti::platform::DeferredTask one_frame(Orvanti::platform::FrameScheduler& frames) {
+    co_await Orvanti::platform::next_frame(frames);
 }
 
 // An idle scene presents no frames of its own: the host must hear that a
@@ -100,25 +96,12 @@ Orvanti::platform::DeferredTask one_frame() {
 TEST_F(NavigatorTest, TheSchedulerTellsTheHostWhenATaskStartsWaiting) {
     int asked = 0;
     platform.frames().set_on_wait([&] { ++asked; });
-    Orvanti::platform::DeferredTask task = one_frame();
-    task.start();
+    Orvanti::platform::DeferredTask task = one_frame(platform.frames());
+    task.start(platform);
     EXPECT_EQ(asked, 1);
     platform.advance_frame();
     EXPECT_TRUE(task.done());
     EXPECT_EQ(asked, 1);
-}
-
-TEST(ProcessRecords, ResetCoversTheArithmeticsScratchRecord) {
-    using Orvanti::Operazioni::Operazioni_matematiche;
-    Operazioni_matematiche::Moltiplicazione("√12", "3/4");
-    ASSERT_FALSE(Operazioni_matematiche::Numeratore1.empty());
-    Inserimento::set_entry_slots("1", "2", "3", "x");
-    Orvanti::reset_process_records();
-    EXPECT_TRUE(Operazioni_matematiche::Numeratore1.empty());
-    EXPECT_TRUE(Operazioni_matematiche::Radice_interna1.empty());
-    EXPECT_FALSE(Operazioni_matematiche::Radice1);
-    EXPECT_EQ(Operazioni_matematiche::mcm, 0.0);
-    EXPECT_EQ(Inserimento::Esterno_dx_str, "");
 }
 
 }  // namespace

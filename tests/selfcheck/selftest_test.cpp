@@ -57,11 +57,10 @@ TEST_F(SelfTestTest, LeavesTheComponentsAsTheirLastCaseLeftThem) {
     platform.mount_developer_panel();
     ASSERT_TRUE(platform.tap_panel("testa"));
     EXPECT_EQ(platform.active_screen_name(), names::Risultato);
-    EXPECT_EQ(Orvanti::navigation::Scene::Scena_indietro_da_risultato, names::Menu_risolutore);
+    EXPECT_EQ(session().scene.Scena_indietro_da_risultato, names::Menu_risolutore);
     EXPECT_EQ(entry_slots(), "|||");
-    EXPECT_EQ(Orvanti::solving::Risolvi_proporzioni::Risultato_x1_decimale, "x   =   4.2");
-    EXPECT_EQ(Orvanti::solving::Risolvi_proporzioni_continue::Risultato_x1_decimale,
-              "x   =   0.34");
+    EXPECT_EQ(session().classic.Risultato_x1_decimale, "x   =   4.2");
+    EXPECT_EQ(session().continued.Risultato_x1_decimale, "x   =   0.34");
 }
 
 }  // namespace

@@ -86,8 +86,9 @@ class AnswerChecksPropertyTest : public Orvanti::testing::SolveTest {
             return "the solve failed";
         if (platform.active_screen_name() != names::Risultato) return "";
         ++results;
-        const std::string x = written_back(Solver::solved_x);
-        if (x.empty()) return "a result without an x: " + Solver::Risultato_x1_decimale;
+        const std::string x = written_back(Solver::record_in(session()).solved_x);
+        if (x.empty())
+            return "a result without an x: " + Solver::record_in(session()).Risultato_x1_decimale;
         Values checked = v;
         for (std::string& s : checked)
             if (s == "x") s = x;
@@ -96,12 +97,13 @@ class AnswerChecksPropertyTest : public Orvanti::testing::SolveTest {
                 {checked[0].c_str(), checked[1].c_str(), checked[2].c_str(), checked[3].c_str()},
                 "verifica"))
             return "the check of " + x + " failed";
-        if (Verifica_proporzioni::verdict == Verdict::correct) return "";
+        if (session().verifier.verdict == Verdict::correct) return "";
         if (on_a_rounding_tie()) {
             ++ties;
             return "";
         }
-        return "x = " + x + " (" + Solver::x1_centrale + " | " + Solver::Risultato_x1_decimale +
+        return "x = " + x + " (" + Solver::record_in(session()).x1_centrale + " | " +
+               Solver::record_in(session()).Risultato_x1_decimale +
                ") checked as: " + platform.label_text("Risultato");
     }
 
@@ -109,13 +111,13 @@ class AnswerChecksPropertyTest : public Orvanti::testing::SolveTest {
     // the exact ratio stands on a half of the sixth place (c : d = 3/128 is
     // 0.0234375), the floating-point error of the other ratio decides which
     // way it rounds, and equal ratios can compare unequal.
-    static bool on_a_rounding_tie() {
+    bool on_a_rounding_tie() {
         const auto tie = [](double ratio) {
             const double scaled = std::fabs(ratio) * 1e6;
             return std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6;
         };
-        using V = Verifica_proporzioni;
-        return tie(V::Esterno_sx / V::Interno_sx) || tie(V::Interno_dx / V::Esterno_dx);
+        const Orvanti::solving::VerifierRecord& v = session().verifier;
+        return tie(v.Esterno_sx / v.Interno_sx) || tie(v.Interno_dx / v.Esterno_dx);
     }
 
     std::mt19937 rng{20250315U};

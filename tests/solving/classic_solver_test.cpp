@@ -11,8 +11,6 @@
 namespace {
 
 namespace names = Orvanti::navigation::screen_names;
-using Orvanti::navigation::Scene;
-using Orvanti::solving::Risolvi_proporzioni;
 using Orvanti::testing::Slots;
 
 struct Lines {
@@ -27,15 +25,14 @@ std::string describe(const Lines& l) {
            l.Risultato_x1_decimale + "]";
 }
 
-Lines record_lines() {
-    return {Risolvi_proporzioni::x1_numeratore, Risolvi_proporzioni::x1_centrale,
-            Risolvi_proporzioni::x1_denominatore, Risolvi_proporzioni::Risultato_x1_decimale};
-}
-
 class ClassicSolverTest : public Orvanti::testing::SolveTest {
   protected:
     bool solve(const Slots& s) {
         return enter_and_tap(names::Risolutore_proporzioni_classiche, s, "calcola");
+    }
+    Lines record_lines() {
+        const Orvanti::solving::SolveRecord& r = session().classic;
+        return {r.x1_numeratore, r.x1_centrale, r.x1_denominatore, r.Risultato_x1_decimale};
     }
 };
 
@@ -135,11 +132,12 @@ TEST_F(ClassicSolverTest, RoutesMissingXAndForbiddenZerosAndAlwaysFinishesTheSam
         {{"x", "2", "3", "x"}, names::Proporzione_impossibile},
     };
     for (const RouteCase& c : cases) {
-        Scene::Scena_indietro_da_risultato = "Menu_Principale";
+        session().scene.Scena_indietro_da_risultato = "Menu_Principale";
         ASSERT_TRUE(solve(c.slots)) << describe(c.slots);
         EXPECT_EQ(platform.active_screen_name(), c.outcome) << describe(c.slots);
         EXPECT_EQ(entry_slots(), "|||") << describe(c.slots);
-        EXPECT_EQ(Scene::Scena_indietro_da_risultato, names::Risolutore_proporzioni_classiche)
+        EXPECT_EQ(session().scene.Scena_indietro_da_risultato,
+                  names::Risolutore_proporzioni_classiche)
             << describe(c.slots);
         if (c.outcome != names::Risultato) {
             EXPECT_EQ(describe(record_lines()), describe(Lines{})) << describe(c.slots);
@@ -150,18 +148,18 @@ TEST_F(ClassicSolverTest, RoutesMissingXAndForbiddenZerosAndAlwaysFinishesTheSam
 TEST_F(ClassicSolverTest, RecordKeepsTheCopiesWithEmptySlotsAsZero) {
     ASSERT_TRUE(solve({"x", "", "2.5", "4"}));
     EXPECT_EQ(platform.active_screen_name(), names::Proporzione_impossibile);
-    EXPECT_EQ(Risolvi_proporzioni::Proporzione, "x   :   0   =   2.5   :   4");
-    EXPECT_EQ(Risolvi_proporzioni::Interno_sx_str, "0");
-    EXPECT_EQ(Risolvi_proporzioni::Esterno_sx, 0.0);
-    EXPECT_EQ(Risolvi_proporzioni::Interno_dx, 2.5);
-    EXPECT_EQ(Risolvi_proporzioni::Esterno_dx, 4.0);
-    EXPECT_TRUE(Risolvi_proporzioni::decimale_totale);
+    EXPECT_EQ(session().classic.Proporzione, "x   :   0   =   2.5   :   4");
+    EXPECT_EQ(session().classic.Interno_sx_str, "0");
+    EXPECT_EQ(session().classic.Esterno_sx, 0.0);
+    EXPECT_EQ(session().classic.Interno_dx, 2.5);
+    EXPECT_EQ(session().classic.Esterno_dx, 4.0);
+    EXPECT_TRUE(session().classic.decimale_totale);
 }
 
 // A value that does not read as a number stops the solve at the handler
 // boundary: the solver screen stays and the entry slots keep their values.
 TEST_F(ClassicSolverTest, UnreadableValueStopsTheSolveAtTheHandlerBoundary) {
-    Scene::Scena_indietro_da_risultato = "Verificatore_proporzioni";
+    session().scene.Scena_indietro_da_risultato = "Verificatore_proporzioni";
     const std::size_t loads = platform.loads.size() + 1;  // the solver screen's own opening
 
     EXPECT_FALSE(solve({"x", "9", "12", "1/0/2"}));
@@ -169,7 +167,7 @@ TEST_F(ClassicSolverTest, UnreadableValueStopsTheSolveAtTheHandlerBoundary) {
     EXPECT_EQ(platform.active_screen_name(), names::Risolutore_proporzioni_classiche);
     EXPECT_EQ(platform.loads.size(), loads);
     EXPECT_EQ(entry_slots(), "x|9|12|1/0/2");
-    EXPECT_EQ(Scene::Scena_indietro_da_risultato, "Verificatore_proporzioni");
+    EXPECT_EQ(session().scene.Scena_indietro_da_risultato, "Verificatore_proporzioni");
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.back().level, Orvanti::headless::LogLine::Level::Error);
 }

@@ -11,21 +11,18 @@
 namespace {
 
 namespace names = Orvanti::navigation::screen_names;
-using Orvanti::navigation::Scene;
 using Orvanti::solving::Risolvi_proporzioni_continue;
 using Orvanti::testing::Slots;
-
-std::string record_lines() {
-    return "[" + Risolvi_proporzioni_continue::x1_numeratore + "] [" +
-           Risolvi_proporzioni_continue::x1_centrale + "] [" +
-           Risolvi_proporzioni_continue::x1_denominatore + "] [" +
-           Risolvi_proporzioni_continue::Risultato_x1_decimale + "]";
-}
 
 class ContinuedSolverTest : public Orvanti::testing::SolveTest {
   protected:
     bool solve(const Slots& s) {
         return enter_and_tap(names::Risolutore_proporzioni_continue, s, "calcola");
+    }
+    std::string record_lines() {
+        const Orvanti::solving::SolveRecord& r = session().continued;
+        return "[" + r.x1_numeratore + "] [" + r.x1_centrale + "] [" + r.x1_denominatore + "] [" +
+               r.Risultato_x1_decimale + "]";
     }
 };
 
@@ -89,15 +86,16 @@ TEST_F(ContinuedSolverTest, RoutesMissingXZerosAndNegativeProducts) {
         {{"3/0", "4", "9", "2"}, names::Non_posizionata_x},
     };
     for (const RouteCase& c : cases) {
-        Scene::Scena_indietro_da_risultato.clear();
+        session().scene.Scena_indietro_da_risultato.clear();
         ASSERT_TRUE(solve(c.slots)) << describe(c.slots);
         EXPECT_EQ(platform.active_screen_name(), c.outcome) << describe(c.slots);
         EXPECT_EQ(record_lines(), "[] [] [] []") << describe(c.slots);
         EXPECT_EQ(entry_slots(), "|||") << describe(c.slots);
-        EXPECT_EQ(Scene::Scena_indietro_da_risultato, names::Risolutore_proporzioni_continue)
+        EXPECT_EQ(session().scene.Scena_indietro_da_risultato,
+                  names::Risolutore_proporzioni_continue)
             << describe(c.slots);
     }
-    EXPECT_EQ(Risolvi_proporzioni_continue::Proporzione, "3/0   :   4   =   9   :   2");
+    EXPECT_EQ(session().continued.Proporzione, "3/0   :   4   =   9   :   2");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class KeypadValuesPropertyTest : public Orvanti::testing::SolveTest {
     // Fills the slots, taps the control and reports what went wrong, if anything.
     std::string tap_with(std::string_view screen, const Values& v, std::string_view control) {
         platform.start(screen);
-        Orvanti::entry::Inserimento::set_entry_slots(v[0], v[1], v[2], v[3]);
+        session().entry.set_entry_slots(v[0], v[1], v[2], v[3]);
         const bool ran = platform.tap(control).ok();
         for (const LogLine& line : platform.log)
             if (line.level == LogLine::Level::Error) return "handler error: " + line.text;
@@ -80,7 +80,7 @@ class KeypadValuesPropertyTest : public Orvanti::testing::SolveTest {
         const std::string shown = platform.active_screen_name();
         if (shown == names::Proporzione_impossibile) return "";
         if (shown != names::Risultato) return "ended on " + shown;
-        const std::string& decimal = Solver::Risultato_x1_decimale;
+        const std::string& decimal = Solver::record_in(session()).Risultato_x1_decimale;
         if (Orvanti::text::contains(decimal, "Infinity") || Orvanti::text::contains(decimal, "NaN"))
             return "result " + decimal;
         return "";

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/entry/inserimento.hpp"
 #include "tests/support/platform_fixture.hpp"
 
 namespace Orvanti::testing {
@@ -28,14 +27,13 @@ class SolveTest : public PlatformTest {
     // taps `control`. Returns what the tap returned.
     bool enter_and_tap(std::string_view screen, const Slots& s, std::string_view control) {
         platform.start(screen);
-        entry::Inserimento::set_entry_slots(s.a, s.b, s.c, s.d);
+        session().entry.set_entry_slots(s.a, s.b, s.c, s.d);
         return platform.tap(control).ok();
     }
 
-    static std::string entry_slots() {
-        using entry::Inserimento;
-        return Inserimento::Esterno_sx_str + "|" + Inserimento::Interno_sx_str + "|" +
-               Inserimento::Interno_dx_str + "|" + Inserimento::Esterno_dx_str;
+    std::string entry_slots() {
+        return session().entry.Esterno_sx_str + "|" + session().entry.Interno_sx_str + "|" +
+               session().entry.Interno_dx_str + "|" + session().entry.Esterno_dx_str;
     }
 };
 

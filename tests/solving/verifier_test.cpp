@@ -64,7 +64,7 @@ TEST_F(VerifierTest, WritesTheProportionAndItsVerdict) {
                                      c.slots.c + "   :   " + c.slots.d + "\n\n" + c.verdict;
         EXPECT_EQ(verify(c.slots), expected) << describe(c.slots);
         // The record keeps the same verdict for front ends to read.
-        const Verdict kept = Orvanti::solving::Verifica_proporzioni::verdict;
+        const Verdict kept = session().verifier.verdict;
         EXPECT_EQ(kept, c.verdict == holds   ? Verdict::correct
                         : c.verdict == fails ? Verdict::wrong
                                              : Verdict::impossible)
@@ -78,14 +78,16 @@ TEST_F(VerifierTest, EmptySlotsReadAsZeroAndEverythingIsEmptiedAfterwards) {
     EXPECT_EQ(platform.active_screen_name(), names::Verificatore_proporzioni);
     EXPECT_EQ(entry_slots(), "|||");
     EXPECT_EQ(slot_labels(), "|||");
-    EXPECT_EQ(Orvanti::solving::Verifica_proporzioni::Interno_dx_str, "40");
-    EXPECT_EQ(Orvanti::solving::Verifica_proporzioni::Esterno_dx, 35.0);
+    EXPECT_EQ(session().verifier.Interno_dx_str, "40");
+    EXPECT_EQ(session().verifier.Esterno_dx, 35.0);
 }
 
 // A front end names the verdict on display from the record, and only while
 // the label still shows that verdict's sentence.
 TEST_F(VerifierTest, VerdictsFollowTheStoredLanguage) {
-    using Orvanti::solving::verdict_shown;
+    const auto verdict_shown = [this](const std::string& shown) {
+        return Orvanti::solving::verdict_shown(shown, session().verifier.verdict, platform);
+    };
     EXPECT_EQ(verdict_shown(""), "");  // before any verification
     platform.prefs["lingua"] = "English";
     const std::string correct = verify({"3", "2", "21", "14"});

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "build_settings.hpp"
-#include "core/navigation/scene.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/store_screenshots/cattura_screenshots_per_store.hpp"
 #include "core/store_screenshots/screenshot_paths.hpp"
@@ -87,8 +86,7 @@ TEST_F(CatturaScreenshotsTest, TabletRunWritesFiveScreensInEachLanguage) {
     EXPECT_EQ(platform.pref_get("lingua"), "Italiano");
     EXPECT_EQ(platform.saves, saves) << "the run never saves the language";
     EXPECT_EQ(platform.prefs["lingua"], "Français") << "the device keeps its own";
-    EXPECT_EQ(Orvanti::navigation::Scene::Scena_indietro_da_risultato,
-              names::Risolutore_proporzioni_classiche);
+    EXPECT_EQ(session().scene.Scena_indietro_da_risultato, names::Risolutore_proporzioni_classiche);
     EXPECT_TRUE(platform.log.empty()) << platform.log.front().text;
     const auto* tool = dynamic_cast<Orvanti::headless::MemoryElement*>(
         platform.panel()->element("cattura_screenshots"));
@@ -116,7 +114,6 @@ TEST_F(CatturaScreenshotsTest, EachCaptureComesOneFrameAfterItsScreenWasProduced
 }
 
 TEST(CatturaScreenshotsPlatform, PlatformMayEndDuringARun) {
-    Orvanti::reset_process_records();
     {
         Orvanti::headless::InMemoryPlatform platform;
         platform.prefs = {{"lingua", "English"}, {"consenso", "Nega"}};
@@ -126,7 +123,6 @@ TEST(CatturaScreenshotsPlatform, PlatformMayEndDuringARun) {
         for (int i = 0; i < 20; ++i) platform.advance_frame();
         EXPECT_FALSE(platform.frames().idle());
     }
-    Orvanti::reset_process_records();
 }
 
 // On a real disk: the images land inside the folder, whatever the base ends with.

@@ -10,9 +10,11 @@
 #include "core/entry/keypad_keys.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/languages.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
 #include "core/presentation/typesetter.hpp"
 #include "core/screens/screen_layout.hpp"
+#include "core/session/session.hpp"
 #include "core/solving/verdict.hpp"
 #include "web/host/math_json.hpp"
 #include "web/host/web_platform.hpp"
@@ -28,9 +30,7 @@ class JsPage final : public Page {
     void screen_opened(const std::string& name) override { page_.call<void>("screenOpened", name); }
     void changed() override { page_.call<void>("changed"); }
     void want_frame() override { page_.call<void>("wantFrame"); }
-    void replacing(const std::string& shown, const std::string& next) override {
-        page_.call<void>("replacing", shown, next);
-    }
+    void keep_screen_before() override { page_.call<void>("keepScreenBefore"); }
     void send_report(int id, const std::string& description) override {
         page_.call<void>("sendReport", id, description);
     }
@@ -89,7 +89,7 @@ std::string state() {
         std::string(",\"interstitial\":") + (p->stand_in().interstitial_shown() ? "true" : "false");
     out += std::string(",\"bannerRequested\":") +
            (p->stand_in().banner_requested() ? "true" : "false");
-    out += ",\"lingua\":" + json_quoted(PrefGet("lingua"));
+    out += ",\"lingua\":" + json_quoted(p->pref_get(localisation::Preferences::language_key));
     out += "}";
     return out;
 }
@@ -97,7 +97,8 @@ std::string state() {
 // The shown language as the stored preference has it ("English"); before
 // the platform starts, Italian, as the translator reads an unset value.
 std::string lingua() {
-    return app().platform ? PrefGet("lingua") : std::string();
+    return app().platform ? app().platform->pref_get(localisation::Preferences::language_key)
+                          : std::string();
 }
 
 // The page's lang attribute for the shown language.
@@ -148,7 +149,9 @@ std::string word(const std::string& key) {
 // The verdict a verifier label shows ("correct", "wrong", "impossible"),
 // or "" when it shows none.
 std::string verdict(const std::string& shown) {
-    return std::string(solving::verdict_shown(shown));
+    WebPlatform* p = app().platform.get();
+    if (p == nullptr) return {};
+    return std::string(solving::verdict_shown(shown, p->session().verifier.verdict, *p));
 }
 
 // The keypad's keyboard keys as the page's key names have them: {"7":

@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "core/navigation/screen_names.hpp"
-#include "core/process_records.hpp"
 #include "web/host/browser.hpp"
 
 namespace Orvanti::web {
@@ -59,24 +58,20 @@ bool web_address(const std::string& url) {
     return true;
 }
 
+// The store is handed to the base before it is built; the base only keeps it.
 WebPlatform::WebPlatform(Page& page)
-    : page_(page),
+    : HostBase(store_),
+      page_(page),
       ads_([this] { page_.changed(); },
-           [this](const std::function<void()>& work) { from_browser(work); }) {
-    platform::set_platform(this);
-    frames_.set_on_wait([this] { page_.want_frame(); });
-}
+           [this](const std::function<void()>& work) { from_browser(work); }) {}
 
 WebPlatform::~WebPlatform() {
-    navigator_.close_all();
-    release_process_records();
-    platform::set_platform(nullptr);
+    end_session();
 }
 
 void WebPlatform::start(bool developer) {
-    if (developer) navigator_.mount_overlay();
-    load_screen(navigation::screen_names::Menu_Principale);
-    navigator_.settle();
+    if (developer) mount_overlay();
+    open_first(navigation::screen_names::Menu_Principale);
 }
 
 std::unique_ptr<screens::HostedScreen> WebPlatform::build(const screens::ScreenLayout& layout,
@@ -84,37 +79,32 @@ std::unique_ptr<screens::HostedScreen> WebPlatform::build(const screens::ScreenL
     return std::make_unique<WebScreen>(layout, overlay, [this] { page_.changed(); });
 }
 
-void WebPlatform::replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) {
-    if (shown != nullptr) page_.replacing(shown->name, next.name);
-}
-
 void WebPlatform::opened(const screens::ScreenLayout& layout) {
     page_.screen_opened(layout.name);
 }
 
 platform::Outcome WebPlatform::tap(const std::string& control, bool on_panel) {
-    return on_panel ? navigator_.tap_overlay(control) : navigator_.tap(control);
+    return on_panel ? tap_overlay(control) : HostBase::tap(control);
 }
 
 void WebPlatform::frame() {
-    frames_.run_frame([this] { navigator_.settle(); });
+    run_frame();
     page_.changed();
 }
 
 void WebPlatform::from_browser(const std::function<void()>& work) {
-    platform::run_handler(work);
-    navigator_.settle();
+    platform::run_handler(*this, work);
+    navigator().settle();
     page_.changed();
 }
 
 bool WebPlatform::idle() const {
-    return frames_.idle() && !ads_.busy() && reports_.empty();
+    return session().frames().idle() && !ads_.busy() && reports_.empty();
 }
 
-void WebPlatform::pref_save() {
-    if (!prefs_.save())
-        browser::console(browser::Level::Warning, host_category,
-                         "the settings could not be saved in this browser's storage");
+void WebPlatform::preferences_not_saved() {
+    browser::console(browser::Level::Warning, host_category,
+                     "the settings could not be saved in this browser's storage");
 }
 
 platform::DeviceLanguage WebPlatform::system_language() const {
@@ -150,11 +140,11 @@ std::chrono::nanoseconds WebPlatform::now() const {
 
 // The store screenshot tool is the phone app's: the browser writes no files.
 void WebPlatform::capture_screen(const std::filesystem::path& png) {
-    LogError("cannot write the screenshot " + png.string());
+    log_error("cannot write the screenshot " + png.string());
 }
 
 void WebPlatform::create_folder(const std::filesystem::path& folder) {
-    LogError("cannot create the folder " + folder.string());
+    log_error("cannot create the folder " + folder.string());
 }
 
 void WebPlatform::send_report(const std::string& description, std::function<void(bool sent)> done) {

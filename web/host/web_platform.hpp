@@ -1,19 +1,18 @@
 #pragma once
-// The platform in the browser: screens are built for the page by the core's
-// navigator from the same layouts as the phone app, preferences live in
-// localStorage behind the overlay that only a save writes through, the
-// device language is navigator.language, the developer log is the console
-// (category "proporzioni.dev"), the stopwatch is performance.now(), frames
-// are animation frames, and the ad SDK and the report service are the
-// web app's own stand-ins. The page is told what changed through a Page.
+// The host in the browser, over the core's host base (which runs the
+// session, its loads, preferences and frames): screens are built for the
+// page from the same layouts as the phone app, the store is localStorage,
+// the device language is navigator.language, the developer log is the
+// console (category "proporzioni.dev"), the stopwatch is performance.now(),
+// frames are animation frames, and the ad SDK and the report service are
+// the web app's own stand-ins. The page is told what changed through a Page.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "core/platform/platform.hpp"
 #include "core/platform/preference_overlay.hpp"
-#include "core/screens/navigator.hpp"
+#include "core/session/host_base.hpp"
 #include "web/host/web_ads.hpp"
 #include "web/host/web_screen.hpp"
 
@@ -29,9 +28,9 @@ class Page {
     virtual void changed() = 0;
     // A deferred task waits: the page asks the browser for an animation frame.
     virtual void want_frame() = 0;
-    // The shown screen is about to be replaced by `next`: the page keeps a
-    // picture of it when the report screen comes next.
-    virtual void replacing(const std::string& shown, const std::string& next) = 0;
+    // The report screen is about to replace the shown screen: the page keeps
+    // a picture of it, for the report it sends next.
+    virtual void keep_screen_before() = 0;
     // Keeps and sends a report; the page answers with report_done(id, sent).
     virtual void send_report(int id, const std::string& description) = 0;
 };
@@ -43,18 +42,16 @@ class LocalStorageStore final : public platform::PreferenceStore {
     bool write(const std::map<std::string, std::string>& values) override;
 };
 
-class WebPlatform final : public platform::Platform, private screens::ScreenFactory {
+class WebPlatform final : public session::HostBase {
   public:
-    // Installs itself as the process-wide platform.
     explicit WebPlatform(Page& page);
     ~WebPlatform() override;
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
     void start(bool developer);
-    screens::Navigator& navigator() { return navigator_; }
-    WebScreen* shown() const { return static_cast<WebScreen*>(navigator_.screen()); }
-    WebScreen* panel() const { return static_cast<WebScreen*>(navigator_.overlay()); }
+    WebScreen* shown() const { return static_cast<WebScreen*>(navigator().screen()); }
+    WebScreen* panel() const { return static_cast<WebScreen*>(navigator().overlay()); }
     WebAdStandIn& stand_in() { return ads_; }
 
     // A tap on a control of the shown screen, or of the developer panel.
@@ -66,18 +63,7 @@ class WebPlatform final : public platform::Platform, private screens::ScreenFact
     // True when no deferred task, ad request or report send is under way.
     bool idle() const;
 
-    // platform::Platform
-    void load_screen(std::string_view name) override { navigator_.request(name); }
-    std::string active_screen_name() const override { return navigator_.active_name(); }
-    platform::Element* find_element(std::string_view name) override {
-        return navigator_.find_element(name);
-    }
-    std::string pref_get(const std::string& key) const override { return prefs_.get(key); }
-    void pref_set(const std::string& key, const std::string& value) override {
-        prefs_.set(key, value);
-    }
-    bool pref_has(const std::string& key) const override { return prefs_.has(key); }
-    void pref_save() override;
+    // platform::Platform: what the host base leaves to a host.
     platform::DeviceLanguage system_language() const override;
     void open_url(const std::string& url) override;
     void log_info(const std::string& line) override;
@@ -87,15 +73,17 @@ class WebPlatform final : public platform::Platform, private screens::ScreenFact
     platform::AdSdk& ads() override { return ads_; }
     void capture_screen(const std::filesystem::path& png) override;
     void create_folder(const std::filesystem::path& folder) override;
-    platform::FrameScheduler& frames() override { return frames_; }
     void send_report(const std::string& description, std::function<void(bool sent)> done) override;
 
   private:
     // screens::ScreenFactory
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
-    void replacing(const screens::ScreenLayout* shown, const screens::ScreenLayout& next) override;
     void opened(const screens::ScreenLayout& layout) override;
+    // session::HostBase
+    void want_frame() override { page_.want_frame(); }
+    void preferences_not_saved() override;
+    void keep_screen_before_report() override { page_.keep_screen_before(); }
 
     // Runs work that arrives from the browser (a timer, an answer) inside
     // the handler boundary, then performs the loads it requested.
@@ -103,12 +91,9 @@ class WebPlatform final : public platform::Platform, private screens::ScreenFact
 
     Page& page_;
     LocalStorageStore store_;
-    platform::PreferenceOverlay prefs_{store_};
-    platform::FrameScheduler frames_;
     WebAdStandIn ads_;
     std::map<int, std::function<void(bool)>> reports_;
     int next_report_ = 1;
-    screens::Navigator navigator_{*this};
 };
 
 // Maps a BCP 47 tag ("fr-FR", "en", "es-419") to the app's languages.

@@ -259,8 +259,8 @@ const pageForCore = {
       core.frame();
     });
   },
-  replacing(shown, next) {
-    if (next === "Report") beforeReport = picture(screenArea);
+  keepScreenBefore() {
+    beforeReport = picture(screenArea);
   },
   sendReport(id, description) {
     const png = beforeReport || Promise.resolve(null);

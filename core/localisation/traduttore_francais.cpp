@@ -1,4 +1,4 @@
-#include "core/localisation/traduttore_français.hpp"
+#include "core/localisation/traduttore_francais.hpp"
 
 #include "core/localisation/dizionario.hpp"
 

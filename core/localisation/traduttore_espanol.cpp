@@ -1,4 +1,4 @@
-#include "core/localisation/traduttore_español.hpp"
+#include "core/localisation/traduttore_espanol.hpp"
 
 #include "core/localisation/dizionario.hpp"
 

@@ -15,11 +15,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcAds)
 namespace Orvanti::app {
 
 // The QML reads its state through the bridge.
-class AdStandIn final : public QObject, public platform::AdStandIn {
+class QtAdStandIn final : public QObject, public platform::AdStandIn {
     Q_OBJECT
 
   public:
-    explicit AdStandIn(QObject* parent = nullptr) : QObject(parent) {}
+    explicit QtAdStandIn(QObject* parent = nullptr) : QObject(parent) {}
 
     // The SDK's full-width size: taller on a tablet than on a phone, in
     // either orientation.
