@@ -5,6 +5,7 @@
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
 #include "core/feedback/report_form.hpp"
+#include "core/localisation/app_words_text.hpp"
 #include "core/localisation/lingua_e_consenso.hpp"
 #include "core/localisation/traduttore_text.hpp"
 #include "core/navigation/impostazioni.hpp"
@@ -49,6 +50,7 @@ void register_all_components(platform::Registry& registry) {
     entry::Valori::registra(registry);
     entry::Pulsanti_Valori::registra(registry);
     Traduttore::Traduttore_text::registra(registry);
+    localisation::AppWordsText::registra(registry);
     localisation::Lingua_e_consenso::registra(registry);
     navigation::Impostazioni::registra(registry);
     ads::Annunci::registra(registry);

@@ -17,6 +17,12 @@ LayoutBuilder& LayoutBuilder::translated(const std::string& name, const std::str
                      {{"Label", name}});
 }
 
+LayoutBuilder& LayoutBuilder::worded(const std::string& name, const std::string& key,
+                                     const std::string& parent) {
+    label(name, key, parent);
+    return component("parole_" + std::to_string(++translators_), "AppWordsText", {{"Label", name}});
+}
+
 LayoutBuilder& LayoutBuilder::text_field(const std::string& name, const std::string& parent) {
     layout_.parts.push_back({name, PartKind::TextField, "", true, parent});
     return *this;
@@ -58,6 +64,14 @@ LayoutBuilder& LayoutBuilder::button(const std::string& name, const std::string&
                                      const std::string& component, const std::string& operation,
                                      const std::string& parent) {
     translated(name + "_testo", caption_text, parent);
+    return control(name, name + "_testo", component, operation, parent);
+}
+
+LayoutBuilder& LayoutBuilder::worded_button(const std::string& name, const std::string& caption_key,
+                                            const std::string& component,
+                                            const std::string& operation,
+                                            const std::string& parent) {
+    worded(name + "_testo", caption_key, parent);
     return control(name, name + "_testo", component, operation, parent);
 }
 

@@ -18,6 +18,10 @@ class LayoutBuilder {
     // A label whose authored Italian text is translated when the screen opens.
     LayoutBuilder& translated(const std::string& name, const std::string& text,
                               const std::string& parent = "");
+    // A label whose authored Italian text is a key of the app's own words
+    // table, put in the shown language when the screen opens.
+    LayoutBuilder& worded(const std::string& name, const std::string& key,
+                          const std::string& parent = "");
     // A field the student types into; components read it as a label.
     LayoutBuilder& text_field(const std::string& name, const std::string& parent = "");
     LayoutBuilder& image(const std::string& name, const std::string& parent = "");
@@ -35,6 +39,11 @@ class LayoutBuilder {
     LayoutBuilder& button(const std::string& name, const std::string& caption_text,
                           const std::string& component, const std::string& operation,
                           const std::string& parent = "");
+
+    // The same, captioned by a key of the app's own words table.
+    LayoutBuilder& worded_button(const std::string& name, const std::string& caption_key,
+                                 const std::string& component, const std::string& operation,
+                                 const std::string& parent = "");
 
     // Navigation component "scene", present on every screen with navigation controls.
     LayoutBuilder& scene();

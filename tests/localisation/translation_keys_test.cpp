@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/localisation/app_words.hpp"
 #include "core/localisation/dizionario.hpp"
 #include "core/screens/screen_layout.hpp"
 
@@ -45,6 +46,29 @@ TEST(TranslationKeys, EveryTranslatedLabelOfALayoutIsAKey) {
         }
     }
     EXPECT_GE(checked, 40) << "too few translated labels found: is Traduttore_text their kind?";
+}
+
+bool is_app_word(std::string_view text) {
+    for (const auto& w : Orvanti::localisation::app_words())
+        if (w.key == text) return true;
+    return false;
+}
+
+// The labels the dictionaries do not have come from the app's own table,
+// whose lookup gives back unchanged a text that is not one of its keys.
+TEST(TranslationKeys, EveryWordedLabelOfALayoutIsAKeyOfTheAppsWords) {
+    for (const auto& layout : Orvanti::screens::all_layouts()) {
+        for (const auto& component : layout.components) {
+            if (component.kind != "AppWordsText") continue;
+            for (const auto& [field, part_name] : component.refs) {
+                const auto* part = layout.part(part_name);
+                ASSERT_NE(part, nullptr) << layout.name << "." << part_name;
+                EXPECT_TRUE(is_app_word(part->text))
+                    << layout.name << "." << part_name << ": \"" << part->text
+                    << "\" is not a key of the app's words";
+            }
+        }
+    }
 }
 
 std::string read(const fs::path& file) {
