@@ -44,6 +44,10 @@ diff -r build/wasm/web/site "$unpacked/site" >/dev/null || fail "the tarball's s
 cmp -s web/deploy/nginx.conf "$unpacked/nginx.conf" ||
     grep -q "connect-src 'self' http" "$unpacked/nginx.conf" || fail "the tarball's nginx.conf is not the deployed one"
 [ -f "$unpacked/site/index.html" ] && [ -f "$unpacked/site/sw.js" ] || fail "index.html and sw.js keep their names"
+# The server's ETag is a file's time and size: a version must not carry the
+# times of the last (sw.js keeps its size between versions).
+[ "$(stat -c %Y "$unpacked/site/sw.js")" -ge "$(stat -c %Y build/wasm/web/site/sw.js)" ] ||
+    fail "the tarball's sw.js is older than the built one"
 echo "$(tar -tzf "$tarball" | grep -c -v '/$') files, $(stat -c %s "$tarball") bytes"
 
 echo "== a fresh Debian root (debootstrap) with the package installed by apt"

@@ -5,21 +5,26 @@
 
 OUT.tar.gz holds NAME/site/ (the folder as built: hashed names, the .br
 and .gz beside each text file) and NAME/nginx.conf, the site file with the
-report address of the build's config.json allowed in its policy. The
-archive is the same bytes for the same folder: sorted, owned by root, with
-one time and no name in the gzip header.
+report address of the build's config.json allowed in its policy. Members
+are sorted and owned by root, with no name or time in the gzip header.
+
+Each member keeps the time it was built (SOURCE_DATE_EPOCH when set, for a
+reproducible archive): the server's ETag and Last-Modified are made of a
+file's time and size, and sw.js and index.html often keep their size from
+one version to the next (their names are hashes of one length), so one time
+for every version would have browsers told "304 Not Modified" and never see
+an update.
 """
 import argparse
 import gzip
 import io
 import json
+import os
 import re
 import tarfile
 from pathlib import Path
 from urllib.parse import urlsplit
 
-# A fixed time for every member: the build's contents, not its moment.
-MTIME = 0
 
 
 def report_origin(site: Path) -> str:
@@ -42,9 +47,15 @@ def site_file(conf: str, origin: str) -> str:
     return out
 
 
-def member(name: str, size: int, mode: int, kind=tarfile.REGTYPE) -> tarfile.TarInfo:
+def built_time(path: Path) -> int:
+    if "SOURCE_DATE_EPOCH" in os.environ:
+        return int(os.environ["SOURCE_DATE_EPOCH"])
+    return int(path.stat().st_mtime)
+
+
+def member(name: str, size: int, mode: int, mtime: int, kind=tarfile.REGTYPE) -> tarfile.TarInfo:
     info = tarfile.TarInfo(name)
-    info.size, info.mode, info.type, info.mtime = size, mode, kind, MTIME
+    info.size, info.mode, info.type, info.mtime = size, mode, kind, mtime
     info.uid = info.gid = 0
     info.uname = info.gname = "root"
     return info
@@ -64,20 +75,21 @@ def main():
     a.out.parent.mkdir(parents=True, exist_ok=True)
     partial = a.out.with_name(a.out.name + ".partial")
     with open(partial, "wb") as raw:
-        with gzip.GzipFile(filename="", mode="wb", fileobj=raw, compresslevel=9, mtime=MTIME) as gz:
+        with gzip.GzipFile(filename="", mode="wb", fileobj=raw, compresslevel=9, mtime=0) as gz:
             with tarfile.open(fileobj=gz, mode="w", format=tarfile.PAX_FORMAT) as tar:
-                tar.addfile(member(a.name, 0, 0o755, tarfile.DIRTYPE))
-                tar.addfile(member(f"{a.name}/nginx.conf", len(conf), 0o644), io.BytesIO(conf))
-                tar.addfile(member(f"{a.name}/site", 0, 0o755, tarfile.DIRTYPE))
+                now = built_time(a.site)
+                tar.addfile(member(a.name, 0, 0o755, now, tarfile.DIRTYPE))
+                tar.addfile(member(f"{a.name}/nginx.conf", len(conf), 0o644, now), io.BytesIO(conf))
+                tar.addfile(member(f"{a.name}/site", 0, 0o755, now, tarfile.DIRTYPE))
                 for path in sorted(a.site.rglob("*")):
                     name = f"{a.name}/site/{path.relative_to(a.site).as_posix()}"
                     if path.is_symlink():
                         raise SystemExit(f"pack_site.py: {path} is a link")
                     if path.is_dir():
-                        tar.addfile(member(name, 0, 0o755, tarfile.DIRTYPE))
+                        tar.addfile(member(name, 0, 0o755, built_time(path), tarfile.DIRTYPE))
                     else:
                         data = path.read_bytes()
-                        tar.addfile(member(name, len(data), 0o644), io.BytesIO(data))
+                        tar.addfile(member(name, len(data), 0o644, built_time(path)), io.BytesIO(data))
     partial.replace(a.out)
 
 
