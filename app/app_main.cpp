@@ -12,6 +12,7 @@
 #include "app/automation/script_runner.hpp"
 #include "app/control_list.hpp"
 #include "app/run_environment.hpp"
+#include "build_settings.hpp"
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/selfcheck/self_test_cases.hpp"
@@ -48,6 +49,8 @@ bool window_can_start() {
 void prepare_application() {
     QGuiApplication::setOrganizationName("Proporzioni");
     QGuiApplication::setApplicationName("proporzioni");
+    // The desktop finds the window's entry, and so its name and icon, by this.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(build_settings::desktop_app_id));
     // DejaVu has every symbol the app writes: √ ─ ∙ ✓ ² ³ ⁴ ← ⚙ and the accents.
     QFont font("DejaVu Sans");
     font.setStyleHint(QFont::SansSerif);

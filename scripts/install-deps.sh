@@ -25,7 +25,15 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           # (dbus-send asks it for the accessibility bus), the accessibility
           # bus and registry, the client library, and the tool that gives the
           # window the keyboard as a desktop would.
-          xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool)
+          xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
+          # The Debian package and what checks it: the icons drawn from the
+          # SVG, Debian's build flags and dpkg-shlibdeps, lintian, the
+          # desktop's validators, man's checks of the pages, and debootstrap
+          # for the fresh root it is installed into.
+          librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db debootstrap
+          # The deployed web site's server: Debian's nginx with its brotli
+          # module, run on loopback by the tests and scripts/web.sh --nginx.
+          nginx libnginx-mod-http-brotli-static)
 # Debian's npm conflicts with a node that brings its own: take Debian's
 # node and npm only where no npm command exists.
 if ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi

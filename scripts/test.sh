@@ -3,7 +3,9 @@
 # default preset (the phone app's UI tests included, offscreen) with
 # clang-tidy and the QML linter, the same suite under AddressSanitizer +
 # UndefinedBehaviorSanitizer, the core in WebAssembly under node, clang-tidy
-# over the web host, the web app in headless chromium, and short fuzz runs.
+# over the web host, the web app in headless chromium (and again through
+# nginx with the deployed site file), the Debian package installed into a
+# fresh root, and short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,7 +61,14 @@ run-clang-tidy -p build/wasm-tidy -j "$(nproc)" -quiet '/web/host/' >build/tidy-
     { grep -E "error:|warning:" build/tidy-web.log; exit 1; }
 # Here a web test whose site, browser or build is missing fails; run by hand
 # without a build it skips.
-(cd web && PROPORZIONI_WEB_TESTS=required node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
+export PROPORZIONI_WEB_TESTS=required
+(cd web && node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
+echo "== the web app through nginx with the deployed site file"
+(cd web && PROPORZIONI_WEB_SERVER=nginx node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" \
+    tests/flows.test.mjs tests/offline.test.mjs tests/report.test.mjs)
+
+echo "== the Debian package (lintian, installed into a fresh Debian root) and the web tarball"
+bash scripts/package-test.sh
 
 if [ -f fuzz/CMakeLists.txt ]; then
     echo "== short fuzz runs"

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The web app: builds it (the wasm preset) and serves its folder of static
 # files on 127.0.0.1:8080, or on ADDR with --host (the local network only:
-# the server is for trying the app on a phone, not for the internet).
+# the server is for trying the app on a phone, not for the internet). Both
+# servers send the deployed headers and precompressed files: the trial one
+# (web/tools/serve.mjs) and, with --nginx, Debian's nginx with the deployed
+# site file (web/deploy/nginx.conf), run as this user in a folder of its own.
 #
 #   bash scripts/web.sh [--host ADDR] [--port N]
+#   bash scripts/web.sh --nginx [--port N]
 #   bash scripts/web.sh --script FILE --dump OUT.jsonl [--size WxH] [--lang LOCALE] [--profile DIR]
 #
 # With --script it runs the phone app's script language against the web app
@@ -23,13 +27,21 @@ for a in "$@"; do
     fi
 done
 
-host=127.0.0.1
-port=8080
+usage="usage: web.sh [--host ADDR] [--port N] | --nginx [--port N] | --script FILE [--dump OUT.jsonl] [--size WxH] [--lang LOCALE] [--profile DIR]"
+server=web/tools/serve.mjs
+options=()
 while [ $# -gt 0 ]; do
     case "$1" in
-        --host) host="${2:?--host needs an address}"; shift 2 ;;
-        --port) port="${2:?--port needs a number}"; shift 2 ;;
-        *) echo "usage: web.sh [--host ADDR] [--port N] | --script FILE [--dump OUT.jsonl] [--size WxH] [--lang LOCALE] [--profile DIR]" >&2; exit 2 ;;
+        --nginx) server=web/tools/nginx.mjs; shift ;;
+        --host | --port)
+            options+=("$1")
+            if [ $# -gt 1 ]; then options+=("$2"); shift; fi
+            shift ;;
+        *) echo "$usage" >&2; exit 2 ;;
     esac
 done
-exec node web/tools/serve.mjs build/wasm/web/site --host "$host" --port "$port"
+if [ "$server" = web/tools/nginx.mjs ] && [[ " ${options[*]-} " == *" --host "* ]]; then
+    echo "web.sh: --nginx serves on 127.0.0.1 only" >&2
+    exit 2
+fi
+exec node "$server" build/wasm/web/site ${options[@]+"${options[@]}"}

@@ -2,8 +2,14 @@
 // and the steps a student takes often.
 import { existsSync } from "node:fs";
 import path from "node:path";
+import assert from "node:assert/strict";
 import { openApp, SITE, CHROMIUM } from "../tools/driver.mjs";
 import { unlessMissing } from "./missing.mjs";
+import { serveNginx, nginxMissing } from "../tools/nginx.mjs";
+
+// PROPORZIONI_WEB_SERVER=nginx runs a test through Debian's nginx with the
+// deployed site file instead of the trial server.
+const throughNginx = process.env.PROPORZIONI_WEB_SERVER === "nginx";
 
 // The browser tests' skip option.
 export const skipWeb = unlessMissing(
@@ -11,16 +17,21 @@ export const skipWeb = unlessMissing(
     ? "the web app is not built (cmake --build --preset wasm)"
     : !existsSync(CHROMIUM)
       ? "no chromium at " + CHROMIUM + " (scripts/install-deps.sh installs it)"
-      : false,
+      : throughNginx && nginxMissing,
 );
 
+// The app opened for the work and closed after it; the page must have met
+// the site's Content-Security-Policy throughout.
 export async function withApp(options, work) {
-  const app = await openApp(options);
+  const app = await openApp(throughNginx ? { server: serveNginx, ...options } : options);
+  let result;
   try {
-    return await work(app);
+    result = await work(app);
   } finally {
     await app.close();
   }
+  assert.deepEqual(app.logs.filter((l) => l.startsWith("proporzioni.csp:")), [], "the page broke its Content-Security-Policy");
+  return result;
 }
 
 // The first start: a language, then the consent.

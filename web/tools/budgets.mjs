@@ -5,11 +5,11 @@
 // a 2,000-tap random walk against its figure after 500.
 //
 //   node web/tools/budgets.mjs [--runs N] [--taps N]
-import { readdirSync, readFileSync, statSync, mkdtempSync, rmSync } from "node:fs";
-import { gzipSync } from "node:zlib";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { openApp, SITE } from "./driver.mjs";
+import { sentSizes } from "./site_files.mjs";
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => (args.includes(name) ? Number(args[args.indexOf(name) + 1]) : fallback);
@@ -17,19 +17,6 @@ const RUNS = opt("--runs", 7);
 const TAPS = opt("--taps", 2000);
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const kb = (n) => (n / 1024).toFixed(1) + " KB";
-
-function sizes() {
-  const files = (dir) => readdirSync(dir).flatMap((n) => (statSync(path.join(dir, n)).isDirectory() ? files(path.join(dir, n)) : [path.join(dir, n)]));
-  let total = 0;
-  const by = {};
-  for (const f of files(SITE)) {
-    const b = readFileSync(f);
-    const sent = /\.(png|woff2)$/.test(f) ? b.length : gzipSync(b, { level: 9 }).length;
-    by[path.relative(SITE, f)] = sent;
-    total += sent;
-  }
-  return { total, by };
-}
 
 async function throttle(app, rate) {
   const cdp = await app.context.newCDPSession(app.page);
@@ -138,8 +125,8 @@ async function memory(app) {
 
 const profile = mkdtempSync(path.join(tmpdir(), "proporzioni-budget-"));
 try {
-  const s = sizes();
-  console.log(`size: whole app ${kb(s.total)} compressed (budget 400 KB); proporzioni.wasm ${kb(s.by["proporzioni.wasm"])}, proporzioni.js ${kb(s.by["proporzioni.js"])}, math.woff2 ${kb(s.by["math.woff2"])}`);
+  const s = sentSizes(SITE);
+  console.log(`size: whole app ${kb(s.total.gzip)} with gzip (budget 400 KB), ${kb(s.total.br)} with brotli; proporzioni.wasm ${kb(s.by["proporzioni.wasm"].gzip)} / ${kb(s.by["proporzioni.wasm"].br)}, proporzioni.js ${kb(s.by["proporzioni.js"].gzip)}, math.woff2 ${kb(s.by["math.woff2"].plain)}`);
 
   // A profile past the first start, so that the app opens on the menu.
   const first = await openApp({ profile });

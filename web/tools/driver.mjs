@@ -34,6 +34,8 @@ export async function openApp({
   reportEndpoint = null,
   onLog = null,
   query = "",
+  // The server: serve.mjs's, or one with its shape (nginx.mjs's serveNginx).
+  server: serveSite = serve,
 } = {}) {
   if (!existsSync(path.join(site, "index.html"))) throw new AppError(`no web app in ${site}: build the wasm preset first`);
   const own = profile === null;
@@ -43,7 +45,7 @@ export async function openApp({
   // first run takes a free port and notes it, later runs ask for the same.
   const portFile = path.join(dir, "proporzioni-port");
   const port = !own && existsSync(portFile) ? Number(readFileSync(portFile, "utf8")) : 0;
-  const server = await serve(site, { port, reportEndpoint });
+  const server = await serveSite(site, { port, reportEndpoint });
   const origin = `http://127.0.0.1:${server.address().port}`;
   if (!own) writeFileSync(portFile, String(server.address().port));
 
@@ -59,6 +61,11 @@ export async function openApp({
     colorScheme: theme,
     serviceWorkers: "allow",
   });
+  // A blocked load or script under the site's Content-Security-Policy is
+  // logged as the app's own lines are, in the category proporzioni.csp.
+  await context.addInitScript(() =>
+    document.addEventListener("securitypolicyviolation", (e) => console.error(`[proporzioni.csp] ${e.effectiveDirective} blocked ${e.blockedURI || "inline"} (${e.sourceFile || "page"}:${e.lineNumber})`))
+  );
   const logs = [];
   const app = new App({ context, server, dir, own, origin, logs, developer, query });
   context.on("console", (m) => {
