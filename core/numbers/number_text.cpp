@@ -94,6 +94,53 @@ std::string fixed_notation(const Decimal& d) {
            d.digits.substr(static_cast<std::size_t>(integer_digits));
 }
 
+// The shortest text that reads back as a normal double: its digits and the
+// decimal exponent of the first one, from either form to_chars chooses.
+Decimal shortest_decimal(double magnitude) {
+    std::array<char, 32> buf;
+    const auto res = portability::to_chars_shortest(buf.data(), buf.data() + buf.size(), magnitude);
+    const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    const std::size_t e_pos = std::min(text.find('e'), text.size());
+    const std::string_view mantissa = text.substr(0, e_pos);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");  // the magnitude is not zero
+    Decimal d;
+    for (std::size_t i = first; i < mantissa.size(); ++i) {
+        if (mantissa[i] != '.') d.digits += mantissa[i];
+    }
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    d.exponent =
+        first < point ? static_cast<int>(point - first) - 1 : -static_cast<int>(first - point);
+    if (e_pos < text.size()) {
+        const char* from = text.data() + e_pos + 1;
+        if (*from == '+') ++from;
+        int written = 0;
+        std::from_chars(from, text.data() + text.size(), written);
+        d.exponent += written;
+    }
+    return d;
+}
+
+// The 15 significant digits of a finite, positive magnitude. When the
+// shortest text that reads back has at most 15 digits, they are those: a
+// normal double lies within 2^-53 of its value from that text, far nearer
+// than half a unit in the 15th digit (at least 5 * 10^-16 of it), so no
+// other 15-digit value is nearer and no tie can arise. Otherwise, or where
+// the standard forms are missing and the shortest text costs a search, the
+// digits are rounded from the exact expansion.
+Decimal significant_digits(double magnitude) {
+    if (portability::standard_float_text && magnitude >= std::numeric_limits<double>::min()) {
+        Decimal d = shortest_decimal(magnitude);
+        if (d.digits.size() <= kSignificant) return d;
+    }
+    return round_to_significant(magnitude);
+}
+
+// A whole value below 10^15 has at most 15 digits: they are written as they are.
+bool small_whole(double magnitude) {
+    return magnitude < 1e15 && std::trunc(magnitude) == magnitude;
+}
+
 std::string exponent_notation(const Decimal& d) {
     std::string out(1, d.digits[0]);
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
@@ -190,6 +237,39 @@ std::string digits_without_commas(std::string_view integer) {
 constexpr std::int64_t kOverflowExponent = 400;
 constexpr std::int64_t kUnderflowExponent = -400;
 
+// Most numbers have few digits: their digits make an integer below 2^53 and
+// their power of ten is exact (10^22 at most), so one multiplication or
+// division, rounded once, is the nearest double. False for any other number.
+bool exact_small_value(const Scanned& n, double& value) {
+    constexpr std::uint64_t kExactInteger = std::uint64_t{1} << 53;
+    constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (n.exponent.size() > 3) return false;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    const auto take = [&](std::string_view part) {
+        for (const char c : part) {
+            if (c == ',') continue;
+            if (significant > 0 || c != '0') ++significant;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (significant > 16) return false;
+        }
+        return true;
+    };
+    if (!take(n.integer) || !take(n.fraction) || digits > kExactInteger) return false;
+    const auto power = written_exponent(n) - static_cast<std::int64_t>(n.fraction.size());
+    if (power < -22 || power > 22) return false;
+    double magnitude = static_cast<double>(digits);
+    if (power < 0) {
+        magnitude /= kPowers[static_cast<std::size_t>(-power)];
+    } else {
+        magnitude *= kPowers[static_cast<std::size_t>(power)];
+    }
+    value = n.negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The significant digits are handed on as d.ddd with an exponent of our own,
 // so that neither thousands of leading zeros nor an exponent of many digits
 // can push the conversion outside the range it computes exactly.
@@ -227,7 +307,13 @@ std::string FormatNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.0) return "0";
-    const Decimal d = round_to_significant(std::fabs(value));
+    if (small_whole(std::fabs(value))) {
+        std::array<char, 24> buf;
+        const auto res =
+            std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<std::int64_t>(value));
+        return std::string(buf.data(), res.ptr);
+    }
+    const Decimal d = significant_digits(std::fabs(value));
     std::string body =
         (d.exponent > -5 && d.exponent < 15) ? fixed_notation(d) : exponent_notation(d);
     return value < 0 ? "-" + body : body;
@@ -240,7 +326,8 @@ double ParseNumber(std::string_view text) {
     if (body == "-Infinity") return -std::numeric_limits<double>::infinity();
     Scanned n;
     if (!scan(body, n)) fail(text);
-    return to_double(n);
+    double value = 0.0;
+    return exact_small_value(n, value) ? value : to_double(n);
 }
 
 }  // namespace Orvanti::Operazioni
