@@ -64,7 +64,28 @@ bool split_root(std::string& t, Operand& op) {
     return bar_denominator;
 }
 
+// A term without spaces, signs "+", parentheses or a root: one split at the
+// first "/", as the general decomposition below makes of it.
+bool plain_term(const std::string& term) {
+    return term.find_first_of(" +()") == std::string::npos && !contains(term, kRoot);
+}
+
+Operand decompose_plain(const std::string& term) {
+    Operand op;
+    const std::size_t slash = term.find('/');
+    if (slash != std::string::npos) {
+        op.numerator.assign(term, 0, slash);
+        op.denominator.assign(term, slash + 1);
+    } else {
+        op.numerator = term;
+        op.denominator = "1";
+    }
+    if (op.numerator.empty()) op.numerator = "0";
+    return op;
+}
+
 Operand decompose(const std::string& term) {
+    if (plain_term(term)) return decompose_plain(term);
     std::string t = remove_all(remove_all(term, " "), "+");
     Operand op;
     bool bar_denominator = false;
@@ -142,33 +163,68 @@ void Operazioni_matematiche::RiduciMinimiTermini_2_valori() {
     denominator /= g;
 }
 
-std::string Operazioni_matematiche::RiduciMinimiTerminiFrazione(const std::string& Uno) {
-    const std::string numerator_text =
-        remove_all(Operazioni_estetica::Ottieni_numeratore(Uno), " ");
-    std::string denominator_text = remove_all(Operazioni_estetica::Ottieni_denominatore(Uno), " ");
-    if (denominator_text.empty()) denominator_text = "1";
-    const double d = ParseNumber(denominator_text);
-    if (d > 0) {
-        Vettore = {ParseNumber(numerator_text), d};
-    } else if (d < 0) {
-        Vettore = {-ParseNumber(numerator_text), -d};
+namespace {
+
+// The value a number's own text reads back as: FormatNumber keeps 15
+// significant digits, and a zero is written without its sign.
+double written_value(double v) {
+    if (v == 0.0) return 0.0;
+    if (std::fabs(v) < 1e15 && std::trunc(v) == v) return v;
+    return ParseNumber(FormatNumber(v));
+}
+
+// The reduced pair as a term: "n/d", or "n" alone for a denominator of one
+// or a numerator of zero, with every minus spaced.
+std::string fraction_text(double numerator, double denominator) {
+    std::string text = FormatNumber(numerator);
+    if (text == "0") return text;
+    if (contains(text, "-")) text = text::replace_all(text, "-", "- ");
+    const std::string below = FormatNumber(denominator);
+    if (below != "1") text.append("/").append(below);
+    return text;
+}
+
+}  // namespace
+
+// The denominator's sign moves to the numerator before the reduction.
+void Operazioni_matematiche::Riduci_coppia(double numeratore, double denominatore,
+                                           const std::string& termine) {
+    if (denominatore > 0) {
+        Vettore = {numeratore, denominatore};
+    } else if (denominatore < 0) {
+        Vettore = {-numeratore, -denominatore};
     } else {
-        throw NumberFormatError("zero denominator: \"" + Uno + "\"");
+        throw NumberFormatError("zero denominator: \"" + termine + "\"");
     }
     RiduciMinimiTermini_2_valori();
-    const std::string numerator = FormatNumber(Vettore[0]);
-    std::string a = text::replace_all(numerator, "-", "- ");
-    if (numerator == "0") return a;
-    const std::string denominator = FormatNumber(Vettore[1]);
-    return denominator == "1" ? a : a + "/" + denominator;
+}
+
+std::string Operazioni_matematiche::RiduciMinimiTerminiFrazione(const std::string& Uno) {
+    const FractionLines lines = Operazioni_estetica::split_fraction(Uno);
+    const std::string numerator_text = remove_all(lines.numerator, " ");
+    std::string denominator_text = remove_all(lines.denominator, " ");
+    if (denominator_text.empty()) denominator_text = "1";
+    const double d = ParseNumber(denominator_text);
+    // The numerator is read only for a denominator that can take it.
+    Riduci_coppia(d > 0 || d < 0 ? ParseNumber(numerator_text) : 0.0, d, Uno);
+    return fraction_text(Vettore[0], Vettore[1]);
+}
+
+std::string Operazioni_matematiche::Riduci_frazione_di(double numeratore, double denominatore) {
+    const double d = written_value(denominatore);
+    // The term is written out only to name it when it fails.
+    const std::string termine = d > 0 || d < 0
+                                    ? std::string()
+                                    : FormatNumber(numeratore) + "/" + FormatNumber(denominatore);
+    Riduci_coppia(written_value(numeratore), d, termine);
+    return fraction_text(Vettore[0], Vettore[1]);
 }
 
 std::string Operazioni_matematiche::Coefficiente(double numeratore, double denominatore) {
     const double k = numeratore / denominatore;
     if (k == -1.0) return "- ";
     if (k == 1.0) return "";
-    std::string reduced =
-        RiduciMinimiTerminiFrazione(FormatNumber(numeratore) + "/" + FormatNumber(denominatore));
+    std::string reduced = Riduci_frazione_di(numeratore, denominatore);
     return contains(reduced, "/") ? "(" + reduced + ")" : reduced;
 }
 
@@ -181,7 +237,7 @@ std::string Operazioni_matematiche::Moltiplicazione(const std::string& Valore1,
     const double n2 = ParseNumber(Numeratore2);
     const double d2 = ParseNumber(Denominatore2);
     if (Radice) return Coefficiente(n1 * n2, d1 * d2) + Radice_interna2;
-    return RiduciMinimiTerminiFrazione(FormatNumber(n1 * n2) + "/" + FormatNumber(d1 * d2));
+    return Riduci_frazione_di(n1 * n2, d1 * d2);
 }
 
 std::string Operazioni_matematiche::Divisione(const std::string& Valore1,
@@ -193,7 +249,7 @@ std::string Operazioni_matematiche::Divisione(const std::string& Valore1,
     const double n2 = ParseNumber(Numeratore2);
     const double d2 = ParseNumber(Denominatore2);
     if (Radice) return Coefficiente(n1 * d2, d1 * n2) + Radice_interna1;
-    return RiduciMinimiTerminiFrazione(FormatNumber(n1 * d2) + "/" + FormatNumber(d1 * n2));
+    return Riduci_frazione_di(n1 * d2, d1 * n2);
 }
 
 }  // namespace Orvanti::Operazioni

@@ -50,7 +50,13 @@ class Operazioni_matematiche {
     static void Sistema_valori(const std::string& Primo, const std::string& Secondo);
     static void Sistema_bool();
     static std::string RiduciMinimiTerminiFrazione(const std::string& Uno);
+    // RiduciMinimiTerminiFrazione(FormatNumber(n) + "/" + FormatNumber(d)),
+    // without writing the text and splitting it again.
+    static std::string Riduci_frazione_di(double numeratore, double denominatore);
     static void RiduciMinimiTermini_2_valori();
+    // Puts the pair in Vettore with the sign on the numerator and reduces it;
+    // a zero or unreadable denominator fails, naming `termine`.
+    static void Riduci_coppia(double numeratore, double denominatore, const std::string& termine);
     static void Trova_mcm();
     // Coefficient written before a root part: "- " for -1, empty for 1, else
     // the reduced fraction, in parentheses when it has a bar.

@@ -40,15 +40,15 @@ std::string Operazioni_matematiche::Radice_di_indice(const std::string& Valore, 
     const std::string coeff_num = extract_factors(Numeratore1, indice, segno);
     const std::string coeff_den = extract_factors(Denominatore1, indice, 1.0);
     const bool radicando_uno = ParseNumber(Numeratore1) / ParseNumber(Denominatore1) == 1.0;
-    if (radicando_uno && Radice_interna1.empty()) {
-        return RiduciMinimiTerminiFrazione(coeff_num + "/" + coeff_den);
-    }
-    const double k = ParseNumber(coeff_num) / ParseNumber(coeff_den);
+    const double k_num = ParseNumber(coeff_num);
+    const double k_den = ParseNumber(coeff_den);
+    if (radicando_uno && Radice_interna1.empty()) return Riduci_frazione_di(k_num, k_den);
+    const double k = k_num / k_den;
     std::string testo = root_sign(indice);
     if (k == -1.0) {
         testo = "- " + testo;
     } else if (k != 1.0) {
-        testo = "(" + RiduciMinimiTerminiFrazione(coeff_num + "/" + coeff_den) + ")" + testo;
+        testo = "(" + Riduci_frazione_di(k_num, k_den) + ")" + testo;
     }
     if (!radicando_uno) {
         testo = text::replace_all(testo, "√", "√(") +

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "core/numbers/number_format_error.hpp"
@@ -48,9 +50,16 @@ std::string_view digits_for_rounding(double magnitude, Buffer& buf) {
     return text;
 }
 
+// Significant digits without trailing zeros, and the decimal exponent of the
+// first: the value is d.ddd x 10^exponent.
 struct Decimal {
-    std::string digits;  // significant digits, no trailing zeros, never empty
-    int exponent = 0;    // value = d.ddd x 10^exponent
+    std::array<char, kSignificant> digits{};
+    std::size_t count = 0;  // never 0
+    int exponent = 0;
+
+    void drop_trailing_zeros() {
+        while (count > 1 && digits[count - 1] == '0') --count;
+    }
 };
 
 // Rounds a finite, positive magnitude to 15 significant digits, a half away
@@ -59,44 +68,31 @@ Decimal round_to_significant(double magnitude) {
     Buffer buf;
     const std::string_view text = digits_for_rounding(magnitude, buf);
     const std::size_t e_pos = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), exponent);
-    if (text[e_pos + 1] == '-') exponent = -exponent;
+    Decimal d;
+    std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), d.exponent);
+    if (text[e_pos + 1] == '-') d.exponent = -d.exponent;
 
-    std::string digits(1, text[0]);
-    digits.append(text.substr(2, kSignificant - 1));
+    d.digits[0] = text[0];
+    std::copy_n(text.data() + 2, kSignificant - 1, d.digits.begin() + 1);
+    d.count = kSignificant;
     // The rest is at least half a unit exactly when the 16th digit is 5 or more.
     if (text[kSignificant + 1] >= '5') {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        std::size_t i = d.count;
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
         if (i == 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
+            d.digits[0] = '1';  // 99...9 carries into 10...0
+            ++d.exponent;
         } else {
-            ++digits[i - 1];
+            ++d.digits[i - 1];
         }
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return {digits, exponent};
+    d.drop_trailing_zeros();
+    return d;
 }
 
-std::string fixed_notation(const Decimal& d) {
-    const int n = static_cast<int>(d.digits.size());
-    if (d.exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    }
-    const int integer_digits = d.exponent + 1;
-    if (n <= integer_digits) {
-        return d.digits + std::string(static_cast<std::size_t>(integer_digits - n), '0');
-    }
-    return d.digits.substr(0, static_cast<std::size_t>(integer_digits)) + "." +
-           d.digits.substr(static_cast<std::size_t>(integer_digits));
-}
-
-// The shortest text that reads back as a normal double: its digits and the
-// decimal exponent of the first one, from either form to_chars chooses.
-Decimal shortest_decimal(double magnitude) {
+// The digits of the shortest text that reads back as the magnitude, from
+// either form to_chars chooses; nothing when they are more than 15.
+std::optional<Decimal> shortest_decimal(double magnitude) {
     std::array<char, 32> buf;
     const auto res = portability::to_chars_shortest(buf.data(), buf.data() + buf.size(), magnitude);
     const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
@@ -104,11 +100,20 @@ Decimal shortest_decimal(double magnitude) {
     const std::string_view mantissa = text.substr(0, e_pos);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t first = mantissa.find_first_not_of("0.");  // the magnitude is not zero
-    Decimal d;
+    // Up to 17 digits, and in fixed form a few zeros before the point.
+    std::array<char, 24> digits{};
+    std::size_t count = 0;
     for (std::size_t i = first; i < mantissa.size(); ++i) {
-        if (mantissa[i] != '.') d.digits += mantissa[i];
+        if (mantissa[i] == '.') continue;
+        if (count == digits.size()) return std::nullopt;
+        digits[count++] = mantissa[i];
     }
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') --count;
+    if (count > kSignificant) return std::nullopt;
+
+    Decimal d;
+    std::copy_n(digits.begin(), count, d.digits.begin());
+    d.count = count;
     d.exponent =
         first < point ? static_cast<int>(point - first) - 1 : -static_cast<int>(first - point);
     if (e_pos < text.size()) {
@@ -130,8 +135,7 @@ Decimal shortest_decimal(double magnitude) {
 // digits are rounded from the exact expansion.
 Decimal significant_digits(double magnitude) {
     if (portability::standard_float_text && magnitude >= std::numeric_limits<double>::min()) {
-        Decimal d = shortest_decimal(magnitude);
-        if (d.digits.size() <= kSignificant) return d;
+        if (const std::optional<Decimal> d = shortest_decimal(magnitude)) return *d;
     }
     return round_to_significant(magnitude);
 }
@@ -141,14 +145,43 @@ bool small_whole(double magnitude) {
     return magnitude < 1e15 && std::trunc(magnitude) == magnitude;
 }
 
-std::string exponent_notation(const Decimal& d) {
-    std::string out(1, d.digits[0]);
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    out += d.exponent < 0 ? "E-" : "E+";
-    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-    return out;
+// Fixed notation for decimal exponents -5 < e < 15, else "1.5E-05" form.
+std::string written(const Decimal& d, bool negative) {
+    std::array<char, 32> out{};  // at most a sign, "0.0000" and 15 digits
+    std::size_t n = 0;
+    const auto put = [&](char c) { out[n++] = c; };
+    const auto put_digits = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) put(d.digits[i]);
+    };
+    if (negative) put('-');
+    if (d.exponent > -5 && d.exponent < 15) {
+        if (d.exponent < 0) {
+            put('0');
+            put('.');
+            for (int k = 1; k < -d.exponent; ++k) put('0');
+            put_digits(0, d.count);
+        } else {
+            const auto integer_digits = static_cast<std::size_t>(d.exponent) + 1;
+            for (std::size_t i = 0; i < integer_digits; ++i) put(i < d.count ? d.digits[i] : '0');
+            if (d.count > integer_digits) {
+                put('.');
+                put_digits(integer_digits, d.count);
+            }
+        }
+    } else {
+        put(d.digits[0]);
+        if (d.count > 1) {
+            put('.');
+            put_digits(1, d.count);
+        }
+        put('E');
+        put(d.exponent < 0 ? '-' : '+');
+        const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+        if (magnitude < 10) put('0');
+        n = static_cast<std::size_t>(
+            std::to_chars(out.data() + n, out.data() + out.size(), magnitude).ptr - out.data());
+    }
+    return {out.data(), n};
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -313,10 +346,7 @@ std::string FormatNumber(double value) {
             std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<std::int64_t>(value));
         return std::string(buf.data(), res.ptr);
     }
-    const Decimal d = significant_digits(std::fabs(value));
-    std::string body =
-        (d.exponent > -5 && d.exponent < 15) ? fixed_notation(d) : exponent_notation(d);
-    return value < 0 ? "-" + body : body;
+    return written(significant_digits(std::fabs(value)), value < 0);
 }
 
 double ParseNumber(std::string_view text) {

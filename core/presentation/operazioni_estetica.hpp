@@ -6,9 +6,20 @@
 
 namespace Orvanti::Operazioni {
 
+// The three lines of a built-up fraction. For a term that is no fraction
+// the numerator is the whole term and the bar and the denominator are empty.
+struct FractionLines {
+    std::string numerator;
+    std::string bar;
+    std::string denominator;
+};
+
 class Operazioni_estetica {
   public:
     Operazioni_estetica() = default;
+
+    // The split the three Ottieni_ operations each take one line of, done once.
+    static FractionLines split_fraction(const std::string& termine);
 
     static std::string Ottieni_numeratore(const std::string& termine);
     static std::string Ottieni_centrale(const std::string& termine);

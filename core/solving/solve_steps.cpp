@@ -1,6 +1,7 @@
 #include "core/solving/solve_steps.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "core/arithmetic/operazioni_matematiche.hpp"
 #include "core/entry/inserimento.hpp"
@@ -99,12 +100,12 @@ void write_solution(ResultRecord& r, const Solution& s) {
 }
 
 void lay_out_result(ResultRecord& r) {
-    const std::string exact = r.x1_centrale;
-    if (!Operazioni_estetica::Ottieni_denominatore(exact).empty()) {
-        // The bar replaces the exact value only after both lines were taken from it.
-        r.x1_numeratore = Operazioni_estetica::Ottieni_numeratore(exact);
-        r.x1_denominatore = Operazioni_estetica::Ottieni_denominatore(exact);
-        r.x1_centrale = Operazioni_estetica::Ottieni_centrale(exact);
+    // One split gives all three lines; the bar replaces the exact value.
+    if (Operazioni::FractionLines lines = Operazioni_estetica::split_fraction(r.x1_centrale);
+        !lines.denominator.empty()) {
+        r.x1_numeratore = std::move(lines.numerator);
+        r.x1_denominatore = std::move(lines.denominator);
+        r.x1_centrale = std::move(lines.bar);
     }
     r.Risultato_x1_decimale = Operazioni_estetica::Arrotonda(r.Risultato_x1_decimale);
     r.x1_centrale = Operazioni_estetica::Sistema_il_segno(r.x1_centrale);
