@@ -144,6 +144,62 @@ TEST(Reduction, WritesLowestTermsWithThePositiveDenominator) {
     }
 }
 
+// The operations reduce a pair of numbers without writing it out as "n/d"
+// first; what comes out, the pair left behind and a failure are the same as
+// for that text.
+TEST(Reduction, OfAPairIsTheReductionOfItsWrittenText) {
+    std::mt19937_64 rng(20270103);
+    std::uniform_int_distribution<std::int64_t> whole(-2'000'000, 2'000'000);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  1,
+                                  -1,
+                                  7,
+                                  1e15,
+                                  -1e15,
+                                  999999999999999,
+                                  1e16,
+                                  1e29,
+                                  1e308,
+                                  0.5,
+                                  1e-7,
+                                  kInf,
+                                  -kInf,
+                                  kNaN,
+                                  9007199254740993.0,
+                                  -99999999999967700000000001431.0};
+    for (int i = 0; i < 60; ++i) {
+        values.push_back(static_cast<double>(whole(rng)) * (i % 3 == 0 ? 1e12 : 1.0));
+        values.push_back(unit(rng) * std::pow(10.0, i % 20));
+    }
+    for (const double n : values) {
+        for (const double d : values) {
+            const std::string text =
+                Orvanti::Operazioni::FormatNumber(n) + "/" + Orvanti::Operazioni::FormatNumber(d);
+            std::string expected;
+            std::string expected_error;
+            try {
+                expected = A::RiduciMinimiTerminiFrazione(text);
+            } catch (const NumberFormatError& e) {
+                expected_error = e.what();
+            }
+            // A reduction leaves its own pair behind; a failure, the pair it found.
+            const auto expected_pair = M::Vettore;
+            if (expected_error.empty()) M::Vettore = {0.25, 0.75};
+            try {
+                EXPECT_EQ(A::Riduci_frazione_di(n, d), expected) << text;
+                EXPECT_TRUE(expected_error.empty()) << text;
+            } catch (const NumberFormatError& e) {
+                EXPECT_EQ(e.what(), expected_error) << text;
+            }
+            EXPECT_TRUE(same(M::Vettore[0], expected_pair[0]) &&
+                        same(M::Vettore[1], expected_pair[1]))
+                << text;
+        }
+    }
+}
+
 TEST(Reduction, ZeroOrUnreadableDenominatorFailsAndKeepsThePair) {
     for (const char* input : {"5/0", "5/-0", "3/NaN", "0/0", "x/2", "2/x", "√5/2", "3/4/5"}) {
         M::Vettore = {11, 13};
