@@ -64,6 +64,16 @@ bool split_root(std::string& t, Operand& op) {
     return bar_denominator;
 }
 
+// `s` without any of the single-byte characters in `chars`, in one pass.
+std::string without_any(std::string_view s, std::string_view chars) {
+    std::string out;
+    out.reserve(s.size());
+    for (const char c : s) {
+        if (chars.find(c) == std::string_view::npos) out += c;
+    }
+    return out;
+}
+
 // A term without spaces, signs "+", parentheses or a root: one split at the
 // first "/", as the general decomposition below makes of it.
 bool plain_term(const std::string& term) {
@@ -86,14 +96,14 @@ Operand decompose_plain(const std::string& term) {
 
 Operand decompose(const std::string& term) {
     if (plain_term(term)) return decompose_plain(term);
-    std::string t = remove_all(remove_all(term, " "), "+");
+    std::string t = without_any(term, " +");
     Operand op;
     bool bar_denominator = false;
     if (contains(t, kRoot)) {
         op.has_root = true;
         bar_denominator = split_root(t, op);
     }
-    t = remove_all(remove_all(t, "("), ")");
+    if (t.find_first_of("()") != std::string::npos) t = without_any(t, "()");
     const std::size_t slash = t.find('/');
     if (slash != std::string::npos && !bar_denominator) {
         op.numerator = t.substr(0, slash);

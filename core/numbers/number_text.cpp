@@ -270,14 +270,47 @@ std::string digits_without_commas(std::string_view integer) {
 constexpr std::int64_t kOverflowExponent = 400;
 constexpr std::int64_t kUnderflowExponent = -400;
 
+// The powers of ten that are doubles exactly.
+constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The text most numbers have, read in one pass: a sign, at most 15 digits
+// and a point among them. Such digits make an integer below 2^53 and the
+// power of ten is exact, so the one division is rounded once, to the
+// nearest double. False for any other text, which the full reading takes.
+bool read_short(std::string_view s, double& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the point; -1 before a point
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (is_digit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+        if (count > kSignificant) return false;
+    }
+    if (count == 0) return false;
+    double magnitude = static_cast<double>(digits);
+    if (fraction > 0) magnitude /= kPowers[static_cast<std::size_t>(fraction)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // Most numbers have few digits: their digits make an integer below 2^53 and
 // their power of ten is exact (10^22 at most), so one multiplication or
 // division, rounded once, is the nearest double. False for any other number.
 bool exact_small_value(const Scanned& n, double& value) {
     constexpr std::uint64_t kExactInteger = std::uint64_t{1} << 53;
-    constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (n.exponent.size() > 3) return false;
     std::uint64_t digits = 0;
     int significant = 0;
@@ -350,6 +383,7 @@ std::string FormatNumber(double value) {
 }
 
 double ParseNumber(std::string_view text) {
+    if (double value = 0.0; read_short(text, value)) return value;
     const std::string_view body = trim_white(text);
     if (body == "NaN") return std::numeric_limits<double>::quiet_NaN();
     if (body == "Infinity") return std::numeric_limits<double>::infinity();
