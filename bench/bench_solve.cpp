@@ -63,7 +63,7 @@ const SolveCase kCases[] = {
     {.name = "ContinuedSolve_PrimeRoot",
      .continued = true,
      .values = {"x", "1", "999999999999989", "x"}},
-    // The square of a prime above the trial divisors: found only by the cofactor test.
+    // The square of a prime above the trial divisors: taken whole as a square.
     {.name = "ContinuedSolve_LargeSquare",
      .continued = true,
      .values = {"999995977480369", "x", "x", "1"}},

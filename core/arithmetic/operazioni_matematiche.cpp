@@ -209,10 +209,24 @@ void Operazioni_matematiche::Riduci_coppia(double numeratore, double denominator
     RiduciMinimiTermini_2_valori();
 }
 
+namespace {
+
+// The two sides of a term as its three-line split takes them, spaces
+// dropped. A term without spaces, "|" or a root splits at its first "/".
+std::pair<std::string, std::string> sides_of(const std::string& term) {
+    if (term.find_first_of(" |") == std::string::npos && !contains(term, kRoot)) {
+        const std::size_t slash = term.find('/');
+        if (slash == std::string::npos) return {term, std::string()};
+        return {term.substr(0, slash), term.substr(slash + 1)};
+    }
+    const FractionLines lines = Operazioni_estetica::split_fraction(term);
+    return {remove_all(lines.numerator, " "), remove_all(lines.denominator, " ")};
+}
+
+}  // namespace
+
 std::string Operazioni_matematiche::RiduciMinimiTerminiFrazione(const std::string& Uno) {
-    const FractionLines lines = Operazioni_estetica::split_fraction(Uno);
-    const std::string numerator_text = remove_all(lines.numerator, " ");
-    std::string denominator_text = remove_all(lines.denominator, " ");
+    auto [numerator_text, denominator_text] = sides_of(Uno);
     if (denominator_text.empty()) denominator_text = "1";
     const double d = ParseNumber(denominator_text);
     // The numerator is read only for a denominator that can take it.

@@ -25,7 +25,7 @@ constexpr std::size_t kTrialPrimeCount = 18'700;  // a little above the odd prim
 constexpr std::uint32_t kSmallTableLimit = 8'192;
 
 // Above this many candidate primes a primality test runs before the scan:
-// a prime ends it at once. The test of a prime costs about as much as
+// a prime ends it at once, and so does a k-th power. The test of a prime costs about as much as
 // dividing by 3,000 primes, that of a composite by a few hundred.
 constexpr std::size_t kLongScan = 4096;
 // The primes tried before that test: most composites have one of them.
@@ -188,6 +188,12 @@ OddSplit split_odd(std::uint64_t n, int index, bool primality_shortcut) {
                 stop = kShortScan;
             } else if (is_prime(n)) {
                 split.remaining *= n;  // a prime holds no k-th power
+                return split;
+            } else if (const std::uint64_t root = integer_root(n, index);
+                       integer_power(root, index) == n) {
+                // A k-th power needs no factors: its root is the whole
+                // coefficient, as the factors would have made it.
+                split.coefficient *= root;
                 return split;
             } else {
                 known_composite = true;
