@@ -1,5 +1,7 @@
 #include "core/arithmetic/operazioni_matematiche.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -64,20 +66,40 @@ bool split_root(std::string& t, Operand& op) {
     return bar_denominator;
 }
 
-// `s` without any of the single-byte characters in `chars`, in one pass.
-std::string without_any(std::string_view s, std::string_view chars) {
-    std::string out;
-    out.reserve(s.size());
-    for (const char c : s) {
-        if (chars.find(c) == std::string_view::npos) out += c;
+// A set of single-byte characters. A text is held against it in one pass:
+// std::string's find_first_of asks the set for each character in turn.
+class ByteSet {
+  public:
+    constexpr explicit ByteSet(std::string_view chars) {
+        for (const char c : chars) members_[static_cast<unsigned char>(c)] = true;
     }
-    return out;
-}
+    constexpr bool holds(char c) const { return members_[static_cast<unsigned char>(c)]; }
+    bool meets(std::string_view s) const {
+        return std::any_of(s.begin(), s.end(), [this](char c) { return holds(c); });
+    }
+    // `s` without any of the set's characters.
+    std::string removed_from(std::string_view s) const {
+        std::string out;
+        out.reserve(s.size());
+        for (const char c : s) {
+            if (!holds(c)) out += c;
+        }
+        return out;
+    }
+
+  private:
+    std::array<bool, 256> members_{};
+};
+
+constexpr ByteSet kDropped(" +");
+constexpr ByteSet kParentheses("()");
+constexpr ByteSet kNotPlain(" +()");
+constexpr ByteSet kNotSimpleSides(" |");
 
 // A term without spaces, signs "+", parentheses or a root: one split at the
 // first "/", as the general decomposition below makes of it.
 bool plain_term(const std::string& term) {
-    return term.find_first_of(" +()") == std::string::npos && !contains(term, kRoot);
+    return !kNotPlain.meets(term) && !contains(term, kRoot);
 }
 
 Operand decompose_plain(const std::string& term) {
@@ -96,14 +118,14 @@ Operand decompose_plain(const std::string& term) {
 
 Operand decompose(const std::string& term) {
     if (plain_term(term)) return decompose_plain(term);
-    std::string t = without_any(term, " +");
+    std::string t = kDropped.removed_from(term);
     Operand op;
     bool bar_denominator = false;
     if (contains(t, kRoot)) {
         op.has_root = true;
         bar_denominator = split_root(t, op);
     }
-    if (t.find_first_of("()") != std::string::npos) t = without_any(t, "()");
+    if (kParentheses.meets(t)) t = kParentheses.removed_from(t);
     const std::size_t slash = t.find('/');
     if (slash != std::string::npos && !bar_denominator) {
         op.numerator = t.substr(0, slash);
@@ -214,7 +236,7 @@ namespace {
 // The two sides of a term as its three-line split takes them, spaces
 // dropped. A term without spaces, "|" or a root splits at its first "/".
 std::pair<std::string, std::string> sides_of(const std::string& term) {
-    if (term.find_first_of(" |") == std::string::npos && !contains(term, kRoot)) {
+    if (!kNotSimpleSides.meets(term) && !contains(term, kRoot)) {
         const std::size_t slash = term.find('/');
         if (slash == std::string::npos) return {term, std::string()};
         return {term.substr(0, slash), term.substr(slash + 1)};
