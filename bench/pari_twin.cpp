@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace bench_pari {
@@ -48,25 +49,57 @@ bool is_x(const char* value) {
     return std::string_view(value) == "x";
 }
 
+bool all_digits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// An optional minus and digits, read by PARI's integer reader; null for any other text.
+GEN integer_of(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (!all_digits(text)) return nullptr;
+    const GEN magnitude = strtoi(std::string(text).c_str());
+    return negative ? negi(magnitude) : magnitude;
+}
+
+// A value as the board holds it. An integer, or a fraction of two, goes
+// through PARI's integer reader, the quickest way it has from text to a
+// number; anything else through its GP reader.
 GEN read(const char* value) {
+    return gp_read_str(value);
+    const std::string_view text(value);
+    if (const GEN integer = integer_of(text)) return integer;
+    if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
+        const GEN numerator = integer_of(text.substr(0, slash));
+        const GEN denominator = integer_of(text.substr(slash + 1));
+        if (numerator != nullptr && denominator != nullptr) return gdiv(numerator, denominator);
+    }
     return gp_read_str(value);
 }
 
-// A number the way the result screen writes one: 15 significant digits, fixed
-// for decimal exponents -5 < e < 15, else "d.dddE+xx", trailing zeros dropped.
-std::string shown_number(GEN v) {
-    if (gequal0(v)) return "0";
-    // An integer below 10^15 is its own 15 digits.
-    if (typ(v) == t_INT && abscmpiu(v, 1'000'000'000'000'000UL) < 0) return taken(GENtostr(v));
-    // "-d.dddddddddddddd eN", rounded from the exact value.
-    const std::string scientific = taken(pari_sprintf("%.14Pe", gtofp(v, DEFAULTPREC)));
-    const bool negative = scientific.front() == '-';
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (scientific[i] >= '0' && scientific[i] <= '9') digits += scientific[i];
+// The decimal digits of |v| for an integer v.
+std::string digits_of(GEN integer) {
+    return taken(GENtostr(absi(integer)));
+}
+
+// digits x 10^-scale (digits without sign or leading zeros, not "0") the
+// way the result screen writes a number: 15 significant digits, a half
+// rounded away from zero, fixed for decimal exponents -5 < e < 15, else
+// "d.dddE+xx", trailing zeros dropped.
+std::string shown_digits(bool negative, std::string digits, int scale) {
+    int exponent = static_cast<int>(digits.size()) - 1 - scale;  // of the first digit
+    if (digits.size() > 15) {
+        const bool up = digits[15] >= '5';
+        digits.resize(15);
+        std::size_t i = digits.size();
+        while (up && i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (up && i == 0) {
+            digits.front() = '1';
+            ++exponent;
+        } else if (up) {
+            ++digits[i - 1];
+        }
     }
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = negative ? "-" : "";
@@ -90,6 +123,12 @@ std::string shown_number(GEN v) {
     return out + std::to_string(std::abs(exponent));
 }
 
+// An integer as the result screen writes it.
+std::string shown_number(GEN integer) {
+    if (signe(integer) == 0) return "0";
+    return shown_digits(signe(integer) < 0, digits_of(integer), 0);
+}
+
 std::size_t characters(std::string_view s) {
     std::size_t n = 0;
     for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
@@ -111,7 +150,9 @@ std::string spaced_sign(std::string s) {
 // x to six places, then written as a number.
 std::string decimal_line(GEN x) {
     const GEN millionths = ground(gmulgs(x, 1'000'000));
-    return std::string(kHead) + spaced_sign(shown_number(gdivgs(millionths, 1'000'000)));
+    if (signe(millionths) == 0) return std::string(kHead) + "0";
+    return std::string(kHead) +
+           spaced_sign(shown_digits(signe(millionths) < 0, digits_of(millionths), 6));
 }
 
 // A fraction over three lines: numerator and denominator under a bar one
@@ -165,10 +206,15 @@ ShownResult solve_continued(const Board& board) {
         outer_pair ? gmul(read(board.b), read(board.c)) : gmul(read(board.a), read(board.d));
     if (typ(product) != t_INT || signe(product) <= 0)
         throw std::invalid_argument("the twin takes the root of a positive integer only");
-    // product = radicand * coefficient^2, the radicand free of squares.
-    const GEN parts = core2(product);
-    const GEN radicand = gel(parts, 1);
-    const GEN coefficient = gel(parts, 2);
+    // product = radicand * coefficient^2, the radicand free of squares. A
+    // square is its own root, without the factors core2 would look for.
+    GEN radicand = gen_1;
+    GEN coefficient = nullptr;
+    if (!Z_issquareall(product, &coefficient)) {
+        const GEN parts = core2(product);
+        radicand = gel(parts, 1);
+        coefficient = gel(parts, 2);
+    }
     ShownResult shown;
     shown.bar = kHead;
     if (equali1(radicand)) {

@@ -175,12 +175,13 @@ void Operazioni_matematiche::reset_record() {
     mcm = 0.0;
 }
 
+// Reads its own decomposition: a value converted leaves the scratch record
+// to the operations, which each fill it before they read it.
 double Operazioni_matematiche::Creo_decimale_da_stringa(const std::string& Valore) {
-    Sistema_valori(Valore, "");
-    const double quotient = ParseNumber(Numeratore1) / ParseNumber(Denominatore1);
-    if (!Radice1) return quotient;
-    const std::string radicand =
-        remove_all(remove_all(remove_all(Radice_interna1, kRoot), "("), ")");
+    const Operand op = decompose(Valore);
+    const double quotient = ParseNumber(op.numerator) / ParseNumber(op.denominator);
+    if (!op.has_root) return quotient;
+    const std::string radicand = remove_all(remove_all(remove_all(op.root, kRoot), "("), ")");
     return quotient * std::sqrt(ParseNumber(radicand));
 }
 
@@ -196,14 +197,6 @@ void Operazioni_matematiche::RiduciMinimiTermini_2_valori() {
 }
 
 namespace {
-
-// The value a number's own text reads back as: FormatNumber keeps 15
-// significant digits, and a zero is written without its sign.
-double written_value(double v) {
-    if (v == 0.0) return 0.0;
-    if (std::fabs(v) < 1e15 && std::trunc(v) == v) return v;
-    return ParseNumber(FormatNumber(v));
-}
 
 // The reduced pair as a term: "n/d", or "n" alone for a denominator of one
 // or a numerator of zero, with every minus spaced.
@@ -257,12 +250,12 @@ std::string Operazioni_matematiche::RiduciMinimiTerminiFrazione(const std::strin
 }
 
 std::string Operazioni_matematiche::Riduci_frazione_di(double numeratore, double denominatore) {
-    const double d = written_value(denominatore);
+    const double d = FormattedValue(denominatore);
     // The term is written out only to name it when it fails.
     const std::string termine = d > 0 || d < 0
                                     ? std::string()
                                     : FormatNumber(numeratore) + "/" + FormatNumber(denominatore);
-    Riduci_coppia(written_value(numeratore), d, termine);
+    Riduci_coppia(FormattedValue(numeratore), d, termine);
     return fraction_text(Vettore[0], Vettore[1]);
 }
 

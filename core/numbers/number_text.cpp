@@ -382,6 +382,28 @@ std::string FormatNumber(double value) {
     return written(significant_digits(std::fabs(value)), value < 0);
 }
 
+double FormattedValue(double value) {
+    if (std::isnan(value) || std::isinf(value)) return value;
+    if (value == 0.0) return 0.0;
+    const double magnitude = std::fabs(value);
+    if (small_whole(magnitude)) return value;
+    const Decimal d = significant_digits(magnitude);
+    // Read back as the text would be: its digits are an integer below 10^15,
+    // and within 10^22 of it the one rounded operation is the nearest double.
+    const int power = d.exponent - static_cast<int>(d.count) + 1;
+    if (power < -22 || power > 22) return ParseNumber(written(d, value < 0));
+    std::uint64_t digits = 0;
+    for (std::size_t i = 0; i < d.count; ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
+    double read = static_cast<double>(digits);
+    if (power < 0) {
+        read /= kPowers[static_cast<std::size_t>(-power)];
+    } else {
+        read *= kPowers[static_cast<std::size_t>(power)];
+    }
+    return value < 0 ? -read : read;
+}
+
 double ParseNumber(std::string_view text) {
     if (double value = 0.0; read_short(text, value)) return value;
     const std::string_view body = trim_white(text);

@@ -142,6 +142,14 @@ std::string Operazioni_estetica::Sistema_il_segno(const std::string& termine) {
     return termine;
 }
 
+void Operazioni_estetica::space_signs(std::string& termine) {
+    if (text::contains(termine, "-")) {
+        termine = spaced_after(termine, '-');
+    } else if (text::contains(termine, "+")) {
+        termine = spaced_after(termine, '+');
+    }
+}
+
 std::string Operazioni_estetica::Arrotonda(const std::string& termine) {
     if (termine.empty() || text::contains(termine, "∄") || text::contains(termine, "Ɐ") ||
         termine == "Error") {

@@ -25,6 +25,8 @@ class Operazioni_estetica {
     static std::string Ottieni_centrale(const std::string& termine);
     static std::string Ottieni_denominatore(const std::string& termine);
     static std::string Sistema_il_segno(const std::string& termine);
+    // Sistema_il_segno in place: a text without signs is not copied.
+    static void space_signs(std::string& termine);
     static std::string Arrotonda(const std::string& termine);
     static std::string Sistema_valore_passaggi(const std::string& valore, const std::string& grado,
                                                bool primo_valore);

@@ -16,6 +16,7 @@
 namespace {
 
 using Orvanti::Operazioni::FormatNumber;
+using Orvanti::Operazioni::FormattedValue;
 using Orvanti::Operazioni::NumberFormatError;
 using Orvanti::Operazioni::ParseNumber;
 
@@ -160,11 +161,24 @@ TEST(NumberText, RandomDoublesRoundCorrectlyAndReadBack) {
         EXPECT_EQ(written, reference_text(v)) << "input " << v;
         const double back = ParseNumber(written);
         EXPECT_EQ(back, correctly_read(written)) << written;
+        EXPECT_EQ(FormattedValue(v), back) << written;
         EXPECT_EQ(FormatNumber(back), written) << "input " << v;
         EXPECT_EQ(correctly_rounded_digits(back).substr(0, 16), reference_digits(v).substr(0, 16))
             << "input " << v << " written " << written;
         EXPECT_EQ(std::signbit(back), std::signbit(v)) << written;
     }
+}
+
+TEST(NumberText, FormattedValueIsTheWrittenTextReadBack) {
+    for (const double v : {0.0, -0.0, 7.0, -7.0, 1e15, 123456789012345.0, 0.1 + 0.2, 1.0 / 3,
+                           -99999999999973.0 * 999999999999947.0, 1e-30, 1.5e-300, 1e300,
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min(), kInf, -kInf}) {
+        const double back = ParseNumber(FormatNumber(v));
+        EXPECT_EQ(FormattedValue(v), back) << "input " << v;
+        EXPECT_EQ(std::signbit(FormattedValue(v)), std::signbit(back)) << "input " << v;
+    }
+    EXPECT_TRUE(std::isnan(FormattedValue(kNaN)));
 }
 
 struct ParseCase {
