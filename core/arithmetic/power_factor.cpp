@@ -186,14 +186,15 @@ OddSplit split_odd(std::uint64_t n, int index, bool primality_shortcut) {
         if (primality_shortcut && !known_composite && end - i > kLongScan) {
             if (i < kShortScan) {
                 stop = kShortScan;
-            } else if (is_prime(n)) {
-                split.remaining *= n;  // a prime holds no k-th power
-                return split;
             } else if (const std::uint64_t root = integer_root(n, index);
                        integer_power(root, index) == n) {
                 // A k-th power needs no factors: its root is the whole
-                // coefficient, as the factors would have made it.
+                // coefficient, as the factors would have made it. Asked
+                // first, as it costs a few multiplications.
                 split.coefficient *= root;
+                return split;
+            } else if (is_prime(n)) {
+                split.remaining *= n;  // a prime holds no k-th power
                 return split;
             } else {
                 known_composite = true;
