@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -90,53 +91,92 @@ Decimal round_to_significant(double magnitude) {
     return d;
 }
 
-// The digits of the shortest text that reads back as the magnitude, from
-// either form to_chars chooses; nothing when they are more than 15.
-std::optional<Decimal> shortest_decimal(double magnitude) {
-    std::array<char, 32> buf;
-    const auto res = portability::to_chars_shortest(buf.data(), buf.data() + buf.size(), magnitude);
-    const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-    const std::size_t e_pos = std::min(text.find('e'), text.size());
-    const std::string_view mantissa = text.substr(0, e_pos);
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t first = mantissa.find_first_not_of("0.");  // the magnitude is not zero
-    // Up to 17 digits, and in fixed form a few zeros before the point.
-    std::array<char, 24> digits{};
-    std::size_t count = 0;
-    for (std::size_t i = first; i < mantissa.size(); ++i) {
-        if (mantissa[i] == '.') continue;
-        if (count == digits.size()) return std::nullopt;
-        digits[count++] = mantissa[i];
-    }
-    while (count > 1 && digits[count - 1] == '0') --count;
-    if (count > kSignificant) return std::nullopt;
+using u128 = unsigned __int128;
 
-    Decimal d;
-    std::copy_n(digits.begin(), count, d.digits.begin());
-    d.count = count;
-    d.exponent =
-        first < point ? static_cast<int>(point - first) - 1 : -static_cast<int>(first - point);
-    if (e_pos < text.size()) {
-        const char* from = text.data() + e_pos + 1;
-        if (*from == '+') ++from;
-        int written = 0;
-        std::from_chars(from, text.data() + text.size(), written);
-        d.exponent += written;
+// Every power of ten below 2^128.
+constexpr std::array<u128, 39> kPowers128 = [] {
+    std::array<u128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// Decimal digits of n >= 1.
+int digit_count(u128 n) {
+    const int high =
+        static_cast<int>(n >> 64 != 0 ? 128 - std::countl_zero(static_cast<std::uint64_t>(n >> 64))
+                                      : 64 - std::countl_zero(static_cast<std::uint64_t>(n)));
+    const int guess = (high * 1233) >> 12;  // about log10 of 2^high
+    return guess + (n >= kPowers128[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+// n / d, a half rounded away from zero.
+u128 rounded_quotient(u128 n, u128 d) {
+    const u128 q = n / d;
+    const u128 r = n - q * d;
+    return r >= d - r ? q + 1 : q;
+}
+
+// The 15 significant digits of a magnitude from 10^-5 to 2^127, in integer
+// arithmetic on its exact value m * 2^e: a half rounds away from zero, and
+// nothing is rounded on the way. Nothing outside that range.
+std::optional<Decimal> exact_digits(double magnitude) {
+    constexpr u128 kDigits = kPowers128[kSignificant];
+    int binary = 0;
+    const double fraction = std::frexp(magnitude, &binary);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int e = binary - 53;  // magnitude = m * 2^e
+    u128 q = 0;                 // the digits, 10^14 <= q <= 10^15
+    int exponent = 0;           // of the first digit
+    if (e >= 0) {
+        if (e > 127 - 53) return std::nullopt;
+        const u128 whole = static_cast<u128>(m) << e;
+        const int count = digit_count(whole);
+        exponent = count - 1;
+        q = count <= kSignificant
+                ? whole * kPowers128[static_cast<std::size_t>(kSignificant - count)]
+                : rounded_quotient(whole,
+                                   kPowers128[static_cast<std::size_t>(count - kSignificant)]);
+    } else {
+        const int s = -e;  // magnitude = m / 2^s
+        if (s > 53 + 17) return std::nullopt;
+        if (const std::uint64_t integer = s < 64 ? m >> s : 0; integer > 0) {
+            exponent = digit_count(integer) - 1;
+        } else {
+            // Below 1: the first k with m * 10^k >= 2^s places the first digit.
+            const u128 unit = static_cast<u128>(1) << s;
+            exponent = -1;
+            while (static_cast<u128>(m) * kPowers128[static_cast<std::size_t>(-exponent)] < unit) {
+                if (--exponent < -5) return std::nullopt;
+            }
+        }
+        const int scale = kSignificant - 1 - exponent;  // q = magnitude * 10^scale, rounded
+        if (scale >= 0) {
+            const u128 scaled = static_cast<u128>(m) * kPowers128[static_cast<std::size_t>(scale)];
+            const u128 rest = scaled & ((static_cast<u128>(1) << s) - 1);
+            q = (scaled >> s) + (rest >= (static_cast<u128>(1) << (s - 1)) ? 1 : 0);
+        } else {
+            q = rounded_quotient(m, kPowers128[static_cast<std::size_t>(-scale)] << s);
+        }
     }
+    if (q == kDigits) {  // 99...9 carried into 10...0
+        q = kDigits / 10;
+        ++exponent;
+    }
+    Decimal d;
+    const auto res = std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(),
+                                   static_cast<std::uint64_t>(q));
+    d.count = static_cast<std::size_t>(res.ptr - d.digits.data());
+    d.exponent = exponent;
+    d.drop_trailing_zeros();
     return d;
 }
 
-// The 15 significant digits of a finite, positive magnitude. When the
-// shortest text that reads back has at most 15 digits, they are those: a
-// normal double lies within 2^-53 of its value from that text, far nearer
-// than half a unit in the 15th digit (at least 5 * 10^-16 of it), so no
-// other 15-digit value is nearer and no tie can arise. Otherwise, or where
-// the standard forms are missing and the shortest text costs a search, the
-// digits are rounded from the exact expansion.
+// The 15 significant digits of a finite, positive magnitude: in integer
+// arithmetic where the exact value fits, else from its exact expansion
+// written out in full.
 Decimal significant_digits(double magnitude) {
-    if (portability::standard_float_text && magnitude >= std::numeric_limits<double>::min()) {
-        if (const std::optional<Decimal> d = shortest_decimal(magnitude)) return *d;
-    }
+    if (const std::optional<Decimal> d = exact_digits(magnitude)) return *d;
     return round_to_significant(magnitude);
 }
 
