@@ -66,7 +66,6 @@ GEN integer_of(std::string_view text) {
 // through PARI's integer reader, the quickest way it has from text to a
 // number; anything else through its GP reader.
 GEN read(const char* value) {
-    return gp_read_str(value);
     const std::string_view text(value);
     if (const GEN integer = integer_of(text)) return integer;
     if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {

@@ -137,7 +137,12 @@ bool power_exceeds(std::uint64_t base, int exponent, std::uint64_t value) {
 
 // Largest r with r^exponent <= value.
 std::uint64_t integer_root(std::uint64_t value, int exponent) {
-    auto root = static_cast<std::uint64_t>(std::pow(static_cast<double>(value), 1.0 / exponent));
+    // A first guess, corrected below; the square and cube roots are cheaper than a power.
+    const auto v = static_cast<double>(value);
+    const double guess = exponent == 2   ? std::sqrt(v)
+                         : exponent == 3 ? std::cbrt(v)
+                                         : std::pow(v, 1.0 / exponent);
+    auto root = static_cast<std::uint64_t>(guess);
     while (root > 0 && power_exceeds(root, exponent, value)) --root;
     while (!power_exceeds(root + 1, exponent, value)) ++root;
     return root;

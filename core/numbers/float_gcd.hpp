@@ -7,7 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
+#include <utility>
 
 namespace Orvanti::Operazioni {
 
@@ -31,6 +31,25 @@ inline OddPart odd_part(double magnitude) {
     return {odd >> zeros, exponent - 53 + zeros};  // twos >= 0 for a whole value
 }
 
+// Divisor of two odd numbers by the binary method, which needs no
+// division. When one has many more bits (a large value over a small
+// denominator, over 1 most of all), one remainder first brings it down to the
+// size of the other.
+inline std::uint64_t odd_gcd(std::uint64_t a, std::uint64_t b) {
+    if (a < b) std::swap(a, b);
+    if (std::countl_zero(b) - std::countl_zero(a) >= 8) {
+        a %= b;
+        if (a == 0) return b;
+        a >>= std::countr_zero(a);  // b is odd, so the twos in a are not shared
+    }
+    while (a != b) {
+        if (a < b) std::swap(a, b);
+        a -= b;
+        a >>= std::countr_zero(a);
+    }
+    return a;
+}
+
 }  // namespace detail
 
 // Both arguments whole; gcd(0, 0) is 0, and signs are ignored.
@@ -41,7 +60,8 @@ inline double float_gcd(double a, double b) {
     if (b == 0.0) return a;
     const detail::OddPart pa = detail::odd_part(a);
     const detail::OddPart pb = detail::odd_part(b);
-    return std::ldexp(static_cast<double>(std::gcd(pa.odd, pb.odd)), std::min(pa.twos, pb.twos));
+    return std::ldexp(static_cast<double>(detail::odd_gcd(pa.odd, pb.odd)),
+                      std::min(pa.twos, pb.twos));
 }
 
 }  // namespace Orvanti::Operazioni

@@ -84,6 +84,25 @@ u128 gcd128(u128 a, u128 b) {
     return a;
 }
 
+// One much larger than the other: a value over a small denominator, over
+// its own factor, over 1, and two powers of two far apart.
+TEST(PairReduction, PairsFarApartInSize) {
+    const std::pair<double, double> cases[] = {
+        {999999999999989.0 * 3, 3}, {999999999999989.0 * 7, 21},
+        {9007199254740991.0, 1},    {-99999999999967700000000001431.0, 999999999999989},
+        {std::ldexp(3.0, 60), 9},   {std::ldexp(1.0, 90), std::ldexp(1.0, 3)},
+        {1e29, 100000000000000},    {6103515625.0 * 999983, 6103515625.0},
+    };
+    for (const auto& [a, b] : cases) {
+        const u128 ia = static_cast<u128>(std::fabs(a));
+        const u128 ib = static_cast<u128>(b);
+        const u128 common = gcd128(ia, ib);
+        const auto got = reduce_pair(a, b);
+        EXPECT_EQ(got.first, std::copysign(static_cast<double>(ia / common), a)) << a << " " << b;
+        EXPECT_EQ(got.second, static_cast<double>(ib / common)) << a << " " << b;
+    }
+}
+
 // Whole doubles up to about 10^30 with shared factors, checked against
 // 128-bit integer arithmetic.
 TEST(PairReduction, DividesLargeWholePairsByTheirGreatestCommonDivisor) {
