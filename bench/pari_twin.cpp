@@ -49,30 +49,9 @@ bool is_x(const char* value) {
     return std::string_view(value) == "x";
 }
 
-bool all_digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// An optional minus and digits, read by PARI's integer reader; null for any other text.
-GEN integer_of(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (!all_digits(text)) return nullptr;
-    const GEN magnitude = strtoi(std::string(text).c_str());
-    return negative ? negi(magnitude) : magnitude;
-}
-
-// A value as the board holds it. An integer, or a fraction of two, goes
-// through PARI's integer reader, the quickest way it has from text to a
-// number; anything else through its GP reader.
+// A value as the board holds it, read by PARI/GP's own reader of text, as
+// gp reads what is typed at its prompt.
 GEN read(const char* value) {
-    const std::string_view text(value);
-    if (const GEN integer = integer_of(text)) return integer;
-    if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
-        const GEN numerator = integer_of(text.substr(0, slash));
-        const GEN denominator = integer_of(text.substr(slash + 1));
-        if (numerator != nullptr && denominator != nullptr) return gdiv(numerator, denominator);
-    }
     return gp_read_str(value);
 }
 
@@ -156,7 +135,7 @@ std::string decimal_line(GEN x) {
 
 // A fraction over three lines: numerator and denominator under a bar one
 // dash longer than the longer of them (its spaces not counted), the
-// numerator's minus spaced when it is the longer and has five characters.
+// numerator's minus spaced when it is the longer and has five characters or more.
 void fraction_lines(GEN fraction, ShownResult& shown) {
     std::string numerator = shown_number(gel(fraction, 1));
     const std::string denominator = shown_number(gel(fraction, 2));
