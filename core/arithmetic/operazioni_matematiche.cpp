@@ -249,13 +249,17 @@ std::string Operazioni_matematiche::RiduciMinimiTerminiFrazione(const std::strin
     return fraction_text(Vettore[0], Vettore[1]);
 }
 
-std::string Operazioni_matematiche::Riduci_frazione_di(double numeratore, double denominatore) {
+void Operazioni_matematiche::Riduci_valori_scritti(double numeratore, double denominatore) {
     const double d = FormattedValue(denominatore);
     // The term is written out only to name it when it fails.
     const std::string termine = d > 0 || d < 0
                                     ? std::string()
                                     : FormatNumber(numeratore) + "/" + FormatNumber(denominatore);
     Riduci_coppia(FormattedValue(numeratore), d, termine);
+}
+
+std::string Operazioni_matematiche::Riduci_frazione_di(double numeratore, double denominatore) {
+    Riduci_valori_scritti(numeratore, denominatore);
     return fraction_text(Vettore[0], Vettore[1]);
 }
 
@@ -289,6 +293,28 @@ std::string Operazioni_matematiche::Divisione(const std::string& Valore1,
     const double d2 = ParseNumber(Denominatore2);
     if (Radice) return Coefficiente(n1 * d2, d1 * n2) + Radice_interna1;
     return Riduci_frazione_di(n1 * d2, d1 * n2);
+}
+
+std::string Operazioni_matematiche::Prodotto_diviso(const std::string& Valore1,
+                                                    const std::string& Valore2,
+                                                    const std::string& Divisore) {
+    Sistema_valori(Valore1, Valore2);
+    const Operand divisor = decompose(Divisore);
+    // A root makes the product a text of its own (or an error text): the
+    // two operations take it as they are.
+    if (Radice || divisor.has_root) return Divisione(Moltiplicazione(Valore1, Valore2), Divisore);
+    const double n1 = ParseNumber(Numeratore1);
+    const double d1 = ParseNumber(Denominatore1);
+    const double n2 = ParseNumber(Numeratore2);
+    const double d2 = ParseNumber(Denominatore2);
+    Riduci_valori_scritti(n1 * n2, d1 * d2);
+    // The product as the division would read its text back: "0" has no
+    // denominator, and one written as "1" is left out.
+    const double numerator = FormattedValue(Vettore[0]);
+    const double denominator = numerator == 0 ? 1.0 : FormattedValue(Vettore[1]);
+    const double divisor_numerator = ParseNumber(divisor.numerator);
+    const double divisor_denominator = ParseNumber(divisor.denominator);
+    return Riduci_frazione_di(numerator * divisor_denominator, denominator * divisor_numerator);
 }
 
 }  // namespace Orvanti::Operazioni

@@ -18,6 +18,11 @@ class Operazioni_matematiche {
 
     static std::string Moltiplicazione(const std::string& Valore1, const std::string& Valore2);
     static std::string Divisione(const std::string& Valore1, const std::string& Valore2);
+    // Divisione(Moltiplicazione(Valore1, Valore2), Divisore): the same text,
+    // or the same failure. A product without roots is not written out and
+    // taken apart again; the scratch record then holds the product's operands.
+    static std::string Prodotto_diviso(const std::string& Valore1, const std::string& Valore2,
+                                       const std::string& Divisore);
     static std::string Somma(const std::string& Valore1, const std::string& Valore2);
     static std::string Sottrazione(const std::string& Valore1, const std::string& Valore2);
 
@@ -53,6 +58,8 @@ class Operazioni_matematiche {
     // RiduciMinimiTerminiFrazione(FormatNumber(n) + "/" + FormatNumber(d)),
     // without writing the text and splitting it again.
     static std::string Riduci_frazione_di(double numeratore, double denominatore);
+    // The pair Riduci_frazione_di writes, left reduced in Vettore.
+    static void Riduci_valori_scritti(double numeratore, double denominatore);
     static void RiduciMinimiTermini_2_valori();
     // Puts the pair in Vettore with the sign on the numerator and reduces it;
     // a zero or unreadable denominator fails, naming `termine`.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -327,6 +328,78 @@ TEST(MultiplicationDivision, ClassicSolverCompositionGivesTheUnknown) {
     }
     EXPECT_THROW(M::Divisione(M::Moltiplicazione("5", "6"), "0"), NumberFormatError);
     EXPECT_THROW(M::Divisione(M::Moltiplicazione("5", "6"), "-0"), NumberFormatError);
+}
+
+// What an operation gives: its text, or the message it fails with, and the
+// pair it leaves behind.
+struct Outcome {
+    std::string text;
+    std::string failure;
+    std::array<double, 2> pair;
+};
+
+template <class Operation>
+Outcome outcome_of(Operation operation) {
+    Outcome o;
+    M::Vettore = {0.25, 0.75};
+    try {
+        o.text = operation();
+    } catch (const NumberFormatError& e) {
+        o.failure = e.what();
+    }
+    o.pair = M::Vettore;
+    return o;
+}
+
+// The solver's product over a divisor in one step is the two operations
+// one after the other, for every kind of value a board or a hostile caller
+// can give: the same text, the same failure, the same pair left behind.
+TEST(MultiplicationDivision, ProductOverADivisorIsTheTwoOperations) {
+    const std::vector<std::string> values = {"12",
+                                             "-3",
+                                             "0",
+                                             "-0",
+                                             "7/4",
+                                             "-6/-4",
+                                             "2.5",
+                                             "1/3",
+                                             "999999999999947",
+                                             "-99999999999973",
+                                             "9999991/9999973",
+                                             "1E+29",
+                                             "1e-300",
+                                             "1e300",
+                                             "NaN",
+                                             "Infinity",
+                                             "-Infinity/3",
+                                             "3/0",
+                                             "0/0",
+                                             "",
+                                             "x",
+                                             "√5",
+                                             "2√3",
+                                             "(2/3)√5",
+                                             "√(2/3)",
+                                             "- 4",
+                                             "+5",
+                                             "1,000",
+                                             "1 2/ 3 0",
+                                             "5/"};
+    for (const std::string& a : values) {
+        for (const std::string& b : values) {
+            for (const std::string& c : values) {
+                const Outcome apart =
+                    outcome_of([&] { return M::Divisione(M::Moltiplicazione(a, b), c); });
+                const Outcome fused = outcome_of([&] { return M::Prodotto_diviso(a, b, c); });
+                const std::string where = a + " x " + b + " / " + c;
+                EXPECT_EQ(fused.text, apart.text) << where;
+                EXPECT_EQ(fused.failure, apart.failure) << where;
+                EXPECT_TRUE(same(fused.pair[0], apart.pair[0]) &&
+                            same(fused.pair[1], apart.pair[1]))
+                    << where;
+            }
+        }
+    }
 }
 
 }  // namespace
