@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/numbers/float_gcd.hpp"
 #include "core/presentation/operazioni_estetica.hpp"

@@ -25,8 +25,9 @@ constexpr std::size_t kTrialPrimeCount = 18'700;  // a little above the odd prim
 constexpr std::uint32_t kSmallTableLimit = 8'192;
 
 // Above this many candidate primes a primality test runs before the scan:
-// a prime ends it at once, and so does a k-th power. The test of a prime costs about as much as
-// dividing by 3,000 primes, that of a composite by a few hundred.
+// a prime ends it at once, and so does a k-th power, asked before it. The
+// test of a prime costs about as much as dividing by 3,000 primes, that of
+// a composite by a few hundred.
 constexpr std::size_t kLongScan = 4096;
 // The primes tried before that test: most composites have one of them.
 constexpr std::size_t kShortScan = 64;
