@@ -76,8 +76,8 @@ TEST(NumberText, FormatRoundsExactHalvesAwayFromZero) {
         {-std::ldexp(1.0, -22), "-2.38418579101563E-07"},
         {4830100738893.125, "4830100738893.13"},  // drawn once by a random stream
         {100000000000000.5, "100000000000001"},
-        {-999999999999999.5, "-1E+15"},  // the half carries into a new digit
-        {0.0001220703125, "0.0001220703125"},  // 2^-13: exact, short of 15 digits
+        {-999999999999999.5, "-1E+15"},                   // the half carries into a new digit
+        {0.0001220703125, "0.0001220703125"},             // 2^-13: exact, short of 15 digits
         {1.7014118346046923e38, "1.70141183460469E+38"},  // 2^127
         // Just below a half, in the exact expansion, stays down.
         {1234567890123444, "1.23456789012344E+15"},
