@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
+          # The twin the solve benchmarks are measured against.
+          libpari-dev
           clang libclang-rt-14-dev clang-format clang-tidy python3 locales
           # The phone app: Qt 6.4 with the QML runtime modules, which the -dev
           # packages do not pull in, the QML linter, a font with every

@@ -69,16 +69,14 @@ std::string Operazioni_matematiche::Somma_algebrica(const std::string& Valore1,
     if (Radice && (Radice1 || !Radice2)) return segno > 0 ? "Errore_somma" : "Errore_sottrazione";
     Trova_mcm();
     const Terms t = scaled_terms();
-    const std::string over_mcm = "/" + FormatNumber(mcm);
-    if (!Radice)
-        return RiduciMinimiTerminiFrazione(FormatNumber(t.first + segno * t.second) + over_mcm);
+    if (!Radice) return Riduci_frazione_di(t.first + segno * t.second, mcm);
     // A zero common denominator fails here as it does in the reduction of
     // a rational sum, instead of writing "NaN" and "|0".
     if (!(mcm > 0 || mcm < 0))
         throw NumberFormatError("zero denominator in \"" + Valore1 + "\", \"" + Valore2 + "\"");
     // A root term with coefficient 0 adds nothing; writing its root part
     // would read back as a multiple of the root.
-    if (t.second == 0) return RiduciMinimiTerminiFrazione(FormatNumber(t.first) + over_mcm);
+    if (t.second == 0) return Riduci_frazione_di(t.first, mcm);
     return root_sum_text(t, segno);
 }
 

@@ -19,6 +19,11 @@ class Operazioni_matematiche {
 
     static std::string Moltiplicazione(const std::string& Valore1, const std::string& Valore2);
     static std::string Divisione(const std::string& Valore1, const std::string& Valore2);
+    // Divisione(Moltiplicazione(Valore1, Valore2), Divisore): the same text,
+    // or the same failure. A product without roots is not written out and
+    // taken apart again; the scratch record then holds the product's operands.
+    static std::string Prodotto_diviso(const std::string& Valore1, const std::string& Valore2,
+                                       const std::string& Divisore);
     static std::string Somma(const std::string& Valore1, const std::string& Valore2);
     static std::string Sottrazione(const std::string& Valore1, const std::string& Valore2);
 
@@ -49,7 +54,15 @@ class Operazioni_matematiche {
     static void Sistema_valori(const std::string& Primo, const std::string& Secondo);
     static void Sistema_bool();
     static std::string RiduciMinimiTerminiFrazione(const std::string& Uno);
+    // RiduciMinimiTerminiFrazione(FormatNumber(n) + "/" + FormatNumber(d)),
+    // without writing the text and splitting it again.
+    static std::string Riduci_frazione_di(double numeratore, double denominatore);
+    // The pair Riduci_frazione_di writes, left reduced in Vettore.
+    static void Riduci_valori_scritti(double numeratore, double denominatore);
     static void RiduciMinimiTermini_2_valori();
+    // Puts the pair in Vettore with the sign on the numerator and reduces it;
+    // a zero or unreadable denominator fails, naming `termine`.
+    static void Riduci_coppia(double numeratore, double denominatore, const std::string& termine);
     static void Trova_mcm();
     // Coefficient written before a root part: "- " for -1, empty for 1, else
     // the reduced fraction, in parentheses when it has a bar.

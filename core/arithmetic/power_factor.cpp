@@ -25,8 +25,9 @@ constexpr std::size_t kTrialPrimeCount = 18'700;  // a little above the odd prim
 constexpr std::uint32_t kSmallTableLimit = 8'192;
 
 // Above this many candidate primes a primality test runs before the scan:
-// a prime ends it at once. The test of a prime costs about as much as
-// dividing by 3,000 primes, that of a composite by a few hundred.
+// a prime ends it at once, and so does a k-th power, asked before it. The
+// test of a prime costs about as much as dividing by 3,000 primes, that of
+// a composite by a few hundred.
 constexpr std::size_t kLongScan = 4096;
 // The primes tried before that test: most composites have one of them.
 constexpr std::size_t kShortScan = 64;
@@ -137,7 +138,12 @@ bool power_exceeds(std::uint64_t base, int exponent, std::uint64_t value) {
 
 // Largest r with r^exponent <= value.
 std::uint64_t integer_root(std::uint64_t value, int exponent) {
-    auto root = static_cast<std::uint64_t>(std::pow(static_cast<double>(value), 1.0 / exponent));
+    // A first guess, corrected below; the square and cube roots are cheaper than a power.
+    const auto v = static_cast<double>(value);
+    const double guess = exponent == 2   ? std::sqrt(v)
+                         : exponent == 3 ? std::cbrt(v)
+                                         : std::pow(v, 1.0 / exponent);
+    auto root = static_cast<std::uint64_t>(guess);
     while (root > 0 && power_exceeds(root, exponent, value)) --root;
     while (!power_exceeds(root + 1, exponent, value)) ++root;
     return root;
@@ -186,6 +192,13 @@ OddSplit split_odd(std::uint64_t n, int index, bool primality_shortcut) {
         if (primality_shortcut && !known_composite && end - i > kLongScan) {
             if (i < kShortScan) {
                 stop = kShortScan;
+            } else if (const std::uint64_t root = integer_root(n, index);
+                       integer_power(root, index) == n) {
+                // A k-th power needs no factors: its root is the whole
+                // coefficient, as the factors would have made it. Asked
+                // first, as it costs a few multiplications.
+                split.coefficient *= root;
+                return split;
             } else if (is_prime(n)) {
                 split.remaining *= n;  // a prime holds no k-th power
                 return split;

@@ -18,12 +18,13 @@ std::string root_sign(int indice) {
 }
 
 // Takes the indice-th powers out of a numerator or denominator field and
-// returns the coefficient they make. The field is rewritten only when a
-// factor leaves, so an untouched field keeps the text it was typed with.
-std::string extract_factors(std::string& campo, int indice, double coefficiente_iniziale) {
+// returns the coefficient they make, as its written text reads back. The
+// field is rewritten only when a factor leaves, so an untouched field keeps
+// the text it was typed with.
+double extract_factors(std::string& campo, int indice, double coefficiente_iniziale) {
     const PowerFactor parts = extract_power_factor(ParseNumber(campo), indice);
     if (parts.coefficient != 1.0) campo = FormatNumber(parts.remaining);
-    return FormatNumber(coefficiente_iniziale * parts.coefficient);
+    return FormattedValue(coefficiente_iniziale * parts.coefficient);
 }
 
 }  // namespace
@@ -37,18 +38,16 @@ std::string Operazioni_matematiche::Radice_di_indice(const std::string& Valore, 
         Numeratore1 = FormatNumber(std::fabs(ParseNumber(Numeratore1)));
         segno = -1.0;
     }
-    const std::string coeff_num = extract_factors(Numeratore1, indice, segno);
-    const std::string coeff_den = extract_factors(Denominatore1, indice, 1.0);
+    const double k_num = extract_factors(Numeratore1, indice, segno);
+    const double k_den = extract_factors(Denominatore1, indice, 1.0);
     const bool radicando_uno = ParseNumber(Numeratore1) / ParseNumber(Denominatore1) == 1.0;
-    if (radicando_uno && Radice_interna1.empty()) {
-        return RiduciMinimiTerminiFrazione(coeff_num + "/" + coeff_den);
-    }
-    const double k = ParseNumber(coeff_num) / ParseNumber(coeff_den);
+    if (radicando_uno && Radice_interna1.empty()) return Riduci_frazione_di(k_num, k_den);
+    const double k = k_num / k_den;
     std::string testo = root_sign(indice);
     if (k == -1.0) {
         testo = "- " + testo;
     } else if (k != 1.0) {
-        testo = "(" + RiduciMinimiTerminiFrazione(coeff_num + "/" + coeff_den) + ")" + testo;
+        testo = "(" + Riduci_frazione_di(k_num, k_den) + ")" + testo;
     }
     if (!radicando_uno) {
         testo = text::replace_all(testo, "√", "√(") +

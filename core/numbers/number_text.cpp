@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "core/numbers/number_format_error.hpp"
@@ -48,9 +51,16 @@ std::string_view digits_for_rounding(double magnitude, Buffer& buf) {
     return text;
 }
 
+// Significant digits without trailing zeros, and the decimal exponent of the
+// first: the value is d.ddd x 10^exponent.
 struct Decimal {
-    std::string digits;  // significant digits, no trailing zeros, never empty
-    int exponent = 0;    // value = d.ddd x 10^exponent
+    std::array<char, kSignificant> digits{};
+    std::size_t count = 0;  // never 0
+    int exponent = 0;
+
+    void drop_trailing_zeros() {
+        while (count > 1 && digits[count - 1] == '0') --count;
+    }
 };
 
 // Rounds a finite, positive magnitude to 15 significant digits, a half away
@@ -59,49 +69,159 @@ Decimal round_to_significant(double magnitude) {
     Buffer buf;
     const std::string_view text = digits_for_rounding(magnitude, buf);
     const std::size_t e_pos = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), exponent);
-    if (text[e_pos + 1] == '-') exponent = -exponent;
+    Decimal d;
+    std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), d.exponent);
+    if (text[e_pos + 1] == '-') d.exponent = -d.exponent;
 
-    std::string digits(1, text[0]);
-    digits.append(text.substr(2, kSignificant - 1));
+    d.digits[0] = text[0];
+    std::copy_n(text.data() + 2, kSignificant - 1, d.digits.begin() + 1);
+    d.count = kSignificant;
     // The rest is at least half a unit exactly when the 16th digit is 5 or more.
     if (text[kSignificant + 1] >= '5') {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        std::size_t i = d.count;
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
         if (i == 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
+            d.digits[0] = '1';  // 99...9 carries into 10...0
+            ++d.exponent;
         } else {
-            ++digits[i - 1];
+            ++d.digits[i - 1];
         }
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return {digits, exponent};
+    d.drop_trailing_zeros();
+    return d;
 }
 
-std::string fixed_notation(const Decimal& d) {
-    const int n = static_cast<int>(d.digits.size());
-    if (d.exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    }
-    const int integer_digits = d.exponent + 1;
-    if (n <= integer_digits) {
-        return d.digits + std::string(static_cast<std::size_t>(integer_digits - n), '0');
-    }
-    return d.digits.substr(0, static_cast<std::size_t>(integer_digits)) + "." +
-           d.digits.substr(static_cast<std::size_t>(integer_digits));
+using u128 = unsigned __int128;
+
+// Every power of ten below 2^128.
+constexpr std::array<u128, 39> kPowers128 = [] {
+    std::array<u128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// Decimal digits of n >= 1.
+int digit_count(u128 n) {
+    const int high =
+        static_cast<int>(n >> 64 != 0 ? 128 - std::countl_zero(static_cast<std::uint64_t>(n >> 64))
+                                      : 64 - std::countl_zero(static_cast<std::uint64_t>(n)));
+    const int guess = (high * 1233) >> 12;  // about log10 of 2^high
+    return guess + (n >= kPowers128[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
-std::string exponent_notation(const Decimal& d) {
-    std::string out(1, d.digits[0]);
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    out += d.exponent < 0 ? "E-" : "E+";
-    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-    return out;
+// n / d, a half rounded away from zero.
+u128 rounded_quotient(u128 n, u128 d) {
+    const u128 q = n / d;
+    const u128 r = n - q * d;
+    return r >= d - r ? q + 1 : q;
+}
+
+// The 15 significant digits of a magnitude from 10^-5 to 2^127, in integer
+// arithmetic on its exact value m * 2^e: a half rounds away from zero, and
+// nothing is rounded on the way. Nothing outside that range.
+std::optional<Decimal> exact_digits(double magnitude) {
+    constexpr u128 kDigits = kPowers128[kSignificant];
+    int binary = 0;
+    const double fraction = std::frexp(magnitude, &binary);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int e = binary - 53;  // magnitude = m * 2^e
+    u128 q = 0;                 // the digits, 10^14 <= q <= 10^15
+    int exponent = 0;           // of the first digit
+    if (e >= 0) {
+        if (e > 127 - 53) return std::nullopt;
+        const u128 whole = static_cast<u128>(m) << e;
+        const int count = digit_count(whole);
+        exponent = count - 1;
+        q = count <= kSignificant
+                ? whole * kPowers128[static_cast<std::size_t>(kSignificant - count)]
+                : rounded_quotient(whole,
+                                   kPowers128[static_cast<std::size_t>(count - kSignificant)]);
+    } else {
+        const int s = -e;  // magnitude = m / 2^s
+        if (s > 53 + 17) return std::nullopt;
+        if (const std::uint64_t integer = s < 64 ? m >> s : 0; integer > 0) {
+            exponent = digit_count(integer) - 1;
+        } else {
+            // Below 1: the first k with m * 10^k >= 2^s places the first digit.
+            const u128 unit = static_cast<u128>(1) << s;
+            exponent = -1;
+            while (static_cast<u128>(m) * kPowers128[static_cast<std::size_t>(-exponent)] < unit) {
+                if (--exponent < -5) return std::nullopt;
+            }
+        }
+        const int scale = kSignificant - 1 - exponent;  // q = magnitude * 10^scale, rounded
+        if (scale >= 0) {
+            const u128 scaled = static_cast<u128>(m) * kPowers128[static_cast<std::size_t>(scale)];
+            const u128 rest = scaled & ((static_cast<u128>(1) << s) - 1);
+            q = (scaled >> s) + (rest >= (static_cast<u128>(1) << (s - 1)) ? 1 : 0);
+        } else {
+            q = rounded_quotient(m, kPowers128[static_cast<std::size_t>(-scale)] << s);
+        }
+    }
+    if (q == kDigits) {  // 99...9 carried into 10...0
+        q = kDigits / 10;
+        ++exponent;
+    }
+    Decimal d;
+    const auto res = std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(),
+                                   static_cast<std::uint64_t>(q));
+    d.count = static_cast<std::size_t>(res.ptr - d.digits.data());
+    d.exponent = exponent;
+    d.drop_trailing_zeros();
+    return d;
+}
+
+// The 15 significant digits of a finite, positive magnitude: in integer
+// arithmetic where the exact value fits, else from its exact expansion
+// written out in full.
+Decimal significant_digits(double magnitude) {
+    if (const std::optional<Decimal> d = exact_digits(magnitude)) return *d;
+    return round_to_significant(magnitude);
+}
+
+// A whole value below 10^15 has at most 15 digits: they are written as they are.
+bool small_whole(double magnitude) {
+    return magnitude < 1e15 && std::trunc(magnitude) == magnitude;
+}
+
+// Fixed notation for decimal exponents -5 < e < 15, else "1.5E-05" form.
+std::string written(const Decimal& d, bool negative) {
+    std::array<char, 32> out{};  // at most a sign, "0.0000" and 15 digits
+    std::size_t n = 0;
+    const auto put = [&](char c) { out[n++] = c; };
+    const auto put_digits = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) put(d.digits[i]);
+    };
+    if (negative) put('-');
+    if (d.exponent > -5 && d.exponent < 15) {
+        if (d.exponent < 0) {
+            put('0');
+            put('.');
+            for (int k = 1; k < -d.exponent; ++k) put('0');
+            put_digits(0, d.count);
+        } else {
+            const auto integer_digits = static_cast<std::size_t>(d.exponent) + 1;
+            for (std::size_t i = 0; i < integer_digits; ++i) put(i < d.count ? d.digits[i] : '0');
+            if (d.count > integer_digits) {
+                put('.');
+                put_digits(integer_digits, d.count);
+            }
+        }
+    } else {
+        put(d.digits[0]);
+        if (d.count > 1) {
+            put('.');
+            put_digits(1, d.count);
+        }
+        put('E');
+        put(d.exponent < 0 ? '-' : '+');
+        const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+        if (magnitude < 10) put('0');
+        n = static_cast<std::size_t>(
+            std::to_chars(out.data() + n, out.data() + out.size(), magnitude).ptr - out.data());
+    }
+    return {out.data(), n};
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -190,6 +310,72 @@ std::string digits_without_commas(std::string_view integer) {
 constexpr std::int64_t kOverflowExponent = 400;
 constexpr std::int64_t kUnderflowExponent = -400;
 
+// The powers of ten that are doubles exactly.
+constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The text most numbers have, read in one pass: a sign, at most 15 digits
+// and a point among them. Such digits make an integer below 2^53 and the
+// power of ten is exact, so the one division is rounded once, to the
+// nearest double. False for any other text, which the full reading takes.
+bool read_short(std::string_view s, double& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the point; -1 before a point
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (is_digit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+        if (count > kSignificant) return false;
+    }
+    if (count == 0) return false;
+    double magnitude = static_cast<double>(digits);
+    if (fraction > 0) magnitude /= kPowers[static_cast<std::size_t>(fraction)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Most numbers have few digits: their digits make an integer below 2^53 and
+// their power of ten is exact (10^22 at most), so one multiplication or
+// division, rounded once, is the nearest double. False for any other number.
+bool exact_small_value(const Scanned& n, double& value) {
+    constexpr std::uint64_t kExactInteger = std::uint64_t{1} << 53;
+    if (n.exponent.size() > 3) return false;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    const auto take = [&](std::string_view part) {
+        for (const char c : part) {
+            if (c == ',') continue;
+            if (significant > 0 || c != '0') ++significant;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (significant > 16) return false;
+        }
+        return true;
+    };
+    if (!take(n.integer) || !take(n.fraction) || digits > kExactInteger) return false;
+    const auto power = written_exponent(n) - static_cast<std::int64_t>(n.fraction.size());
+    if (power < -22 || power > 22) return false;
+    double magnitude = static_cast<double>(digits);
+    if (power < 0) {
+        magnitude /= kPowers[static_cast<std::size_t>(-power)];
+    } else {
+        magnitude *= kPowers[static_cast<std::size_t>(power)];
+    }
+    value = n.negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The significant digits are handed on as d.ddd with an exponent of our own,
 // so that neither thousands of leading zeros nor an exponent of many digits
 // can push the conversion outside the range it computes exactly.
@@ -227,20 +413,47 @@ std::string FormatNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.0) return "0";
-    const Decimal d = round_to_significant(std::fabs(value));
-    std::string body =
-        (d.exponent > -5 && d.exponent < 15) ? fixed_notation(d) : exponent_notation(d);
-    return value < 0 ? "-" + body : body;
+    if (small_whole(std::fabs(value))) {
+        std::array<char, 24> buf;
+        const auto res =
+            std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<std::int64_t>(value));
+        return std::string(buf.data(), res.ptr);
+    }
+    return written(significant_digits(std::fabs(value)), value < 0);
+}
+
+double FormattedValue(double value) {
+    if (std::isnan(value) || std::isinf(value)) return value;
+    if (value == 0.0) return 0.0;
+    const double magnitude = std::fabs(value);
+    if (small_whole(magnitude)) return value;
+    const Decimal d = significant_digits(magnitude);
+    // Read back as the text would be: its digits are an integer below 10^15,
+    // and within 10^22 of it the one rounded operation is the nearest double.
+    const int power = d.exponent - static_cast<int>(d.count) + 1;
+    if (power < -22 || power > 22) return ParseNumber(written(d, value < 0));
+    std::uint64_t digits = 0;
+    for (std::size_t i = 0; i < d.count; ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
+    double read = static_cast<double>(digits);
+    if (power < 0) {
+        read /= kPowers[static_cast<std::size_t>(-power)];
+    } else {
+        read *= kPowers[static_cast<std::size_t>(power)];
+    }
+    return value < 0 ? -read : read;
 }
 
 double ParseNumber(std::string_view text) {
+    if (double value = 0.0; read_short(text, value)) return value;
     const std::string_view body = trim_white(text);
     if (body == "NaN") return std::numeric_limits<double>::quiet_NaN();
     if (body == "Infinity") return std::numeric_limits<double>::infinity();
     if (body == "-Infinity") return -std::numeric_limits<double>::infinity();
     Scanned n;
     if (!scan(body, n)) fail(text);
-    return to_double(n);
+    double value = 0.0;
+    return exact_small_value(n, value) ? value : to_double(n);
 }
 
 }  // namespace Orvanti::Operazioni

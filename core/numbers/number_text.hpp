@@ -12,6 +12,10 @@ namespace Orvanti::Operazioni {
 // "NaN", "Infinity", "-Infinity"; "0" for both zeros.
 std::string FormatNumber(double value);
 
+// ParseNumber(FormatNumber(value)), without writing the text: the value
+// kept to 15 significant digits, a zero without its sign.
+double FormattedValue(double value);
+
 // The nearest double to the decimal value; NumberFormatError for any text
 // outside the grammar (the empty text included).
 double ParseNumber(std::string_view text);

@@ -30,6 +30,20 @@ std::size_t non_space_count(const std::string& s) {
     return text::code_point_count(s) - spaces;
 }
 
+// Every `sign` followed by one space: a space already there is kept, not
+// doubled, and any further spaces stay as they are.
+std::string spaced_after(std::string_view s, char sign) {
+    std::string out;
+    out.reserve(s.size() + 4);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        out += s[i];
+        if (s[i] != sign) continue;
+        out += ' ';
+        if (i + 1 < s.size() && s[i + 1] == ' ') ++i;
+    }
+    return out;
+}
+
 // Ties go to the even neighbour whatever the floating-point rounding mode is,
 // so the verifier's comparison does not depend on the process environment.
 double round_half_even(double x) {
@@ -45,16 +59,15 @@ double Operazioni_estetica::round6(double v) {
     return round_half_even(v * 1e6) / 1e6;
 }
 
-void Operazioni_estetica::Divido_in_numeratore_centrale_denominatore(const std::string& Termine) {
-    numeratore_riduci.clear();
-    centrale_riduci.clear();
-    denominatore_riduci.clear();
-
+FractionLines Operazioni_estetica::split_fraction(const std::string& Termine) {
+    FractionLines lines;
+    std::string& numerator = lines.numerator;
+    std::string& denominator = lines.denominator;
     const std::size_t bar = Termine.find('|');
     const std::size_t root = Termine.find(kRadice);
     if (bar != std::string::npos) {
-        numeratore_riduci = before(Termine, bar);
-        denominatore_riduci = Termine.substr(bar + 1);
+        numerator = before(Termine, bar);
+        denominator = Termine.substr(bar + 1);
     } else if (root != std::string::npos && before(Termine, root).find('/') != std::string::npos) {
         // A fractional coefficient before a root: the root goes up with the
         // coefficient's numerator, a coefficient of one drops out.
@@ -67,38 +80,45 @@ void Operazioni_estetica::Divido_in_numeratore_centrale_denominatore(const std::
         const std::string radice = from(lavoro, lavoro_root);
         const std::string compatto = text::remove_all(coefficiente, " ");
         if (compatto == "1") {
-            numeratore_riduci = radice;
+            numerator = radice;
         } else if (compatto == "-1") {
-            numeratore_riduci = "- " + radice;
+            numerator = "- " + radice;
         } else {
-            numeratore_riduci = coefficiente + " " + radice;
+            numerator = coefficiente + " " + radice;
         }
-        denominatore_riduci = lavoro.substr(slash + 1, lavoro_root - slash - 1);
+        denominator = lavoro.substr(slash + 1, lavoro_root - slash - 1);
     } else if (root != std::string::npos || Termine.find('/') == std::string::npos) {
-        numeratore_riduci = Termine;
+        numerator = Termine;
     } else {
         const std::size_t slash = Termine.find('/');
-        numeratore_riduci = before(Termine, slash);
-        denominatore_riduci = Termine.substr(slash + 1);
+        numerator = before(Termine, slash);
+        denominator = Termine.substr(slash + 1);
     }
 
-    if (denominatore_riduci.empty()) return;
+    if (denominator.empty()) return lines;
 
-    numeratore_riduci = text::replace_all(numeratore_riduci, "- ", "-");
-    const std::size_t num_len = text::code_point_count(numeratore_riduci);
-    const std::size_t den_len = text::code_point_count(denominatore_riduci);
+    if (text::contains(numerator, "- ")) numerator = text::replace_all(numerator, "- ", "-");
+    const std::size_t den_len = text::code_point_count(denominator);
+    std::size_t num_len = text::code_point_count(numerator);
     // A long numerator reads better with its minus spaced; a short one would
     // only widen the bar.
-    if (num_len >= 5 && num_len > den_len) {
-        numeratore_riduci = text::replace_all(numeratore_riduci, "-", "- ");
+    if (num_len >= 5 && num_len > den_len && text::contains(numerator, "-")) {
+        numerator = text::replace_all(numerator, "-", "- ");
+        num_len = text::code_point_count(numerator);
     }
 
-    const std::string& piu_lungo = text::code_point_count(numeratore_riduci) > den_len
-                                       ? numeratore_riduci
-                                       : denominatore_riduci;
+    const std::string& piu_lungo = num_len > den_len ? numerator : denominator;
     const std::size_t trattini = non_space_count(piu_lungo) + 1;
-    centrale_riduci.reserve(trattini * kBarra.size());
-    for (std::size_t i = 0; i < trattini; ++i) centrale_riduci.append(kBarra);
+    lines.bar.reserve(trattini * kBarra.size());
+    for (std::size_t i = 0; i < trattini; ++i) lines.bar.append(kBarra);
+    return lines;
+}
+
+void Operazioni_estetica::Divido_in_numeratore_centrale_denominatore(const std::string& Termine) {
+    FractionLines lines = split_fraction(Termine);
+    numeratore_riduci = std::move(lines.numerator);
+    centrale_riduci = std::move(lines.bar);
+    denominatore_riduci = std::move(lines.denominator);
 }
 
 std::string Operazioni_estetica::Ottieni_numeratore(const std::string& termine) {
@@ -117,13 +137,17 @@ std::string Operazioni_estetica::Ottieni_denominatore(const std::string& termine
 }
 
 std::string Operazioni_estetica::Sistema_il_segno(const std::string& termine) {
-    if (text::contains(termine, "-")) {
-        return text::replace_all(text::replace_all(termine, "- ", "-"), "-", "- ");
-    }
-    if (text::contains(termine, "+")) {
-        return text::replace_all(text::replace_all(termine, "+ ", "+"), "+", "+ ");
-    }
+    if (text::contains(termine, "-")) return spaced_after(termine, '-');
+    if (text::contains(termine, "+")) return spaced_after(termine, '+');
     return termine;
+}
+
+void Operazioni_estetica::space_signs(std::string& termine) {
+    if (text::contains(termine, "-")) {
+        termine = spaced_after(termine, '-');
+    } else if (text::contains(termine, "+")) {
+        termine = spaced_after(termine, '+');
+    }
 }
 
 std::string Operazioni_estetica::Arrotonda(const std::string& termine) {

@@ -6,14 +6,27 @@
 
 namespace Orvanti::Operazioni {
 
+// The three lines of a built-up fraction. For a term that is no fraction
+// the numerator is the whole term and the bar and the denominator are empty.
+struct FractionLines {
+    std::string numerator;
+    std::string bar;
+    std::string denominator;
+};
+
 class Operazioni_estetica {
   public:
     Operazioni_estetica() = default;
+
+    // The split the three Ottieni_ operations each take one line of, done once.
+    static FractionLines split_fraction(const std::string& termine);
 
     static std::string Ottieni_numeratore(const std::string& termine);
     static std::string Ottieni_centrale(const std::string& termine);
     static std::string Ottieni_denominatore(const std::string& termine);
     static std::string Sistema_il_segno(const std::string& termine);
+    // Sistema_il_segno in place: a text without signs is not copied.
+    static void space_signs(std::string& termine);
     static std::string Arrotonda(const std::string& termine);
     static std::string Sistema_valore_passaggi(const std::string& valore, const std::string& grado,
                                                bool primo_valore);

@@ -44,8 +44,7 @@ struct Operand {
 Solution divide_product(const ResultRecord& r, Operand f1, Operand f2, Operand divisor) {
     Solution s;
     if (!r.decimale_totale) {
-        s.exact = Operazioni_matematiche::Divisione(
-            Operazioni_matematiche::Moltiplicazione(f1.text, f2.text), divisor.text);
+        s.exact = Operazioni_matematiche::Prodotto_diviso(f1.text, f2.text, divisor.text);
     }
     s.decimal = f1.value * f2.value / divisor.value;
     return s;

@@ -1,6 +1,7 @@
 #include "core/solving/solve_steps.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "core/arithmetic/operazioni_matematiche.hpp"
 #include "core/platform/platform.hpp"
@@ -96,23 +97,30 @@ void write_solution(ResultRecord& r, const Solution& s) {
 }
 
 void lay_out_result(ResultRecord& r) {
-    const std::string exact = r.x1_centrale;
-    if (!Operazioni_estetica::Ottieni_denominatore(exact).empty()) {
-        // The bar replaces the exact value only after both lines were taken from it.
-        r.x1_numeratore = Operazioni_estetica::Ottieni_numeratore(exact);
-        r.x1_denominatore = Operazioni_estetica::Ottieni_denominatore(exact);
-        r.x1_centrale = Operazioni_estetica::Ottieni_centrale(exact);
+    const bool heads = !r.decimale_totale;
+    // One split gives all three lines; the bar replaces the exact value. The
+    // lines are written into the record's own texts, whose room the last
+    // solve left, rather than moved in and then lengthened by their heads.
+    if (const Operazioni::FractionLines lines = Operazioni_estetica::split_fraction(r.x1_centrale);
+        !lines.denominator.empty()) {
+        // A bar has no sign to space. The lines above and below it are
+        // indented only when both hold something.
+        const std::string_view indent = heads && !lines.numerator.empty() ? result_indent : "";
+        r.x1_numeratore.assign(indent).append(lines.numerator);
+        r.x1_denominatore.assign(indent).append(lines.denominator);
+        r.x1_centrale.assign(heads ? result_prefix : "").append(lines.bar);
+    } else {
+        Operazioni_estetica::space_signs(r.x1_centrale);
+        if (heads) {
+            if (!r.x1_numeratore.empty() && !r.x1_denominatore.empty()) {
+                r.x1_numeratore.insert(0, result_indent);
+                r.x1_denominatore.insert(0, result_indent);
+            }
+            r.x1_centrale.insert(0, result_prefix);
+        }
     }
     r.Risultato_x1_decimale = Operazioni_estetica::Arrotonda(r.Risultato_x1_decimale);
-    r.x1_centrale = Operazioni_estetica::Sistema_il_segno(r.x1_centrale);
-    r.Risultato_x1_decimale = Operazioni_estetica::Sistema_il_segno(r.Risultato_x1_decimale);
-    if (!r.decimale_totale) {
-        if (!r.x1_numeratore.empty() && !r.x1_denominatore.empty()) {
-            r.x1_numeratore.insert(0, result_indent);
-            r.x1_denominatore.insert(0, result_indent);
-        }
-        r.x1_centrale.insert(0, result_prefix);
-    }
+    Operazioni_estetica::space_signs(r.Risultato_x1_decimale);
     r.Risultato_x1_decimale.insert(0, result_prefix);
 }
 

@@ -16,6 +16,9 @@ struct Operazioni_matematiche_accesso {
     static std::string RiduciMinimiTerminiFrazione(const std::string& Uno) {
         return M::RiduciMinimiTerminiFrazione(Uno);
     }
+    static std::string Riduci_frazione_di(double numeratore, double denominatore) {
+        return M::Riduci_frazione_di(numeratore, denominatore);
+    }
     static void RiduciMinimiTermini_2_valori() { M::RiduciMinimiTermini_2_valori(); }
     static void Trova_mcm() { M::Trova_mcm(); }
 };

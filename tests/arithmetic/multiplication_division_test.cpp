@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -84,6 +85,25 @@ u128 gcd128(u128 a, u128 b) {
     return a;
 }
 
+// One much larger than the other: a value over a small denominator, over
+// its own factor, over 1, and two powers of two far apart.
+TEST(PairReduction, PairsFarApartInSize) {
+    const std::pair<double, double> cases[] = {
+        {999999999999989.0 * 3, 3}, {999999999999989.0 * 7, 21},
+        {9007199254740991.0, 1},    {-99999999999967700000000001431.0, 999999999999989},
+        {std::ldexp(3.0, 60), 9},   {std::ldexp(1.0, 90), std::ldexp(1.0, 3)},
+        {1e29, 100000000000000},    {6103515625.0 * 999983, 6103515625.0},
+    };
+    for (const auto& [a, b] : cases) {
+        const u128 ia = static_cast<u128>(std::fabs(a));
+        const u128 ib = static_cast<u128>(b);
+        const u128 common = gcd128(ia, ib);
+        const auto got = reduce_pair(a, b);
+        EXPECT_EQ(got.first, std::copysign(static_cast<double>(ia / common), a)) << a << " " << b;
+        EXPECT_EQ(got.second, static_cast<double>(ib / common)) << a << " " << b;
+    }
+}
+
 // Whole doubles up to about 10^30 with shared factors, checked against
 // 128-bit integer arithmetic.
 TEST(PairReduction, DividesLargeWholePairsByTheirGreatestCommonDivisor) {
@@ -141,6 +161,62 @@ TEST(Reduction, WritesLowestTermsWithThePositiveDenominator) {
     for (const auto& c : cases) {
         EXPECT_EQ(A::RiduciMinimiTerminiFrazione(c.input), c.expected)
             << "input \"" << c.input << "\"";
+    }
+}
+
+// The operations reduce a pair of numbers without writing it out as "n/d"
+// first; what comes out, the pair left behind and a failure are the same as
+// for that text.
+TEST(Reduction, OfAPairIsTheReductionOfItsWrittenText) {
+    std::mt19937_64 rng(20270103);
+    std::uniform_int_distribution<std::int64_t> whole(-2'000'000, 2'000'000);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  1,
+                                  -1,
+                                  7,
+                                  1e15,
+                                  -1e15,
+                                  999999999999999,
+                                  1e16,
+                                  1e29,
+                                  1e308,
+                                  0.5,
+                                  1e-7,
+                                  kInf,
+                                  -kInf,
+                                  kNaN,
+                                  9007199254740993.0,
+                                  -99999999999967700000000001431.0};
+    for (int i = 0; i < 60; ++i) {
+        values.push_back(static_cast<double>(whole(rng)) * (i % 3 == 0 ? 1e12 : 1.0));
+        values.push_back(unit(rng) * std::pow(10.0, i % 20));
+    }
+    for (const double n : values) {
+        for (const double d : values) {
+            const std::string text =
+                Orvanti::Operazioni::FormatNumber(n) + "/" + Orvanti::Operazioni::FormatNumber(d);
+            std::string expected;
+            std::string expected_error;
+            try {
+                expected = A::RiduciMinimiTerminiFrazione(text);
+            } catch (const NumberFormatError& e) {
+                expected_error = e.what();
+            }
+            // A reduction leaves its own pair behind; a failure, the pair it found.
+            const auto expected_pair = M::Vettore;
+            if (expected_error.empty()) M::Vettore = {0.25, 0.75};
+            try {
+                EXPECT_EQ(A::Riduci_frazione_di(n, d), expected) << text;
+                EXPECT_TRUE(expected_error.empty()) << text;
+            } catch (const NumberFormatError& e) {
+                EXPECT_EQ(e.what(), expected_error) << text;
+            }
+            EXPECT_TRUE(same(M::Vettore[0], expected_pair[0]) &&
+                        same(M::Vettore[1], expected_pair[1]))
+                << text;
+        }
     }
 }
 
@@ -252,6 +328,78 @@ TEST(MultiplicationDivision, ClassicSolverCompositionGivesTheUnknown) {
     }
     EXPECT_THROW(M::Divisione(M::Moltiplicazione("5", "6"), "0"), NumberFormatError);
     EXPECT_THROW(M::Divisione(M::Moltiplicazione("5", "6"), "-0"), NumberFormatError);
+}
+
+// What an operation gives: its text, or the message it fails with, and the
+// pair it leaves behind.
+struct Outcome {
+    std::string text;
+    std::string failure;
+    std::array<double, 2> pair;
+};
+
+template <class Operation>
+Outcome outcome_of(Operation operation) {
+    Outcome o;
+    M::Vettore = {0.25, 0.75};
+    try {
+        o.text = operation();
+    } catch (const NumberFormatError& e) {
+        o.failure = e.what();
+    }
+    o.pair = M::Vettore;
+    return o;
+}
+
+// The solver's product over a divisor in one step is the two operations
+// one after the other, for every kind of value a board or a hostile caller
+// can give: the same text, the same failure, the same pair left behind.
+TEST(MultiplicationDivision, ProductOverADivisorIsTheTwoOperations) {
+    const std::vector<std::string> values = {"12",
+                                             "-3",
+                                             "0",
+                                             "-0",
+                                             "7/4",
+                                             "-6/-4",
+                                             "2.5",
+                                             "1/3",
+                                             "999999999999947",
+                                             "-99999999999973",
+                                             "9999991/9999973",
+                                             "1E+29",
+                                             "1e-300",
+                                             "1e300",
+                                             "NaN",
+                                             "Infinity",
+                                             "-Infinity/3",
+                                             "3/0",
+                                             "0/0",
+                                             "",
+                                             "x",
+                                             "√5",
+                                             "2√3",
+                                             "(2/3)√5",
+                                             "√(2/3)",
+                                             "- 4",
+                                             "+5",
+                                             "1,000",
+                                             "1 2/ 3 0",
+                                             "5/"};
+    for (const std::string& a : values) {
+        for (const std::string& b : values) {
+            for (const std::string& c : values) {
+                const Outcome apart =
+                    outcome_of([&] { return M::Divisione(M::Moltiplicazione(a, b), c); });
+                const Outcome fused = outcome_of([&] { return M::Prodotto_diviso(a, b, c); });
+                const std::string where = a + " x " + b + " / " + c;
+                EXPECT_EQ(fused.text, apart.text) << where;
+                EXPECT_EQ(fused.failure, apart.failure) << where;
+                EXPECT_TRUE(same(fused.pair[0], apart.pair[0]) &&
+                            same(fused.pair[1], apart.pair[1]))
+                    << where;
+            }
+        }
+    }
 }
 
 }  // namespace

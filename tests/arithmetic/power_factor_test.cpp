@@ -291,6 +291,14 @@ TEST(PowerFactor, ThePrimalityShortcutChangesNoSplit) {
             if (e == 2) add(p * p * prime_below(p / 1000 + 3), 0);
         }
     }
+    // Squares and cubes of products of two primes: powers the shortcut takes
+    // whole, without their factors.
+    for (int sample = 0; sample < 40; ++sample) {
+        const u64 p = prime_above(100 + random() % 9'000'000);
+        add(ipow(p * prime_below(94'906'265 / p + 2), 2), 0);  // below 2^53
+        const u64 small = prime_above(50 + random() % 400);
+        add(ipow(small * prime_below(208'063 / small + 2), 3), 0);
+    }
     // Semiprimes with both factors large, or one just above a cube root.
     for (int sample = 0; sample < 60; ++sample) {
         const u64 p = prime_above(1'000 + random() % 94'000'000);

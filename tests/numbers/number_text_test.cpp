@@ -16,6 +16,7 @@
 namespace {
 
 using Orvanti::Operazioni::FormatNumber;
+using Orvanti::Operazioni::FormattedValue;
 using Orvanti::Operazioni::NumberFormatError;
 using Orvanti::Operazioni::ParseNumber;
 
@@ -74,6 +75,10 @@ TEST(NumberText, FormatRoundsExactHalvesAwayFromZero) {
         {std::ldexp(1.0, -22), "2.38418579101563E-07"},  // 2.384185791015625E-07
         {-std::ldexp(1.0, -22), "-2.38418579101563E-07"},
         {4830100738893.125, "4830100738893.13"},  // drawn once by a random stream
+        {100000000000000.5, "100000000000001"},
+        {-999999999999999.5, "-1E+15"},                   // the half carries into a new digit
+        {0.0001220703125, "0.0001220703125"},             // 2^-13: exact, short of 15 digits
+        {1.7014118346046923e38, "1.70141183460469E+38"},  // 2^127
         // Just below a half, in the exact expansion, stays down.
         {1234567890123444, "1.23456789012344E+15"},
         {0.1234567890123455, "0.123456789012345"},  // 0.12345678901234549...
@@ -108,8 +113,36 @@ std::string reference_digits(double v) {
     return correctly_rounded_digits(exact_tie(m) ? std::nextafter(m, kInf) : m);
 }
 
-// What is written has the 15 correctly rounded digits of the value, and
-// reads back to a value with the same 15 digits.
+// The text FormatNumber writes, built from the reference digits: fixed for
+// decimal exponents -5 < e < 15, else d.dddE+xx, trailing zeros dropped.
+std::string reference_text(double v) {
+    const std::string scientific = reference_digits(v);
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, 14);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
+    const auto count = static_cast<int>(digits.size());
+    std::string out = v < 0 ? "-" : "";
+    if (exponent <= -5 || exponent >= 15) {
+        out += digits.substr(0, 1);
+        if (count > 1) out += "." + digits.substr(1);
+        const std::string magnitude = std::to_string(std::abs(exponent));
+        return out + (exponent < 0 ? "E-" : "E+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
+    }
+    if (exponent < 0) return out + "0." + std::string(-exponent - 1, '0') + digits;
+    if (count <= exponent + 1) return out + digits + std::string(exponent + 1 - count, '0');
+    return out + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+}
+
+double correctly_read(const std::string& text) {
+    double v = 0;
+    Orvanti::portability::from_chars_general(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+// What is written is the 15 correctly rounded digits of the value in the
+// chosen notation, and reads back to the nearest double of that text, whose
+// 15 digits are the same. Whole values, short decimals and values of
+// sixteen or more digits take different paths; the stream has all three.
 TEST(NumberText, RandomDoublesRoundCorrectlyAndReadBack) {
     std::mt19937_64 rng(20240611);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -120,17 +153,36 @@ TEST(NumberText, RandomDoublesRoundCorrectlyAndReadBack) {
             const std::uint64_t bits = rng();
             std::memcpy(&v, &bits, sizeof v);
             if (!std::isfinite(v) || v == 0) continue;
-        } else {
+        } else if (i % 4 == 1) {
             v = mantissa(rng) * std::pow(10.0, exponent(rng));
             if (!std::isfinite(v) || v == 0) continue;
+        } else {
+            // Few digits: a whole value or a short decimal, most below 10^15.
+            v = std::round(mantissa(rng) * std::pow(10.0, i % 17)) / std::pow(10.0, i % 7);
+            if (i % 8 == 3) v = -v;
         }
         const std::string written = FormatNumber(v);
+        EXPECT_EQ(written, reference_text(v)) << "input " << v;
         const double back = ParseNumber(written);
+        EXPECT_EQ(back, correctly_read(written)) << written;
+        EXPECT_EQ(FormattedValue(v), back) << written;
         EXPECT_EQ(FormatNumber(back), written) << "input " << v;
         EXPECT_EQ(correctly_rounded_digits(back).substr(0, 16), reference_digits(v).substr(0, 16))
             << "input " << v << " written " << written;
         EXPECT_EQ(std::signbit(back), std::signbit(v)) << written;
     }
+}
+
+TEST(NumberText, FormattedValueIsTheWrittenTextReadBack) {
+    for (const double v : {0.0, -0.0, 7.0, -7.0, 1e15, 123456789012345.0, 0.1 + 0.2, 1.0 / 3,
+                           -99999999999973.0 * 999999999999947.0, 1e-30, 1.5e-300, 1e300,
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min(), kInf, -kInf}) {
+        const double back = ParseNumber(FormatNumber(v));
+        EXPECT_EQ(FormattedValue(v), back) << "input " << v;
+        EXPECT_EQ(std::signbit(FormattedValue(v)), std::signbit(back)) << "input " << v;
+    }
+    EXPECT_TRUE(std::isnan(FormattedValue(kNaN)));
 }
 
 struct ParseCase {
@@ -178,6 +230,35 @@ TEST(NumberText, ParseReadsTheGrammar) {
     EXPECT_TRUE(std::signbit(ParseNumber("-0")));
     EXPECT_TRUE(std::signbit(ParseNumber("-1e-400")));
     EXPECT_FALSE(std::signbit(ParseNumber("0")));
+}
+
+// Texts of few digits and a small power of ten are read with one rounded
+// operation, the rest digit by digit: both give the nearest double.
+TEST(NumberText, ParseOfShortAndLongTextsIsTheNearestDouble) {
+    std::mt19937_64 rng(20270103);
+    std::uniform_int_distribution<int> length(0, 19);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> power(-30, 30);
+    const auto digits = [&](int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += static_cast<char>('0' + digit(rng));
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = (i % 3 == 0 ? "-" : "") + digits(1 + length(rng));
+        if (i % 2 == 0) text += "." + digits(length(rng));
+        if (i % 5 == 0) text += "e" + std::to_string(power(rng));
+        const double expected = correctly_read(text);
+        const double read = ParseNumber(text);
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+    }
+    // At the edges of one rounded operation.
+    for (const char* text : {"9007199254740992", "9007199254740993", "9007199254740992e22",
+                             "9007199254740992e-22", "1e22", "1e23", "1e-22", "1e-23",
+                             "4503599627370497.5", "123456789012345678", "0.1", "-0.0e5"}) {
+        EXPECT_EQ(ParseNumber(text), correctly_read(text)) << text;
+    }
 }
 
 TEST(NumberText, ParseIsExactOnThousandsOfDigits) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/numbers/number_format_error.hpp"
@@ -38,6 +39,39 @@ TEST(PresentationSign, OneSpaceBehindEachSign) {
     for (const Case& c : cases) {
         EXPECT_EQ(Operazioni_estetica::Sistema_il_segno(c.input), c.expected)
             << "input \"" << c.input << "\"";
+    }
+}
+
+// The spacing as it is defined: the spaces after each sign taken out once,
+// then one put back after every sign.
+std::string spaced_by_definition(const std::string& t) {
+    const auto replaced = [](std::string s, const std::string& from, const std::string& to) {
+        std::string out;
+        for (std::size_t pos = 0;;) {
+            const std::size_t hit = s.find(from, pos);
+            out += s.substr(pos, hit == std::string::npos ? std::string::npos : hit - pos);
+            if (hit == std::string::npos) return out;
+            out += to;
+            pos = hit + from.size();
+        }
+    };
+    for (const std::string sign : {"-", "+"}) {
+        if (t.find(sign) != std::string::npos)
+            return replaced(replaced(t, sign + " ", sign), sign, sign + " ");
+    }
+    return t;
+}
+
+TEST(PresentationSign, SpacingOfRandomTextsIsTheDefinedOne) {
+    std::mt19937 rng(20270103);
+    const std::string alphabet = "-+ 5√";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int i = 0; i < 5000; ++i) {
+        std::string t;
+        for (int k = i % 9; k > 0; --k) t += alphabet[pick(rng)];
+        // The bytes of "√" may come apart: the spacing works on bytes anyway.
+        EXPECT_EQ(Operazioni_estetica::Sistema_il_segno(t), spaced_by_definition(t))
+            << "input \"" << t << "\"";
     }
 }
 
