@@ -2,8 +2,9 @@
 # The layers are a check, not a hope: the core includes no Qt header and
 # none of the hosts, and the headless host includes neither Qt nor the app.
 # Inside the core the lowest floors hold too: number text and UTF-8 under
-# everything, presentation above them, the term arithmetic above that, and the
-# platform's interfaces under every component.
+# everything, presentation above them, the term arithmetic above that, the
+# platform's interfaces under every component, and the script checker over
+# UTF-8 alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -50,4 +51,6 @@ floor presentation 'portability numbers text' "core/presentation/ includes more 
 floor arithmetic 'portability numbers text presentation' \
     "core/arithmetic/ includes more than numbers/, text/ and presentation/"
 floor platform 'portability text' "core/platform/ includes a component"
+# The script language is judged on text alone: no screen, no platform.
+floor automation 'text' "core/automation/ includes more than text/"
 exit $status
