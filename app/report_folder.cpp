@@ -177,8 +177,8 @@ bool exists_as_entry(const QString& entry) {
 }
 
 QString size_text(qint64 bytes) {
-    return bytes >= 1024 * 1024 ? QString("%1 MiB").arg(bytes / (1024 * 1024))
-                                : QString("%1 KiB").arg(bytes / 1024);
+    constexpr qint64 mib = qint64{1024} * 1024;
+    return bytes >= mib ? QString("%1 MiB").arg(bytes / mib) : QString("%1 KiB").arg(bytes / 1024);
 }
 
 struct FileRead {
@@ -222,7 +222,7 @@ FileRead read_report_file(int folder, const char* file, qint64 cap, bool require
     for (;;) {
         if (done == out.bytes.size()) {
             if (done == most) break;
-            out.bytes.resize(std::min<qsizetype>(most, done + 64 * 1024));
+            out.bytes.resize(std::min<qsizetype>(most, done + qsizetype{64} * 1024));
         }
         const ssize_t n = ::read(fd.get(), out.bytes.data() + done,
                                  static_cast<std::size_t>(out.bytes.size() - done));

@@ -48,7 +48,7 @@ QString why_not_sent(const QNetworkReply& reply, int status, const QString& limi
 }
 
 QString size_text(qint64 bytes) {
-    return QString::number(bytes / (1024 * 1024)) + " MiB";
+    return QString::number(bytes / (qint64{1024} * 1024)) + " MiB";
 }
 
 }  // namespace

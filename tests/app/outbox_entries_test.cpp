@@ -108,7 +108,7 @@ class OutboxEntries : public ::testing::Test {
 
     // A report as the app keeps it, `age` setting its place in the queue.
     QString kept_report(int age, const QByteArray& description) {
-        const QString name = report_name(age);
+        QString name = report_name(age);
         QDir(folder).mkdir(name);
         write_file(QDir(folder).filePath(name + "/description.txt"), description);
         return name;
