@@ -1,5 +1,7 @@
 #include "app/app_options.hpp"
 
+#include <QString>
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -94,6 +96,14 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
     } else if (option == "--dump") {
         out.dump = v;
     } else {
+        // Reports go over HTTP only: another scheme would never take one,
+        // and they would wait for good.
+        const QUrl url(QString::fromStdString(v), QUrl::StrictMode);
+        const QString scheme = url.scheme();
+        if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) {
+            error = "--report-endpoint: \"" + excerpt(v) + "\" is not an http or https address";
+            return false;
+        }
         out.report_endpoint = v;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
-// The phone app's command line, parsed in plain C++ before Qt starts: window
+// The phone app's command line, parsed before Qt starts (QUrl reads the
+// report endpoint; it needs no application object): window
 // size and theme, the developer panel, and the headless runs (self-test,
 // store screenshots, scripts).
 #include <optional>

@@ -193,6 +193,50 @@ TEST_F(AppProcess, AScaleFactorThatCannotWorkIsAUsageError) {
     }
 }
 
+// The other two numbers of the environment that stall Qt: a screen's scale
+// factor (alone, or with QT_SCALE_FACTOR, as the two multiply) and the
+// time Qt waits before it draws a frame (a negative one never draws). Out
+// of bounds, each is the same one-line usage error, for the window as for a
+// script; in bounds, a script runs.
+TEST_F(AppProcess, ScreenScaleFactorsAndAFramesIdleTimeThatCannotWorkAreUsageErrors) {
+    const QString ok = script("dump\n");
+    const QStringList refused[] = {
+        {"QT_SCREEN_SCALE_FACTORS=1e9"},
+        {"QT_SCREEN_SCALE_FACTORS=0"},
+        {"QT_SCREEN_SCALE_FACTORS=abc"},
+        {"QT_SCREEN_SCALE_FACTORS=offscreen=50"},
+        {"QT_SCREEN_SCALE_FACTORS=1;-1"},
+        {"QT_SCREEN_SCALE_FACTORS==2"},
+        {"QT_SCREEN_SCALE_FACTORS=5", "QT_SCALE_FACTOR=5"},
+        {"QT_QPA_UPDATE_IDLE_TIME=-1"},
+        {"QT_QPA_UPDATE_IDLE_TIME=100000"},
+        {"QT_QPA_UPDATE_IDLE_TIME=soon"},
+        {"QT_QPA_UPDATE_IDLE_TIME=1.5"},
+    };
+    for (const QStringList& env : refused) {
+        const QString name = env[0].section('=', 0, 0);
+        for (const QStringList& args : {QStringList{"--script", ok}, QStringList{}}) {
+            const std::string what =
+                env.join(' ').toStdString() + (args.isEmpty() ? " (window)" : " (script)");
+            const Finished r = run(args, env, 40000);
+            EXPECT_EQ(r.status, 2) << what << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(name + ": ")) << what << ": " << r.err.toStdString();
+            expect_one_clean_line(r.err, what);
+        }
+    }
+    const QStringList taken[] = {
+        {"QT_SCREEN_SCALE_FACTORS=2"},
+        {"QT_SCREEN_SCALE_FACTORS=offscreen=1.5;"},
+        {"QT_SCREEN_SCALE_FACTORS=2", "QT_SCALE_FACTOR=5"},
+        {"QT_QPA_UPDATE_IDLE_TIME=0"},
+        {"QT_QPA_UPDATE_IDLE_TIME=16"},
+    };
+    for (const QStringList& env : taken) {
+        const Finished r = run({"--script", ok}, env);
+        EXPECT_EQ(r.status, 0) << env.join(' ').toStdString() << ": " << r.err.toStdString();
+    }
+}
+
 // A window that presents nothing fails a script after a bounded wait
 // instead of holding it for ever.
 TEST_F(AppTest, AWindowThatPresentsNoFrameFailsTheScriptInsteadOfHoldingIt) {
