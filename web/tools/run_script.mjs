@@ -137,7 +137,16 @@ async function main() {
       throw new AppError(checker.writeFailed(command, file, why(e)));
     }
   };
-  if (o.dump !== null) writeFileSync(o.dump, "");
+  // Emptied when the script starts, as the app does; a file that cannot be
+  // opened fails the run before its first line, as there.
+  if (o.dump !== null) {
+    try {
+      writeFileSync(o.dump, "");
+    } catch {
+      process.stderr.write(`script: cannot write the dump ${checker.quoted(o.dump)}\n`);
+      process.exit(1);
+    }
+  }
 
   let app;
   try {
