@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/report_outbox.hpp"
+#include "tests/app/process_memory.hpp"
 #include "tests/app/report_service.hpp"
 
 namespace Orvanti::app::testing {
@@ -80,20 +81,6 @@ std::map<std::string, std::string> contents(const QString& folder) {
 
 fs::perms mode_of(const QString& path) {
     return fs::symlink_status(path.toStdString()).permissions() & fs::perms::mask;
-}
-
-// The process's peak resident memory, in KiB, since the last reset.
-long peak_resident_kib() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-void reset_peak_resident() {
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 class OutboxEntries : public ::testing::Test {

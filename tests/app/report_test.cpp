@@ -18,6 +18,7 @@
 #include "app/report_outbox.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/app/app_process.hpp"
+#include "tests/app/process_memory.hpp"
 #include "tests/app/report_service.hpp"
 
 namespace Orvanti::app::testing {
@@ -57,14 +58,6 @@ std::map<QString, fs::perms> modes(const QString& folder) {
         out[QDir(folder).relativeFilePath(path)] = mode(path);
     }
     return out;
-}
-
-long peak_resident_kib() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 class OutboxTest : public ::testing::Test {
