@@ -155,13 +155,15 @@ int run_app(int argc, char** argv) {
     // A script that cannot run as written is refused before any window opens.
     QStringList script;
     if (!options.script.empty()) {
+        QByteArray text;
         QString script_error;
-        if (!ScriptRunner::read_lines(QString::fromStdString(options.script), script,
-                                      script_error) ||
-            !ScriptRunner::check_lines(script, script_error)) {
+        if (!ScriptRunner::read_script(QString::fromStdString(options.script), text,
+                                       script_error) ||
+            !ScriptRunner::check_script(text, script_error)) {
             std::fprintf(stderr, "proporzioni: %s\n", qPrintable(script_error));
             return exit_usage;
         }
+        script = QString::fromUtf8(text).split('\n');
     }
     if (const std::string e = environment_error(options); !e.empty()) {
         std::fprintf(stderr, "proporzioni: %s\n", e.c_str());

@@ -1,11 +1,13 @@
 #include "app/app_options.hpp"
 
+#include <QString>
+#include <QUrl>
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "core/automation/script_check.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::app {
@@ -19,17 +21,7 @@ const char* const app_usage =
     "LABEL is \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\" or \"Tablet 12.9\".\n"
     "--report-endpoint URL sends feedback reports there instead of the built-in address.\n";
 
-const char* const window_sizes_text = "WxH from 320x480 (or 480x320 turned) to 4096x4096";
-
 namespace {
-
-std::optional<int> parse_side(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (value < min_window_side || value > max_window_side) return std::nullopt;
-    return value;
-}
 
 // What was typed, as a message quotes it.
 std::string excerpt(const std::string& value) {
@@ -65,12 +57,9 @@ bool writable_file_path(const std::string& path) {
 }
 
 std::optional<std::pair<int, int>> parse_size(const std::string& text) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    const auto w = parse_side(std::string_view(text).substr(0, x));
-    const auto h = parse_side(std::string_view(text).substr(x + 1));
-    if (!w || !h || std::max(*w, *h) < min_window_long_side) return std::nullopt;
-    return std::make_pair(*w, *h);
+    const auto size = automation::parse_window_size(text);
+    if (!size) return std::nullopt;
+    return std::make_pair(size->width, size->height);
 }
 
 namespace {
@@ -81,7 +70,7 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
     if (option == "--size") {
         const auto size = parse_size(v);
         if (!size) {
-            error = "--size: \"" + excerpt(v) + "\" is not " + window_sizes_text;
+            error = automation::size_not_accepted("--size", v);
             return false;
         }
         out.width = size->first;
@@ -107,6 +96,14 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
     } else if (option == "--dump") {
         out.dump = v;
     } else {
+        // Reports go over HTTP only: another scheme would never take one,
+        // and they would wait for good.
+        const QUrl url(QString::fromStdString(v), QUrl::StrictMode);
+        const QString scheme = url.scheme();
+        if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) {
+            error = "--report-endpoint: \"" + excerpt(v) + "\" is not an http or https address";
+            return false;
+        }
         out.report_endpoint = v;
     }
     return true;
@@ -161,8 +158,7 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
         return false;
     }
     if (!out.dump.empty() && !writable_file_path(out.dump)) {
-        error =
-            "--dump: \"" + excerpt(out.dump) + "\" is not a file in a folder this user can write";
+        error = automation::dump_not_writable(out.dump);
         return false;
     }
     const int runs =

@@ -1,5 +1,6 @@
 #pragma once
-// The phone app's command line, parsed in plain C++ before Qt starts: window
+// The phone app's command line, parsed before Qt starts (QUrl reads the
+// report endpoint; it needs no application object): window
 // size and theme, the developer panel, and the headless runs (self-test,
 // store screenshots, scripts).
 #include <optional>
@@ -33,21 +34,13 @@ struct AppOptions {
     bool headless_run() const { return selftest || store_screenshots || !script.empty(); }
 };
 
-// The logical window sizes the app accepts: the smallest phone, 320 x 480,
-// upright or turned (every screen is checked to work there), up to 4096.
-inline constexpr int min_window_side = 320;
-inline constexpr int min_window_long_side = 480;
-inline constexpr int max_window_side = 4096;
-// The accepted sizes in words, for messages.
-extern const char* const window_sizes_text;
-
 // A folder that exists and that this process may write into (tried, not
 // read from its permissions, which say nothing for some users and folders).
 bool writable_folder(const std::string& dir);
 // A path a file can be written to: not a folder, in a writable folder.
 bool writable_file_path(const std::string& path);
 
-// Reads "WxH" among the accepted sizes.
+// Reads "WxH" among the window sizes a script's `size` accepts too.
 std::optional<std::pair<int, int>> parse_size(const std::string& text);
 
 // argv without the program name. False with a one-line `error` on a usage error.

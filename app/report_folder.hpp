@@ -6,6 +6,12 @@
 // same way, inside). "NAME.lock" beside it is the claim of the one
 // instance that stores or sends it. Folders are
 // 0700 and files 0600: a student's text is private.
+//
+// Nothing here follows a symbolic link: the outbox may hold entries that
+// another program put there, and a report's files are read, sent and
+// removed only when they are the plain files and folders the app makes.
+// An entry that is not ("NAME.aside" after) is set aside, never sent and
+// never emptied; a link is removed as a link.
 #include <QByteArray>
 #include <QImage>
 #include <QLockFile>
@@ -16,6 +22,11 @@
 #include <optional>
 
 namespace Orvanti::app::report_folder {
+
+// The most a report carries: a new report's text or screenshot above these
+// is not taken, and a kept one above them is set aside unread.
+inline constexpr qint64 max_description_bytes = qint64{1024} * 1024;
+inline constexpr qint64 max_screen_bytes = qint64{16} * 1024 * 1024;
 
 // One report as the service gets it.
 struct Report {
@@ -29,6 +40,10 @@ QString new_name();
 // The id a service can tell copies of one report by.
 QString id_of(const QString& name);
 QByteArray encode_png(const QImage& screen);
+
+// Why the outbox folder itself cannot be used (it is a symbolic link, or
+// not a folder), or empty; a folder not made yet is fine.
+QString folder_fault(const QString& folder);
 
 struct Kept {
     std::unique_ptr<QLockFile> claim;  // null: not kept
@@ -45,12 +60,22 @@ QString add_screen(const QString& folder, const QString& name, const QByteArray&
 // kill left half removed, claims of reports that are gone.
 void sweep(const QString& folder, std::chrono::seconds abandoned_after);
 
-// The names of the complete reports, oldest first.
+// The names of the complete reports, oldest first: the entries whose name
+// is a report's, whatever they are; `read` tells.
 QStringList waiting(const QString& folder);
 // The claim of a complete report, or null when another instance holds it
 // or the report is gone.
 std::unique_ptr<QLockFile> claim(const QString& folder, const QString& name);
-std::optional<Report> read(const QString& folder, const QString& name);
+
+struct Read {
+    std::optional<Report> report;  // none: gone, or set aside
+    QString set_aside;             // why it was set aside, or empty
+};
+// Reads a report without blocking on any file (a FIFO is not opened for
+// good) and without following a link. A report that is not a folder of
+// regular files within the caps is renamed to "NAME.aside" and says why.
+// Meant for a worker thread: the files may be large.
+Read read(const QString& folder, const QString& name);
 // Removes a sent report; why it could not be, or empty.
 QString remove(const QString& folder, const QString& name);
 

@@ -1,5 +1,6 @@
 #include "app/report_outbox.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -46,13 +47,18 @@ QString why_not_sent(const QNetworkReply& reply, int status, const QString& limi
     return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
 }
 
+QString size_text(qint64 bytes) {
+    return QString::number(bytes / (qint64{1024} * 1024)) + " MiB";
+}
+
 }  // namespace
 
 // A report on its way to the writer thread and back.
 struct ReportOutbox::Stored {
     report_folder::Report report;
-    QString why_not;         // the text was not kept
-    QString screen_why_not;  // the screenshot was not
+    QString why_not;               // the text was not kept
+    QString screen_why_not;        // the screenshot was not
+    bool screen_left_out = false;  // larger than a report carries
 };
 
 // A report held in memory, alone or beside its copy on disk that lacks the screenshot.
@@ -69,8 +75,21 @@ struct ReportOutbox::Answer {
 };
 
 ReportOutbox::ReportOutbox(QString folder, QUrl endpoint, ReportLimits limits, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)), endpoint_(std::move(endpoint)), limits_(limits) {
+    : QObject(parent),
+      folder_(std::move(folder)),
+      folder_fault_(report_folder::folder_fault(folder_)),
+      endpoint_(std::move(endpoint)),
+      limits_(limits) {
     writer_.setMaxThreadCount(1);
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, &ReportOutbox::start_pass);
+    // Said once the host listens, which it does once the event loop runs.
+    if (!folder_fault_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            emit warned(folder_fault_ + ": it is not used, and the reports of this session are " +
+                        "kept in memory only");
+        });
+    }
 }
 
 ReportOutbox::~ReportOutbox() {
@@ -79,7 +98,14 @@ ReportOutbox::~ReportOutbox() {
 }
 
 QStringList ReportOutbox::pending() const {
-    return report_folder::waiting(folder_);
+    if (!folder_fault_.isEmpty()) return {};
+    QStringList names = report_folder::waiting(folder_);
+    names.removeIf([this](const QString& name) { return set_aside_.contains(name); });
+    return names;
+}
+
+bool ReportOutbox::backing_off() const {
+    return retry_.isActive();
 }
 
 void ReportOutbox::submit(const QString& description, const QImage& screen,
@@ -97,6 +123,12 @@ void ReportOutbox::submit(const QString& description, const QImage& screen,
         }
         return;
     }
+    if (text.size() > report_folder::max_description_bytes) {
+        emit warned("a report of " + size_text(text.size()) + " is not taken: a report's text " +
+                    "is at most " + size_text(report_folder::max_description_bytes));
+        later(std::move(done), false);
+        return;
+    }
     auto job = std::make_shared<Stored>();
     job->report = {report_folder::new_name(), text, {}};
     const QString name = job->report.name;
@@ -104,7 +136,9 @@ void ReportOutbox::submit(const QString& description, const QImage& screen,
     last_text_ = text;
     waiting_[name].push_back(std::move(done));
     // The text at once, so that a kill right after the tap keeps it.
-    report_folder::Kept kept = report_folder::keep_text(folder_, name, text);
+    report_folder::Kept kept = folder_fault_.isEmpty()
+                                   ? report_folder::keep_text(folder_, name, text)
+                                   : report_folder::Kept{nullptr, folder_fault_};
     job->why_not = kept.why_not;
     if (kept.claim) claims_[name] = std::move(kept.claim);
     storing_.insert(name);
@@ -113,10 +147,15 @@ void ReportOutbox::submit(const QString& description, const QImage& screen,
     QtConcurrent::run(&writer_, [job, screen, folder = folder_, on_disk = kept.why_not.isEmpty(),
                                  abandoned = limits_.abandoned_after] {
         job->report.png = report_folder::encode_png(screen);
+        // Sent as a kept one would be read back: never above the cap.
+        if (job->report.png.size() > report_folder::max_screen_bytes) {
+            job->report.png.clear();
+            job->screen_left_out = true;
+        }
         if (on_disk && !job->report.png.isEmpty())
             job->screen_why_not =
                 report_folder::add_screen(folder, job->report.name, job->report.png);
-        report_folder::sweep(folder, abandoned);
+        if (on_disk) report_folder::sweep(folder, abandoned);
     }).then(this, [this, job] { stored(*job); });
 }
 
@@ -126,6 +165,9 @@ void ReportOutbox::stored(Stored& job) {
     storing_.remove(name);
     const bool on_disk = job.why_not.isEmpty();
     const bool whole = on_disk && job.screen_why_not.isEmpty();
+    if (job.screen_left_out)
+        emit warned("the screenshot of report " + id + " is larger than " +
+                    size_text(report_folder::max_screen_bytes) + ": the report goes without it");
     if (!whole) {
         const QString what = on_disk ? "the screenshot of report " + id : "report " + id;
         const QString why = on_disk ? job.screen_why_not : job.why_not;
@@ -147,8 +189,7 @@ void ReportOutbox::stored(Stored& job) {
 }
 
 bool ReportOutbox::waits(const QString& name) const {
-    return storing_.contains(name) || held(name) != memory_.end() ||
-           QFileInfo(QDir(folder_).filePath(name)).isDir();
+    return storing_.contains(name) || held(name) != memory_.end() || pending().contains(name);
 }
 
 void ReportOutbox::send_waiting() {
@@ -160,11 +201,16 @@ void ReportOutbox::send_waiting() {
 // better. Passes may overlap (a new report while a send hangs); a report
 // goes in one of them only.
 void ReportOutbox::start_pass() {
-    QStringList queue = report_folder::waiting(folder_);
+    QStringList queue = pending();
     for (const Held& in_memory : memory_) queue << in_memory.report.name;
     std::sort(queue.begin(), queue.end());
     queue.erase(std::unique(queue.begin(), queue.end()), queue.end());
     ++passes_;
+    // The service asked for a pause: the reports wait for the pass that ends it.
+    if (backing_off()) {
+        end_pass(queue);
+        return;
+    }
     send_next(std::make_shared<QStringList>(std::move(queue)));
 }
 
@@ -172,22 +218,57 @@ void ReportOutbox::send_next(const Queue& queue) {
     while (!queue->isEmpty()) {
         const QString name = queue->takeFirst();
         if (in_flight_.contains(name)) continue;
-        std::optional<report_folder::Report> report = take_up(name);
-        if (!report) {
+        if (!take_up(name)) {
             // Another instance is sending it, or has sent it.
             notify(name, false);
             continue;
         }
-        post(*report, [this, queue](bool sent) {
-            if (sent) {
-                send_next(queue);
-            } else {
-                end_pass(*queue);
-            }
-        });
+        if (const auto in_memory = held(name); in_memory != memory_.end()) {
+            post_then_next(in_memory->report, queue);
+        } else {
+            read_then_post(name, queue);
+        }
         return;
     }
     end_pass({});
+}
+
+// The files are read on the writer thread: a report can be megabytes, and
+// the folder is outside the app's hands (a slow disk, a FIFO put there).
+void ReportOutbox::read_then_post(const QString& name, const Queue& queue) {
+    in_flight_.insert(name);
+    QtConcurrent::run(&writer_, [folder = folder_, name] {
+        return report_folder::read(folder, name);
+    }).then(this, [this, name, queue](const report_folder::Read& read) {
+        in_flight_.remove(name);
+        if (read.report) {
+            post_then_next(*read.report, queue);
+            return;
+        }
+        claims_.erase(name);
+        if (!read.set_aside.isEmpty()) set_aside(name, read.set_aside);
+        notify(name, false);
+        send_next(queue);
+    });
+}
+
+// Said once: the entry is renamed out of the waiting names, or, when it
+// cannot be, left out for the rest of the session.
+void ReportOutbox::set_aside(const QString& name, const QString& why) {
+    if (set_aside_.contains(name)) return;
+    const QFileInfo left(QDir(folder_).filePath(name));
+    if (left.exists() || left.isSymLink()) set_aside_.insert(name);
+    emit warned("the outbox entry " + name + " is set aside and not sent: " + why);
+}
+
+void ReportOutbox::post_then_next(const report_folder::Report& report, const Queue& queue) {
+    post(report, [this, queue](bool sent) {
+        if (sent) {
+            send_next(queue);
+        } else {
+            end_pass(*queue);
+        }
+    });
 }
 
 void ReportOutbox::end_pass(const QStringList& rest) {
@@ -209,18 +290,15 @@ std::vector<ReportOutbox::Held>::const_iterator ReportOutbox::held(const QString
                         [&](const Held& in_memory) { return in_memory.report.name == name; });
 }
 
-std::optional<report_folder::Report> ReportOutbox::take_up(const QString& name) {
+bool ReportOutbox::take_up(const QString& name) {
     const auto in_memory = held(name);
     const bool on_disk = in_memory == memory_.end() || in_memory->on_disk;
     if (on_disk && !claims_.contains(name)) {
         std::unique_ptr<QLockFile> claim = report_folder::claim(folder_, name);
-        if (!claim) return std::nullopt;
+        if (!claim) return false;
         claims_[name] = std::move(claim);
     }
-    if (in_memory != memory_.end()) return in_memory->report;
-    std::optional<report_folder::Report> report = report_folder::read(folder_, name);
-    if (!report) claims_.erase(name);
-    return report;
+    return true;
 }
 
 void ReportOutbox::post(const report_folder::Report& report, std::function<void(bool)> then) {
@@ -274,13 +352,38 @@ bool ReportOutbox::answered(QNetworkReply* reply, const QString& name, const Ans
     if (sent) {
         forget(name);
     } else {
+        QString why = why_not_sent(*reply, status, answer.failure, limits_.silence);
+        if (const auto pause = asked_pause(*reply, status)) {
+            retry_.start(*pause);
+            why += QString("; it asked for a pause, and the reports go again in %1 s")
+                       .arg(pause->count());
+        }
         emit warned("report " + report_folder::id_of(name) + " not sent to " +
-                    on_screen(endpoint_) + ": " +
-                    why_not_sent(*reply, status, answer.failure, limits_.silence));
+                    on_screen(endpoint_) + ": " + why);
     }
     claims_.erase(name);
     notify(name, sent);
     return sent;
+}
+
+// Retry-After is a number of seconds or an HTTP date; whichever it is, the
+// pause is at least a second (no pass in a tight loop) and at most the limit.
+std::optional<std::chrono::seconds> ReportOutbox::asked_pause(const QNetworkReply& reply,
+                                                              int status) const {
+    if ((status != 429 && status != 503) || !reply.hasRawHeader("Retry-After")) return std::nullopt;
+    const QByteArray value = reply.rawHeader("Retry-After").trimmed();
+    qint64 seconds = 0;
+    bool digits = !value.isEmpty();
+    for (const char c : value) digits = digits && c >= '0' && c <= '9';
+    if (digits) {
+        // A number too long for its type is the longest wait.
+        seconds = value.size() > 12 ? limits_.retry_after_most.count() : value.toLongLong();
+    } else {
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+        if (!at.isValid()) return std::nullopt;
+        seconds = QDateTime::currentDateTimeUtc().secsTo(at);
+    }
+    return std::chrono::seconds(std::clamp<qint64>(seconds, 1, limits_.retry_after_most.count()));
 }
 
 void ReportOutbox::forget(const QString& name) {

@@ -8,8 +8,10 @@
 #include <QLibraryInfo>
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace Orvanti::app {
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr double min_scale_factor = 0.1;
 constexpr double max_scale_factor = 10;
+constexpr int max_update_idle_ms = 1000;
 
 bool env_set(const char* name) {
     const char* v = std::getenv(name);
@@ -92,19 +95,68 @@ std::string backend_problem() {
     return "QT_QUICK_BACKEND=" + on_screen(backend) + " is not a scene graph backend here";
 }
 
+// At 0 or below Qt never presents a frame; far below 0.1 the window's
+// logical size overflows Qt's integer geometry, and at 50 one frame takes
+// gigabytes. Any device's pixel ratio lies between.
+std::optional<double> scale_factor(const QByteArray& text) {
+    bool ok = false;
+    const double factor = text.toDouble(&ok);
+    if (!ok || !std::isfinite(factor) || factor < min_scale_factor || factor > max_scale_factor)
+        return std::nullopt;
+    return factor;
+}
+
+// QT_SCREEN_SCALE_FACTORS is "FACTOR;FACTOR..." (screens in order) or
+// "NAME=FACTOR;...", each factor held to the same range; the largest, or
+// nothing when the list is not one.
+std::optional<double> largest_screen_factor(const QByteArray& list) {
+    double largest = min_scale_factor;
+    for (const QByteArray& entry : list.split(';')) {
+        if (entry.isEmpty()) continue;
+        const qsizetype equals = entry.lastIndexOf('=');
+        const auto factor = scale_factor(equals < 0 ? entry : entry.mid(equals + 1));
+        if (!factor || equals == 0) return std::nullopt;
+        largest = std::max(largest, *factor);
+    }
+    return largest;
+}
+
 }  // namespace
 
 std::string environment_error(const AppOptions& options) {
+    double factor = 1;
     // The store images set their own pixel ratio.
-    if (options.store_screenshots || !env_set("QT_SCALE_FACTOR")) return {};
-    const QByteArray text = qgetenv("QT_SCALE_FACTOR");
-    bool ok = false;
-    const double factor = text.toDouble(&ok);
-    // At 0 or below Qt never presents a frame; far below 0.1 the window's
-    // logical size overflows Qt's integer geometry, and at 50 one frame
-    // takes gigabytes. Any device's pixel ratio lies between.
-    if (!ok || !std::isfinite(factor) || factor < min_scale_factor || factor > max_scale_factor)
-        return "QT_SCALE_FACTOR: \"" + on_screen(text) + "\" is not a number from 0.1 to 10";
+    if (options.store_screenshots) {
+        factor = options.store_screenshots->pixel_ratio;
+    } else if (env_set("QT_SCALE_FACTOR")) {
+        const QByteArray text = qgetenv("QT_SCALE_FACTOR");
+        const auto given = scale_factor(text);
+        if (!given)
+            return "QT_SCALE_FACTOR: \"" + on_screen(text) + "\" is not a number from 0.1 to 10";
+        factor = *given;
+    }
+    if (env_set("QT_SCREEN_SCALE_FACTORS")) {
+        const QByteArray text = qgetenv("QT_SCREEN_SCALE_FACTORS");
+        const auto screen = largest_screen_factor(text);
+        if (!screen)
+            return "QT_SCREEN_SCALE_FACTORS: \"" + on_screen(text) +
+                   "\" is not a list of numbers from 0.1 to 10 (FACTOR or SCREEN=FACTOR, split by "
+                   "\";\")";
+        // The two multiply: together they are held to the range one of them is.
+        if (factor * *screen > max_scale_factor)
+            return "QT_SCREEN_SCALE_FACTORS: \"" + on_screen(text) + "\" scales by " +
+                   QByteArray::number(factor * *screen).toStdString() +
+                   " with the pixel ratio of the run, above 10";
+    }
+    // The time Qt waits before it draws a frame that was asked for: a
+    // negative one never draws, a long one holds every line of a script.
+    if (env_set("QT_QPA_UPDATE_IDLE_TIME")) {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue("QT_QPA_UPDATE_IDLE_TIME", &ok);
+        if (!ok || ms < 0 || ms > max_update_idle_ms)
+            return "QT_QPA_UPDATE_IDLE_TIME: \"" + on_screen(qgetenv("QT_QPA_UPDATE_IDLE_TIME")) +
+                   "\" is not a whole number of ms from 0 to 1000";
+    }
     return {};
 }
 

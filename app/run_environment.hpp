@@ -11,7 +11,9 @@
 namespace Orvanti::app {
 
 // Empty when Qt can be started for `options`; otherwise a one-line usage
-// error (a scale factor outside 0.1 to 10).
+// error: a scale factor (QT_SCALE_FACTOR, one of QT_SCREEN_SCALE_FACTORS, or
+// the two together) outside 0.1 to 10, or a frame's idle time
+// (QT_QPA_UPDATE_IDLE_TIME) outside 0 to 1000 ms.
 std::string environment_error(const AppOptions& options);
 
 // Empty when a window can be tried on the platform and the Qt Quick backend

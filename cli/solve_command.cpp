@@ -117,6 +117,8 @@ ProportionValues proportion_of(const Arguments& args) {
 
 int solve_on(const Solver& solver, const ProportionValues& values, const Arguments& args,
              std::ostream& out, std::ostream& err) {
+    if (const std::string error = value_form_error(values); !error.empty())
+        return report_number_format_error(error, args.json, out, err);
     warn_about_commas(values, err);
     BoardSession session(args.lang, solver.screen);
     if (auto tapped = session.tap_with(values, "calcola"); !tapped) {

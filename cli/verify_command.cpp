@@ -18,6 +18,8 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     // The checker judges given values; its board never holds the unknown.
     for (const std::string& v : *values)
         if (v == "x") throw UsageError("verify: give four values, without an x");
+    if (const std::string error = value_form_error(*values); !error.empty())
+        return report_number_format_error(error, args.json, out, err);
     warn_about_commas(*values, err);
     BoardSession session(args.lang, navigation::screen_names::Verificatore_proporzioni);
     if (auto tapped = session.tap_with(*values, "verifica"); !tapped) {

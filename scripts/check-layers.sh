@@ -3,8 +3,9 @@
 # none of the hosts, and the headless host includes neither Qt nor the app.
 # Inside the core the lowest floors hold too: number text and UTF-8 under
 # everything, presentation above them, the term arithmetic above that, the
-# platform's interfaces under every component, and the session (with the
-# records it holds) beside the components, never including one.
+# platform's interfaces under every component, the script checker over
+# UTF-8 alone, and the session (with the records it holds) beside the
+# components, never including one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -51,6 +52,8 @@ floor presentation 'portability numbers text' "core/presentation/ includes more 
 floor arithmetic 'portability numbers text presentation' \
     "core/arithmetic/ includes more than numbers/, text/ and presentation/"
 floor platform 'portability text' "core/platform/ includes a component"
+# The script language is judged on text alone: no screen, no platform.
+floor automation 'text' "core/automation/ includes more than text/"
 
 # The session owns the records the components keep and runs their screens;
 # the components reach it, so it never reaches them: nothing core/session/

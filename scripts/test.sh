@@ -26,7 +26,7 @@ fi
 
 echo "== format check"
 dirs=()
-for d in core cli headless tests bench fuzz app web/host; do [ -d "$d" ] && dirs+=("$d"); done
+for d in core cli headless tests bench fuzz app web/host web/automation; do [ -d "$d" ] && dirs+=("$d"); done
 find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 # A locale with a decimal comma, so that the test that number text ignores
@@ -55,9 +55,9 @@ echo "== preset wasm (the core under node, the web app in headless chromium)"
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm
 ctest --preset wasm -j "$(nproc)"
-echo "== clang-tidy (the web host, as the wasm build compiles it)"
+echo "== clang-tidy (the web host and the script checker's binding, as the wasm build compiles them)"
 python3 scripts/wasm-tidy-db.py build/wasm build/wasm-tidy
-run-clang-tidy -p build/wasm-tidy -j "$(nproc)" -quiet '/web/host/' >build/tidy-web.log 2>&1 ||
+run-clang-tidy -p build/wasm-tidy -j "$(nproc)" -quiet '/web/(host|automation)/' >build/tidy-web.log 2>&1 ||
     { grep -E "error:|warning:" build/tidy-web.log; exit 1; }
 # Here a web test whose site, browser or build is missing fails; run by hand
 # without a build it skips.

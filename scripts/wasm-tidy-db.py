@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes a compile database of the web host for clang-tidy.
+"""Writes a compile database of the web host (and the script checker's node binding) for clang-tidy.
 
   wasm-tidy-db.py BUILD OUT
 
@@ -31,7 +31,7 @@ def main():
             flags.append(f)
     commands = []
     for c in json.loads((build / "compile_commands.json").read_text(encoding="utf-8")):
-        if "/web/host/" not in c["file"]:
+        if "/web/host/" not in c["file"] and "/web/automation/" not in c["file"]:
             continue
         args = shlex.split(c["command"]) if "command" in c else list(c["arguments"])
         commands.append({"directory": c["directory"], "file": c["file"], "command": shlex.join(["clang++", *flags, *args[1:]])})

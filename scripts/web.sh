@@ -19,7 +19,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh >&2
 if [ ! -f build/wasm/build.ninja ]; then cmake --preset wasm >/dev/null; fi
-cmake --build --preset wasm --target proporzioni_site >&2
+# The site, and the core's script checker that a --script run judges the script with.
+cmake --build --preset wasm --target proporzioni_site proporzioni_script_check >&2
 
 for a in "$@"; do
     if [ "$a" = "--script" ]; then

@@ -1,5 +1,7 @@
 #include "app/automation/frame_watch.hpp"
 
+#include <QBuffer>
+#include <QFile>
 #include <QQuickWindow>
 
 #include "app/app_session.hpp"
@@ -50,11 +52,22 @@ std::optional<FrameWatch::TapFrame> FrameWatch::last_tap() const {
     return TapFrame{static_cast<double>(tap_swap_ns_.load() - press_ns_.load()) / 1e6, frame};
 }
 
-bool FrameWatch::save_window(const QString& png) {
+// Encoded first, then written and flushed by hand: QImage::save into a file
+// takes a full disk's refusal for success.
+QString FrameWatch::save_window(const QString& png) {
     grabbing_ = true;
     const QImage image = session_.window().grabWindow();
     grabbing_ = false;
-    return !image.isNull() && image.save(png, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return "the window could not be grabbed";
+    QFile file(png);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return file.errorString();
+    file.close();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
 }
 
 }  // namespace Orvanti::app

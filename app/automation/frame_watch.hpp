@@ -46,8 +46,9 @@ class FrameWatch final : public QObject {
     const QString& last_tapped() const { return last_tapped_; }
     void forget_tap() { last_tapped_.clear(); }
 
-    // Grabs the window without counting the grab as a frame.
-    bool save_window(const QString& png);
+    // Grabs the window without counting the grab as a frame and saves it
+    // as a PNG; why it could not, or empty.
+    QString save_window(const QString& png);
 
   private:
     // Both run on the thread that renders: the UI's with the basic render

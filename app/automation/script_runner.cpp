@@ -1,8 +1,13 @@
 #include "app/automation/script_runner.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +18,7 @@
 #include "app/automation/item_facts.hpp"
 #include "app/automation/screen_dump.hpp"
 #include "app/automation/window_input.hpp"
+#include "core/automation/script_check.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::app {
@@ -22,11 +28,7 @@ namespace {
 // How long `wait` waits for the app to become idle before it fails.
 constexpr int idle_limit_ms = 60'000;
 constexpr int idle_poll_ms = 10;
-// A name longer than any layout's is refused before it is looked up.
-constexpr int max_name = 200;
-// A script is a person's list of steps: a file beyond this is a mistake,
-// and reading it whole would only cost memory.
-constexpr qint64 max_script_bytes = qint64{1024} * 1024;
+constexpr auto max_name = static_cast<qsizetype>(automation::max_control_name);
 
 // A message stays one line whatever the script held: line breaks and
 // other control characters (a NUL would end the message) become "?".
@@ -35,9 +37,11 @@ QString one_line(const QString& text) {
 }
 
 bool has_control(const QString& text) {
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control) return true;
-    return false;
+    return automation::has_control_character(text.toStdString());
+}
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // Ends the process as a phone's system ends an app: no handler, no
@@ -106,73 +110,68 @@ ScriptRunner::ScriptRunner(AppSession& session, FrameWatch& frames, const QStrin
     });
 }
 
-// Read in pieces up to the limit, so a pipe works as well as a file and a
-// huge file is never read whole.
-bool ScriptRunner::read_lines(const QString& path, QStringList& lines, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "cannot read the script " + one_line(path);
+// Looked at before it is opened (a FIFO would wait for a writer), opened
+// without waiting, and read in pieces no further than one byte beyond the
+// limit, whatever the file's size says or becomes.
+bool ScriptRunner::read_script(const QString& path, QByteArray& text, QString& error) {
+    const std::string name = path.toStdString();
+    const QByteArray file_name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(file_name.constData(), &st) != 0) {
+        error = qt(automation::script_unreadable(name));
         return false;
     }
-    QByteArray bytes;
-    while (bytes.size() <= max_script_bytes) {
-        const QByteArray piece = file.read(max_script_bytes + 1 - bytes.size());
-        if (piece.isEmpty()) break;
-        bytes += piece;
-    }
-    if (bytes.size() > max_script_bytes) {
-        error = "the script " + one_line(path) + " is larger than 1 MiB";
+    if (!S_ISREG(st.st_mode)) {
+        error = qt(automation::script_not_regular(name));
         return false;
     }
-    lines = QString::fromUtf8(bytes).split('\n');
+    const int fd = ::open(file_name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened {};
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        error =
+            qt(fd < 0 ? automation::script_unreadable(name) : automation::script_not_regular(name));
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    constexpr auto most = static_cast<qsizetype>(automation::max_script_bytes) + 1;
+    text.clear();
+    char piece[64 * 1024];
+    bool read_error = false;
+    while (text.size() < most) {
+        const ssize_t n =
+            ::read(fd, piece,
+                   static_cast<std::size_t>(std::min<qsizetype>(sizeof piece, most - text.size())));
+        if (n < 0 && errno == EINTR) continue;
+        read_error = n < 0;
+        if (n <= 0) break;
+        text.append(piece, n);
+    }
+    ::close(fd);
+    if (read_error) {
+        error = qt(automation::script_unreadable(name));
+        return false;
+    }
+    if (text.size() >= most) {
+        error = qt(automation::script_too_large(name));
+        return false;
+    }
     return true;
 }
 
-// Blank lines and comments do nothing; a command is its first word.
+// The core's reading of the lines, so that a line means here what the
+// check took it for.
 QList<ScriptRunner::Command> ScriptRunner::commands_of(const QStringList& lines) {
     QList<Command> out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        const qsizetype space = line.indexOf(' ');
-        out.append({static_cast<int>(i + 1), line.left(space < 0 ? line.size() : space),
-                    space < 0 ? QString() : line.mid(space + 1).trimmed()});
-    }
+    for (const automation::Command& c : automation::commands_of(lines.join('\n').toStdString()))
+        out.append({c.line, qt(c.name), qt(c.arg)});
     return out;
 }
 
-bool ScriptRunner::check_lines(const QStringList& lines, QString& error) {
-    for (const Command& c : commands_of(lines)) {
-        const QString& command = c.name;
-        const QString& arg = c.arg;
-        QString fault;
-        if (command == "tap") {
-            if (arg.isEmpty() || arg.size() > max_name || arg.contains(' '))
-                fault = "tap needs one control name";
-        } else if (command == "key") {
-            if (arg.isEmpty()) fault = "key needs an argument";
-            if (has_control(arg))
-                fault =
-                    "key types text; a control character is not text (name the key: "
-                    "Enter, Escape, Backspace, Delete, Tab)";
-        } else if (command == "shot") {
-            if (arg.isEmpty() || !writable_file_path(arg.toStdString()))
-                fault = "shot needs a PNG file in a folder this user can write";
-        } else if (command == "size") {
-            if (!parse_size(arg.toStdString())) fault = QString("size needs ") + window_sizes_text;
-        } else if (command == "theme") {
-            if (arg != "light" && arg != "dark") fault = "theme is light or dark";
-        } else if (command == "wait" || command == "dump" || command == "kill") {
-            if (!arg.isEmpty()) fault = command + " takes no argument";
-        } else {
-            fault = "unknown command \"" + one_line(command) + "\"";
-        }
-        if (!fault.isEmpty()) {
-            error = QString("script line %1: %2").arg(c.line).arg(fault);
-            return false;
-        }
-    }
-    return true;
+bool ScriptRunner::check_script(const QByteArray& text, QString& error) {
+    const automation::CheckedScript checked = automation::check_script(
+        text.toStdString(), [](const std::string& path) { return writable_file_path(path); });
+    error = qt(checked.error);
+    return checked.ok();
 }
 
 void ScriptRunner::start() {
@@ -225,12 +224,12 @@ bool ScriptRunner::run(const Command& c, QString& error) {
     } else if (command == "key") {
         if (!key(arg, error)) return false;
     } else if (command == "size") {
-        const auto size = parse_size(arg.toStdString());
+        const auto size = automation::parse_window_size(arg.toStdString());
         if (!size) {
             error = "size: \"" + one_line(arg) + "\" is not WxH";
             return false;
         }
-        session_.resize(size->first, size->second);
+        session_.resize(size->width, size->height);
     } else if (command == "theme") {
         if (arg != "light" && arg != "dark") {
             error = "theme: \"" + one_line(arg) + "\" is neither light nor dark";
@@ -241,8 +240,8 @@ bool ScriptRunner::run(const Command& c, QString& error) {
         wait_idle_then_next(0);
         return true;
     } else if (command == "shot") {
-        if (arg.isEmpty() || !frames_.save_window(arg)) {
-            error = "shot: cannot write \"" + one_line(arg) + "\"";
+        if (const QString why = frames_.save_window(arg); !why.isEmpty()) {
+            error = qt(automation::write_failed("shot", arg.toStdString(), why.toStdString()));
             return false;
         }
     } else if (command == "dump") {
@@ -328,9 +327,14 @@ bool ScriptRunner::dump(QString& error) {
     const QJsonObject json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
                     window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt);
-    dump_.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
-    dump_.write("\n");
-    dump_.flush();
+    // Judged by the flush: a full disk takes a buffered write and refuses
+    // it only then.
+    const QByteArray line = QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
+    if (dump_.write(line) != line.size() || !dump_.flush()) {
+        error = qt(automation::write_failed("dump", dump_.fileName().toStdString(),
+                                            dump_.errorString().toStdString()));
+        return false;
+    }
     return true;
 }
 

@@ -26,14 +26,14 @@ class ScriptRunner final : public QObject {
     ScriptRunner(AppSession& session, FrameWatch& frames, const QStringList& lines,
                  const QString& dump_path, QObject* parent = nullptr);
 
-    // Reads a script file; false with `error` when it cannot be read or is
-    // larger than 1 MiB.
-    static bool read_lines(const QString& path, QStringList& lines, QString& error);
-    // A script that cannot run as written (an unknown command, a missing or
-    // malformed argument, a name longer than any control's, a key with a
-    // control character) is refused
-    // before its first line runs: false with "line N: ..." in `error`.
-    static bool check_lines(const QStringList& lines, QString& error);
+    // Reads a script file: only a regular file (a FIFO would wait for a
+    // writer, a device may never end), read in pieces up to 1 MiB; false
+    // with `error` otherwise.
+    static bool read_script(const QString& path, QByteArray& text, QString& error);
+    // A script that cannot run as written is refused before its first line
+    // runs, as the core's checker judges it: false with "script line N: ..."
+    // in `error`.
+    static bool check_script(const QByteArray& text, QString& error);
 
     // Starts with the first line once a frame of the first screen (which
     // must be in place) has been presented.

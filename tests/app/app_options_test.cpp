@@ -69,5 +69,29 @@ TEST(AppOptions, ValidCommandLinesSetTheirOwnFieldsOnly) {
     }
 }
 
+// Reports are posted over HTTP: an endpoint of another scheme, or one that
+// is not an address, would take none, and every report would wait for good.
+TEST(AppOptions, AReportEndpointIsAnHttpOrHttpsAddress) {
+    for (const char* endpoint : {"http://127.0.0.1:8080/r", "https://reports.example.com/r?k=1",
+                                 "HTTPS://Reports.Example.com/r", "http://[::1]:18080/"}) {
+        AppOptions options;
+        std::string error;
+        EXPECT_TRUE(parse_app_options({"--report-endpoint", endpoint}, options, error))
+            << endpoint << ": " << error;
+        EXPECT_EQ(options.report_endpoint, endpoint);
+    }
+    for (const char* endpoint :
+         {"not a url", "file:///etc/passwd", "ftp://example.com/r", "data:text/plain,ciao",
+          "javascript:alert(1)", "//example.com/r", "http://", "https:///r", "http//example.com",
+          "example.com/r", "", "http://exa mple.com/"}) {
+        AppOptions options;
+        std::string error;
+        EXPECT_FALSE(parse_app_options({"--report-endpoint", endpoint}, options, error))
+            << endpoint;
+        EXPECT_EQ(error, std::string("--report-endpoint: \"") + endpoint +
+                             "\" is not an http or https address");
+    }
+}
+
 }  // namespace
 }  // namespace Orvanti::app

@@ -2,6 +2,7 @@
 // characters in script lines, scripts too big to be a person's, scale
 // factors and platforms that cannot work, window sizes at the edge, and
 // which log each of the app's warnings goes to.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -37,7 +38,84 @@ std::string code_of(QChar c) {
     return "0x" + QString::number(c.unicode(), 16).toStdString();
 }
 
+// One row of tests/data/script_refusals.txt, the table both runners are held to.
+struct Refusal {
+    int exit = 0;
+    QString message;
+    QString given;  // text, fifo, /dev/zero, over-1-MiB, missing
+    QStringList options;
+    QByteArray text;
+    int line = 0;
+};
+
+QByteArray unescaped(const QByteArray& s) {
+    QByteArray out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            out += s[i];
+            continue;
+        }
+        const char e = s[++i];
+        if (e == 'n') out += '\n';
+        if (e == 't') out += '\t';
+        if (e == '\\') out += '\\';
+        if (e == 'x') {
+            out += static_cast<char>(s.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        }
+    }
+    return out;
+}
+
+QList<Refusal> script_refusals() {
+    QFile table(PROPORZIONI_SOURCE_DIR "/tests/data/script_refusals.txt");
+    EXPECT_TRUE(table.open(QIODevice::ReadOnly));
+    QList<Refusal> out;
+    int line = 0;
+    for (const QByteArray& row : table.readAll().split('\n')) {
+        ++line;
+        if (row.isEmpty() || row.startsWith('#')) continue;
+        const QList<QByteArray> cols = row.split('\t');
+        EXPECT_EQ(cols.size(), 5) << "line " << line;
+        if (cols.size() != 5) continue;
+        const QString options = QString::fromUtf8(cols[3]);
+        out.append({cols[0].toInt(), QString::fromUtf8(cols[1]), QString::fromUtf8(cols[2]),
+                    options == "-" ? QStringList() : options.split(' '), unescaped(cols[4]), line});
+    }
+    return out;
+}
+
 }  // namespace
+
+// The web's runner is held to the same table (web/tests/script_runner.test.mjs).
+// A FIFO no one writes to, and /dev/zero, would hold a runner that opened
+// them for good: they are refused before they are read. /dev/full takes a
+// dump or a shot and refuses its bytes: the line fails and says why.
+TEST_F(AppProcess, TheTablesScriptsStopWithTheCodeAndWordsOfEveryRunner) {
+    const QList<Refusal> refusals = script_refusals();
+    ASSERT_GE(refusals.size(), 20);
+    for (const Refusal& r : refusals) {
+        const std::string what =
+            "table line " + std::to_string(r.line) + ": " + r.text.toStdString();
+        QString file = dir.filePath(QString("refused-%1.txt").arg(r.line));
+        if (r.given == "text" || r.given == "over-1-MiB") {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(r.given == "text" ? r.text : QByteArray(1024 * 1024 + 1, '\n'));
+        } else if (r.given == "fifo") {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (r.given != "missing") {
+            file = r.given;
+        }
+        const Finished done = run(QStringList{"--script", file} + r.options, {}, 20000);
+        EXPECT_EQ(done.status, r.exit) << what << ": " << done.err.toStdString();
+        QString message = r.message;
+        EXPECT_TRUE(done.err.contains(message.replace("@SCRIPT", file)))
+            << what << ": " << done.err.toStdString();
+        // A failed line comes after the app's own log lines.
+        if (r.exit == 2) expect_one_clean_line(done.err, what);
+    }
+}
 
 // Qt's table of keys stops the process on most control characters; the
 // script check refuses them all before the window opens.
@@ -112,6 +190,50 @@ TEST_F(AppProcess, AScaleFactorThatCannotWorkIsAUsageError) {
     for (const char* factor : {"0.1", "2.5", "10"}) {
         const Finished r = run({"--script", ok}, {QString("QT_SCALE_FACTOR=") + factor});
         EXPECT_EQ(r.status, 0) << factor << ": " << r.err.toStdString();
+    }
+}
+
+// The other two numbers of the environment that stall Qt: a screen's scale
+// factor (alone, or with QT_SCALE_FACTOR, as the two multiply) and the
+// time Qt waits before it draws a frame (a negative one never draws). Out
+// of bounds, each is the same one-line usage error, for the window as for a
+// script; in bounds, a script runs.
+TEST_F(AppProcess, ScreenScaleFactorsAndAFramesIdleTimeThatCannotWorkAreUsageErrors) {
+    const QString ok = script("dump\n");
+    const QStringList refused[] = {
+        {"QT_SCREEN_SCALE_FACTORS=1e9"},
+        {"QT_SCREEN_SCALE_FACTORS=0"},
+        {"QT_SCREEN_SCALE_FACTORS=abc"},
+        {"QT_SCREEN_SCALE_FACTORS=offscreen=50"},
+        {"QT_SCREEN_SCALE_FACTORS=1;-1"},
+        {"QT_SCREEN_SCALE_FACTORS==2"},
+        {"QT_SCREEN_SCALE_FACTORS=5", "QT_SCALE_FACTOR=5"},
+        {"QT_QPA_UPDATE_IDLE_TIME=-1"},
+        {"QT_QPA_UPDATE_IDLE_TIME=100000"},
+        {"QT_QPA_UPDATE_IDLE_TIME=soon"},
+        {"QT_QPA_UPDATE_IDLE_TIME=1.5"},
+    };
+    for (const QStringList& env : refused) {
+        const QString name = env[0].section('=', 0, 0);
+        for (const QStringList& args : {QStringList{"--script", ok}, QStringList{}}) {
+            const std::string what =
+                env.join(' ').toStdString() + (args.isEmpty() ? " (window)" : " (script)");
+            const Finished r = run(args, env, 40000);
+            EXPECT_EQ(r.status, 2) << what << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(name + ": ")) << what << ": " << r.err.toStdString();
+            expect_one_clean_line(r.err, what);
+        }
+    }
+    const QStringList taken[] = {
+        {"QT_SCREEN_SCALE_FACTORS=2"},
+        {"QT_SCREEN_SCALE_FACTORS=offscreen=1.5;"},
+        {"QT_SCREEN_SCALE_FACTORS=2", "QT_SCALE_FACTOR=5"},
+        {"QT_QPA_UPDATE_IDLE_TIME=0"},
+        {"QT_QPA_UPDATE_IDLE_TIME=16"},
+    };
+    for (const QStringList& env : taken) {
+        const Finished r = run({"--script", ok}, env);
+        EXPECT_EQ(r.status, 0) << env.join(' ').toStdString() << ": " << r.err.toStdString();
     }
 }
 

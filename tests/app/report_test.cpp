@@ -4,6 +4,7 @@
 // and it is sent once.
 #include <sys/resource.h>
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include "app/report_outbox.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/app/app_process.hpp"
+#include "tests/app/process_memory.hpp"
 #include "tests/app/report_service.hpp"
 
 namespace Orvanti::app::testing {
@@ -56,14 +58,6 @@ std::map<QString, fs::perms> modes(const QString& folder) {
         out[QDir(folder).relativeFilePath(path)] = mode(path);
     }
     return out;
-}
-
-long peak_resident_kib() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 class OutboxTest : public ::testing::Test {
@@ -245,6 +239,50 @@ TEST_F(OutboxTest, TwoInstancesSendEachWaitingReportOnce) {
     EXPECT_EQ(std::set<QByteArray>(ids.begin(), ids.end()).size(), 6u);
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << QDir(folder).entryList().join(' ').toStdString();
+}
+
+// A busy service that says when to come back gets nothing before then (a
+// second report in the pause waits unsent), and both go at that time by
+// themselves; a pause longer than the limit is cut to the limit, and a
+// 429 or 503 without Retry-After, or a Retry-After on another status, is a
+// failure like any other, with no try of its own later.
+TEST_F(OutboxTest, ABusyServicesRetryAfterIsHonouredWithinTheLimit) {
+    const auto in_seconds = [](int s) {
+        return QDateTime::currentDateTimeUtc().addSecs(s).toString(Qt::RFC2822Date).toLatin1();
+    };
+    const struct {
+        int status;
+        QByteArray retry_after;
+        bool retried;
+    } cases[] = {
+        {503, "1", true},     {429, in_seconds(2), true}, {503, "999999999999999", true},
+        {429, "soon", false}, {503, "", false},           {500, "1", false},
+    };
+    ReportLimits limits;
+    limits.retry_after_most = 2s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.status << " Retry-After: " << c.retry_after.data());
+        int served = 0;
+        ReportService service([&](QTcpSocket* socket, const Request&) {
+            const QByteArray header =
+                c.retry_after.isEmpty() ? QByteArray() : "Retry-After: " + c.retry_after + "\r\n";
+            ReportService::send(
+                socket, served++ == 0
+                            ? ReportService::head(c.status, header + "Content-Length: 0\r\n")
+                            : ReportService::head(200));
+        });
+        QTemporaryDir home;
+        ReportOutbox outbox(home.filePath("outbox"), QUrl(service.url()), limits);
+        EXPECT_EQ(send(outbox, "primo"), false);
+        EXPECT_EQ(outbox.backing_off(), c.retried);
+        EXPECT_EQ(send(outbox, "secondo"), !c.retried);
+        if (!c.retried) continue;
+        EXPECT_EQ(service.requests.size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outbox.pending().isEmpty(); }, 10000));
+        ASSERT_EQ(service.requests.size(), 3);
+        EXPECT_EQ(form_field(service.requests[1].body, "description"), "primo");
+        EXPECT_EQ(form_field(service.requests[2].body, "description"), "secondo");
+    }
 }
 
 // Reports from an earlier run go soon after the start, with no new report.

@@ -3,6 +3,7 @@
 // result as plain values.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,6 @@ TEST(ScriptOutput, SolveGivesXAsPlainValues) {
          R"j({"exact": "2/9", "decimal": 0.2222222222222222})j"},
         {{"solve", "x", "0", "3", "4"}, R"j({"exact": null, "decimal": null})j"},
         {{"solve", "1", "2", "3", "4"}, R"j({"exact": null, "decimal": null})j"},
-        // A result too large for a double has no number.
-        {{"solve", "x", "1e200", "1e200", "0.5"}, R"j({"exact": null, "decimal": null})j"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -107,6 +106,10 @@ TEST(ScriptOutput, SolveGivesXAsPlainValues) {
         EXPECT_TRUE(run.out.ends_with(", \"x\": " + c.x + "}\n")) << joined(args) << "\n"
                                                                   << run.out;
     }
+    // A result too large for a double has no number; the values the command
+    // line takes never lead to one, but the record may hold it.
+    EXPECT_EQ(Orvanti::cli::json_number(std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(Orvanti::cli::json_number(std::numeric_limits<double>::quiet_NaN()), "null");
 }
 
 }  // namespace

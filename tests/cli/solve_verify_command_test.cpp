@@ -92,6 +92,88 @@ TEST(SolveVerifyCommand, WrongValueCountIsAUsageError) {
     for (const auto& args : wrong) EXPECT_EQ(cli(args).status, 2) << args.size();
 }
 
+// Every form the keypad writes or the app writes for a term reads as the
+// value it shows: a proportion of a value to 1 against itself holds.
+TEST(SolveVerifyCommand, ValuesInTheKeypadsAndTheAppsFormsAreTaken) {
+    for (const char* v : {"12",
+                          "-3",
+                          "0.5",
+                          "3.5",
+                          "5.",
+                          "0.333333333333333",
+                          "123456789012345",
+                          "1,5",
+                          "1,000.5",
+                          "3/4",
+                          "-3/4",
+                          "- 3/4",
+                          "-3.5/2",
+                          "√5",
+                          "-√5",
+                          "- √5",
+                          "√5/3",
+                          "-√2.5/3.5",
+                          "3√5",
+                          "-3√5/2",
+                          "(3/4)√5",
+                          "(- 3/4)√5",
+                          "(2)√(3)",
+                          "√(2)",
+                          "(1/2)√(10)",
+                          "(2)√(3)/4"}) {
+        const CliRun run = cli({"verify", v, "7", v, "7", "--json"});
+        EXPECT_EQ(run.status, 0) << v << ": " << run.err;
+        EXPECT_NE(run.out.find("\"verdict\": \"correct\""), std::string::npos) << v << run.out;
+    }
+    EXPECT_NE(cli({"solve", "x", "√16", "1", "1", "--json"}).out.find("\"decimal\": 4}"),
+              std::string::npos);
+}
+
+// Any other value is the number-format error naming it, before any
+// arithmetic: "√√16" would read as √16, "1e308" as a number no keypad
+// writes (x = Infinity/1E-308), 400 digits as an infinity ("impossible"),
+// and a root's index, a fraction under the root or a second sign are
+// forms the reading does not take as they are meant.
+TEST(SolveVerifyCommand, ValuesInNoFormOfTheKeypadOrTheAppAreRefused) {
+    const std::string many_digits(400, '7');
+    const std::vector<std::string> refused[] = {
+        {"solve", "x", "√√16", "1", "1"},
+        {"verify", "√√16", "1", "2", "1"},
+        {"solve", "x", "3", "1e308", "1e-308"},
+        {"solve", "x", "3", "1E+15", "2"},
+        {"verify", many_digits, "1", many_digits, "1"},
+        {"solve", "x", "1", "1", "1234567890123456"},
+        {"solve-continued", "x", "0.0000000000000001", "2", "x"},
+        {"solve", "x", "1", "1", ".5"},
+        {"solve", "x", "1", "1", "+5"},
+        {"solve", "x", "1", "1", "6/-4"},
+        {"solve", "x", "1", "1", "3/"},
+        {"solve", "x", "1", "1", "√"},
+        {"solve", "x", "1", "1", "-"},
+        {"solve", "x", "1", "1", "√-4"},
+        {"solve", "x", "1", "1", "³√(2)"},
+        {"solve", "x", "1", "1", "√(2/3)"},
+        {"solve", "x", "1", "1", "(3/4)√5/2"},
+        {"solve", "x", "1", "1", "-(- 3/4)√5"},
+        {"solve", "x", "1", "1", "--3"},
+        {"solve", "x", "1", "1", "1,"},
+        {"solve", "x", "1", "1", " 3"},
+        {"solve", "x", "1", "1", "3 "},
+        {"solve", "x", "1", "1", "1  +  2 √3|2"},
+        {"solve", "x : 9 = 12 : 1e5"},
+    };
+    for (const auto& args : refused) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 3) << joined(args) << ": " << run.out;
+        EXPECT_EQ(run.out, "") << joined(args);
+        EXPECT_TRUE(run.err.starts_with("NumberFormatError: not a number: \""))
+            << joined(args) << ": " << run.err;
+    }
+    const CliRun named = cli({"solve", "x", "3", "1e308", "1e-308", "--json"});
+    EXPECT_EQ(named.out,
+              "{\"error\": \"NumberFormatError\", \"message\": \"not a number: \\\"1e308\\\"\"}\n");
+}
+
 // The message names the value as it was typed, not a part of it or a text
 // the arithmetic built from it.
 TEST(SolveVerifyCommand, NumberFormatErrorNamesTheValueAsTyped) {

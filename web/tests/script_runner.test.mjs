@@ -1,51 +1,93 @@
 // The script runner answers as the phone app's: a script that cannot run
 // as written is refused before it starts (2), a line that fails stops the
 // run with its line number (1), a covered control is not reached, and a
-// dump line has the app's fields.
+// dump line has the app's fields. Both runners are held to one table of
+// the scripts that do not run to their end, tests/data/script_refusals.txt
+// (the phone app's in tests/app/command_line_test.cpp).
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, writeFileSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, writeFileSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { ROOT } from "../tools/driver.mjs";
+import { ROOT, CHECKER } from "../tools/driver.mjs";
 import { skipWeb } from "./helpers.mjs";
+import { unlessMissing } from "./missing.mjs";
 
+const skipChecker = unlessMissing(existsSync(CHECKER) ? false : "the script checker is not built (cmake --build --preset wasm)");
+
+// `script`: the file's bytes, or a function that makes the script at a
+// path and gives the path to run. A --dump of the caller's replaces the
+// test's own.
 function run(script, ...args) {
   const dir = mkdtempSync(path.join(tmpdir(), "proporzioni-script-"));
   try {
-    const file = path.join(dir, "script.txt");
-    writeFileSync(file, script);
+    let file = path.join(dir, "script.txt");
+    if (typeof script === "function") file = script(file);
+    else writeFileSync(file, script);
     const dump = path.join(dir, "out.jsonl");
-    const r = spawnSync("node", [path.join(ROOT, "web/tools/run_script.mjs"), "--script", file, "--dump", dump, ...args], { encoding: "utf8" });
+    const own = args.includes("--dump") ? [] : ["--dump", dump];
+    const r = spawnSync("node", [path.join(ROOT, "web/tools/run_script.mjs"), "--script", file, ...own, ...args], { encoding: "utf8", timeout: 120_000 });
     let lines = [];
     try {
       lines = readFileSync(dump, "utf8").split("\n").filter(Boolean).map((l) => JSON.parse(l));
     } catch {
       // no dump written
     }
-    return { status: r.status, stderr: r.stderr, lines };
+    return { status: r.status, stderr: r.stderr, lines, file };
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
 }
 
-test("scripts that cannot run as written are usage errors", () => {
-  const cases = [
-    ["frobnicate\n", /script line 1: unknown command "frobnicate"/],
-    ["dump\ntap\n", /script line 2: tap needs one control name/],
-    ["size 10x10\n", /script line 1: size needs WxH with sides from 200 to 4096/],
-    ["theme sepia\n", /script line 1: theme is light or dark/],
-    ["wait now\n", /script line 1: wait takes no argument/],
-    ["shot /nonexistent-folder/a.png\n", /script line 1: shot needs a PNG file/],
-  ];
-  for (const [script, message] of cases) {
-    const r = run(script);
-    assert.equal(r.status, 2, script);
-    assert.match(r.stderr, message);
-  }
+// The rows of the shared table: exit code, message, how the script is given,
+// options, text. Read byte for byte (latin1), so that an escape gives the
+// byte it names.
+function refusals() {
+  const rows = [];
+  readFileSync(path.join(ROOT, "tests/data/script_refusals.txt"), "latin1")
+    .split("\n")
+    .forEach((row, i) => {
+      if (row === "" || row.startsWith("#")) return;
+      const [exit, message, given, options, text] = row.split("\t");
+      const bytes = Buffer.from(
+        text.replace(/\\(x[0-9a-fA-F]{2}|n|t|\\)/g, (_, e) => (e === "n" ? "\n" : e === "t" ? "\t" : e === "\\" ? "\\" : String.fromCharCode(parseInt(e.slice(1), 16)))),
+        "latin1"
+      );
+      const words = (t) => Buffer.from(t, "latin1").toString("utf8");
+      rows.push({ line: i + 1, exit: Number(exit), message: words(message), given: words(given), options: options === "-" ? [] : words(options).split(" "), bytes });
+    });
+  return rows;
+}
+
+function runRefusal(r) {
+  const make = (file) => {
+    if (r.given === "text") writeFileSync(file, r.bytes);
+    else if (r.given === "over-1-MiB") writeFileSync(file, Buffer.alloc(1024 * 1024 + 1, "\n"));
+    else if (r.given === "fifo") spawnSync("mkfifo", [file]);
+    else if (r.given !== "missing") return r.given;
+    return file;
+  };
+  const out = run(make, ...r.options);
+  const what = `table line ${r.line}: ${out.stderr}`;
+  assert.equal(out.status, r.exit, what);
+  assert.ok(out.stderr.includes(r.message.replace("@SCRIPT", out.file)), what);
+}
+
+test("the scripts the phone app refuses before they start are refused here alike", { skip: skipChecker }, () => {
+  const rows = refusals().filter((r) => r.exit === 2);
+  assert.ok(rows.length >= 20);
+  for (const r of rows) runRefusal(r);
   assert.equal(run("dump\n", "--size", "wide").status, 2);
   assert.equal(run("dump\n", "--bogus").status, 2);
+  // A kept profile is a folder; a file in its place is not one.
+  const notFolder = run("dump\n", "--profile", path.join(ROOT, "README.md"));
+  assert.equal(notFolder.status, 2);
+  assert.match(notFolder.stderr, /--profile: ".*README.md" is not a folder/);
+});
+
+test("a dump or a shot the disk refuses fails its line with the reason, as in the phone app", { skip: skipChecker || skipWeb }, () => {
+  for (const r of refusals().filter((r) => r.exit === 1)) runRefusal(r);
 });
 
 test("a failing line stops the run with exit 1; a covered control is not reached", { skip: skipWeb }, () => {

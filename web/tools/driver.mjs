@@ -13,6 +13,9 @@ import { serve } from "./serve.mjs";
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const SITE = path.join(ROOT, "build/wasm/web/site");
 export const CHROMIUM = "/usr/bin/chromium";
+// The core's script checker built for node (web/automation), which the
+// script runner judges a script with.
+export const CHECKER = path.join(ROOT, "build/wasm/web/automation/script_check.js");
 const IDLE_LIMIT_MS = 60_000;
 
 // One line per console message of the app's categories, as the phone app
@@ -174,9 +177,11 @@ export class App {
     }
   }
 
-  async shot(file) {
-    // In CSS px, as the phone app saves its window in logical px.
-    await this.page.screenshot({ path: file, scale: "css" });
+  // The page as a PNG, in CSS px, as the phone app saves its window in
+  // logical px; the caller writes it where it goes (and says so when it
+  // cannot).
+  screenshot() {
+    return this.page.screenshot({ type: "png", scale: "css" });
   }
 
   dump() {
