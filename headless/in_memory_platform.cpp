@@ -45,10 +45,10 @@ std::unique_ptr<screens::HostedScreen> InMemoryPlatform::build(const screens::Sc
     return std::make_unique<MemoryScreen>(layout, overlay);
 }
 
-void InMemoryPlatform::start(std::string_view screen) {
+void InMemoryPlatform::start(std::string_view screen, std::optional<entry::WrittenBoard> board) {
     if (navigator().layout_named(screen) == nullptr)
         throw std::logic_error("no screen named " + std::string(screen));
-    open_first(screen);
+    open_first(screen, std::move(board));
 }
 
 platform::Outcome InMemoryPlatform::run(std::string_view component_id, std::string_view operation) {

@@ -88,8 +88,10 @@ class InMemoryPlatform : public session::HostBase {
     InMemoryPlatform(const InMemoryPlatform&) = delete;
     InMemoryPlatform& operator=(const InMemoryPlatform&) = delete;
 
-    // Opens the first screen, as the app does at start.
-    void start(std::string_view screen = "Menu_Principale");
+    // Opens the first screen, as the app does at start; with a `board`, the
+    // main menu gives way to it as the app's --board has it.
+    void start(std::string_view screen = "Menu_Principale",
+               std::optional<entry::WrittenBoard> board = std::nullopt);
     // Mounts the developer panel, which outlives every screen load.
     void mount_developer_panel() { mount_overlay(); }
 
