@@ -30,6 +30,11 @@ bool MemoryScreen::control_visible(const screens::ControlDecl& control) const {
     return groups_visible(control.parent);
 }
 
+bool MemoryScreen::part_visible(const screens::PartDecl& part) {
+    if (part.kind == screens::PartKind::Element && !element(part.name)->visible()) return false;
+    return groups_visible(part.parent);
+}
+
 // The store is handed to the base before it is built; the base only keeps it.
 InMemoryPlatform::InMemoryPlatform(const platform::Registry& registry,
                                    screens::LayoutSource layouts)

@@ -58,6 +58,8 @@ class MemoryScreen final : public screens::HostedScreen {
     MemoryScreen(const screens::ScreenLayout& layout, bool overlay);
 
     bool control_visible(const screens::ControlDecl& control) const override;
+    // Shown: the part's own element, if it is one, and the groups around it.
+    bool part_visible(const screens::PartDecl& part);
 
   private:
     std::unique_ptr<platform::Label> make_label(const screens::PartDecl& part) override;

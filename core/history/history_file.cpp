@@ -155,6 +155,12 @@ json::Value entry_json(const HistoryEntry& e, bool with_time) {
     return out;
 }
 
+json::Value history_dump(const std::deque<HistoryEntry>& entries) {
+    json::Value out = json::Value::array();
+    for (const HistoryEntry& e : entries) out.push(entry_json(e, false));
+    return out;
+}
+
 std::string write_history(const std::deque<HistoryEntry>& entries) {
     json::Value list = json::Value::array();
     for (const HistoryEntry& e : entries) list.push(entry_json(e, true));

@@ -36,6 +36,8 @@ ReadHistory read_history(std::string_view text);
 
 // One entry as the file and the dumps write it; the dumps leave the time out.
 text::json::Value entry_json(const HistoryEntry& entry, bool with_time);
+// The entries as a dump of the history screen gives them, newest first.
+text::json::Value history_dump(const std::deque<HistoryEntry>& entries);
 
 // A moment as the history writes it, in UTC: "2027-01-03T12:12:33Z".
 std::string utc_time(long long seconds_since_epoch);
