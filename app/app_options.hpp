@@ -1,11 +1,12 @@
 #pragma once
 // The phone app's command line, parsed in plain C++ before Qt starts: window
-// size and theme, the developer panel, and the headless runs (self-test,
-// store screenshots, scripts).
+// size and theme, the developer panel, a board to open filled, and the
+// headless runs (self-test, store screenshots, scripts).
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/entry/written_board.hpp"
 #include "core/store_screenshots/store_sizes.hpp"
 
 namespace Orvanti::app {
@@ -26,6 +27,8 @@ struct AppOptions {
     std::string script;
     std::string dump;
     std::string report_endpoint;  // empty: the build setting
+    // The board to open filled in place of the main menu (--board "3 : 4 = x : 20").
+    std::optional<entry::WrittenBoard> board;
     bool help = false;
     bool controls = false;  // print the controls a script can tap, then exit
 

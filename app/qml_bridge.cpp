@@ -86,10 +86,22 @@ QVariantList QmlBridge::controls(const QString& group) const {
         return out;
     }
     const std::string name = group.toStdString();
+    // A group's controls are those in it and in the groups within it (the
+    // history's rows, each a group of its own in the list).
+    const auto within = [&](const screens::ControlDecl& c) {
+        std::string at = c.parent;
+        for (int depth = 0; !at.empty() && depth < 16; ++depth) {
+            if (at == name) return true;
+            const screens::PartDecl* part = layout->part(at);
+            at = part != nullptr ? part->parent : std::string();
+        }
+        return false;
+    };
     for (const screens::ControlDecl& c : layout->controls) {
-        if (c.parent != name) continue;
+        if (!within(c)) continue;
         out.append(QVariantMap{{"control", QString::fromStdString(c.name)},
-                               {"caption", QString::fromStdString(c.caption)}});
+                               {"caption", QString::fromStdString(c.caption)},
+                               {"group", QString::fromStdString(c.parent)}});
     }
     if (out.isEmpty()) platform_->log_error(layout->name + " has no controls in " + name);
     return out;

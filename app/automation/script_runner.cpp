@@ -13,6 +13,7 @@
 #include "app/automation/item_facts.hpp"
 #include "app/automation/screen_dump.hpp"
 #include "app/automation/window_input.hpp"
+#include "core/session/session.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::app {
@@ -327,7 +328,8 @@ bool ScriptRunner::dump(QString& error) {
     const auto tap = frames_.last_tap();
     const QJsonObject json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
-                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt);
+                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
+                    &session_.platform().session().history.entries());
     dump_.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
     dump_.write("\n");
     dump_.flush();

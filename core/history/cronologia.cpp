@@ -95,6 +95,7 @@ void Cronologia::show_entries() {
         platform::set_text(Risultati[i], used ? entry_result(entries[i], platform()) : "");
         show(Righe[i], used);
     }
+    show(Voci, !entries.empty());
     show(Vuota, entries.empty());
     show(Azioni, !entries.empty());
 }
@@ -124,7 +125,8 @@ void Cronologia::Annulla_svuota() {
 
 void Cronologia::registra(platform::Registry& registry) {
     auto kind = registry.add<Cronologia>("Cronologia");
-    kind.element("Vuota", &Cronologia::Vuota)
+    kind.element("Voci", &Cronologia::Voci)
+        .element("Vuota", &Cronologia::Vuota)
         .element("Azioni", &Cronologia::Azioni)
         .element("Conferma", &Cronologia::Conferma)
         .opening(&Cronologia::Apertura)

@@ -22,6 +22,7 @@ class Cronologia : public platform::Component {
     std::vector<platform::Element*> Righe = std::vector<platform::Element*>(History::capacity);
     std::vector<platform::Label*> Proporzioni = std::vector<platform::Label*>(History::capacity);
     std::vector<platform::Label*> Risultati = std::vector<platform::Label*>(History::capacity);
+    platform::Element* Voci = nullptr;      // the list of rows
     platform::Element* Vuota = nullptr;     // says that there is nothing yet
     platform::Element* Azioni = nullptr;    // the control that clears it
     platform::Element* Conferma = nullptr;  // the question before clearing

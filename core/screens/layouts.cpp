@@ -354,8 +354,10 @@ ScreenLayout cronologia() {
         .worded("vuota_testo",
                 "Ancora nessun calcolo: le proporzioni che risolvi e verifichi compariranno qui.",
                 "Cronologia_vuota");
-    std::vector<std::pair<std::string, std::string>> refs = {
-        {"Vuota", "Cronologia_vuota"}, {"Azioni", "Azioni_cronologia"}, {"Conferma", "Conferma"}};
+    std::vector<std::pair<std::string, std::string>> refs = {{"Voci", "voci"},
+                                                             {"Vuota", "Cronologia_vuota"},
+                                                             {"Azioni", "Azioni_cronologia"},
+                                                             {"Conferma", "Conferma"}};
     b.element("voci");
     for (std::size_t i = 1; i <= history::History::capacity; ++i) {
         const std::string row = Cronologia::row_name(i);
@@ -377,7 +379,7 @@ ScreenLayout cronologia() {
                 "Conferma")
         .worded_button("conferma_svuota", "Svuota", "cronologia", "Svuota", "Conferma")
         .button("annulla_svuota", "Annulla", "cronologia", "Annulla_svuota", "Conferma");
-    b.component("cronologia", "Cronologia", std::move(refs));
+    b.component("cronologia", "Cronologia", std::move(refs)).component("annunci", "Annunci");
     back(b, "Indietro_da_cronologia");
     return b.build();
 }
