@@ -262,6 +262,15 @@ class LayoutAudit : public AppTest {
         EXPECT_FALSE(ring_cut(control, ring, window)) << where << ": its focus ring is cut";
     }
 
+    // The history's clearing asks in the place of its control, and the
+    // question and its answers hold the same rules.
+    void check_history_question(const std::string& where) {
+        ASSERT_TRUE(session->platform().navigator().tap("svuota_cronologia")) << where;
+        session->window().grabWindow();
+        check_shown_screen("Cronologia asking " + where);
+        ASSERT_TRUE(session->platform().navigator().tap("annulla_svuota")) << where;
+    }
+
     // The checker's three verdicts keep their contrast: the sentence on its
     // card, the icon's mark on the verdict's colour.
     void check_verdicts(const std::string& where) {
@@ -305,6 +314,7 @@ class LayoutAudit : public AppTest {
                 open(std::string(name));
                 check_shown_screen(std::string(name) + " " + where);
                 if (name == names::Risultato) check_views_keep_controls(where);
+                if (name == names::Cronologia) check_history_question(where);
                 if (::testing::Test::HasFailure()) return;  // one screen's faults are enough
             }
             check_verdicts(where);
@@ -312,6 +322,22 @@ class LayoutAudit : public AppTest {
         }
     }
 };
+
+// An empty history says so in the middle of the room, at every size.
+TEST_F(LayoutAudit, AnEmptyHistorySaysSoAtEverySize) {
+    start({{"lingua", "Français"}, {"consenso", "Nega"}});
+    for (const WindowSize& size : window_sizes) {
+        session->resize(size.width, size.height);
+        QQuickItem* content = session->window().contentItem();
+        ASSERT_TRUE(wait_for(
+            [&] { return content->width() == size.width && content->height() == size.height; }));
+        open(std::string(names::Cronologia));
+        const QQuickItem* empty = session->platform().current_screen()->item("vuota_testo");
+        ASSERT_TRUE(on_screen(empty)) << size.name;
+        EXPECT_TRUE(reachable(const_cast<QQuickItem*>(empty))) << size.name;
+        check_shown_screen(std::string("empty Cronologia ") + size.name);
+    }
+}
 
 class LayoutAuditIn : public LayoutAudit,
                       public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
