@@ -8,6 +8,7 @@
 #include "app/qt_platform.hpp"
 #include "core/entry/keypad_keys.hpp"
 #include "core/entry/pulsanti_valori.hpp"
+#include "core/history/cronologia.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
@@ -86,24 +87,26 @@ QVariantList QmlBridge::controls(const QString& group) const {
         return out;
     }
     const std::string name = group.toStdString();
-    // A group's controls are those in it and in the groups within it (the
-    // history's rows, each a group of its own in the list).
-    const auto within = [&](const screens::ControlDecl& c) {
-        std::string at = c.parent;
-        for (int depth = 0; !at.empty() && depth < 16; ++depth) {
-            if (at == name) return true;
-            const screens::PartDecl* part = layout->part(at);
-            at = part != nullptr ? part->parent : std::string();
-        }
-        return false;
-    };
     for (const screens::ControlDecl& c : layout->controls) {
-        if (!within(c)) continue;
+        if (c.parent != name) continue;
         out.append(QVariantMap{{"control", QString::fromStdString(c.name)},
-                               {"caption", QString::fromStdString(c.caption)},
-                               {"group", QString::fromStdString(c.parent)}});
+                               {"caption", QString::fromStdString(c.caption)}});
     }
     if (out.isEmpty()) platform_->log_error(layout->name + " has no controls in " + name);
+    return out;
+}
+
+QVariantList QmlBridge::historyRows() const {
+    using history::Cronologia;
+    QVariantList out;
+    if (platform_ == nullptr) return out;
+    const std::size_t held = platform_->session().history.entries().size();
+    for (std::size_t i = 1; i <= held; ++i) {
+        out.append(QVariantMap{{"group", qt(Cronologia::row_name(i))},
+                               {"control", qt(Cronologia::control_name(i))},
+                               {"caption", qt(Cronologia::proportion_name(i))},
+                               {"result", qt(Cronologia::result_name(i))}});
+    }
     return out;
 }
 

@@ -48,11 +48,16 @@ class QmlBridge final : public QObject {
     // A control was tapped: `source` is its item, `control` its layout name.
     Q_INVOKABLE void tap(QQuickItem* source, const QString& control);
     Q_INVOKABLE void closeInterstitial();
-    // The controls of the element group `group` on the screen being built
-    // (those of the groups within it too), in layout order, each as
-    // {control, caption, group}: what a Repeater of that group makes, so the
-    // list is written once, in the layout.
+    // The controls of the element group `group` on the screen being built,
+    // in layout order, each as {control, caption}: what a Repeater of that
+    // group makes, so the list is written once, in the layout.
     Q_INVOKABLE QVariantList controls(const QString& group) const;
+
+    // The rows of the history screen that its entries fill, newest first,
+    // each as {group, control, caption, result}: the layout's names of the
+    // row, its control and its two labels. Only these are made: a row the
+    // history does not hold has nothing to show while the screen is up.
+    Q_INVOKABLE QVariantList historyRows() const;
 
     // A label's text as the typesetter reads it, as a tree of maps (see
     // math_tree.hpp), and the three stacked lines of a result as one.

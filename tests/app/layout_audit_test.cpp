@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/automation/item_facts.hpp"
 #include "core/entry/inserimento.hpp"
+#include "core/history/cronologia.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "tests/app/app_fixture.hpp"
@@ -361,18 +363,36 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndPalettes, LayoutAuditIn,
 // The layouts are the one list of what each screen holds: every part and
 // control has exactly one item of its name, and nothing tappable is left
 // out of the layout.
+// The history's rows are made for the entries it holds, and only for them.
 TEST_F(AppTest, EveryScreenNamesEachPartAndControlOnceAndNothingElseIsTappable) {
     start();
     session->platform().mount_developer_panel();
+    history::HistoryEntry entry;
+    entry.values = {"x", "9", "12", "30"};
+    entry.outcome = names::Non_posizionata_x;
+    records().history.add(entry);
+    records().history.add(entry);
+    std::set<std::string> unmade;
+    for (std::size_t i = 3; i <= history::History::capacity; ++i) {
+        for (const std::string& name :
+             {history::Cronologia::row_name(i), history::Cronologia::control_name(i),
+              history::Cronologia::proportion_name(i), history::Cronologia::result_name(i)})
+            unmade.insert(name);
+    }
     const auto check = [&](const QmlScreen& s) {
+        const bool history = s.layout().name == names::Cronologia;
+        const auto items = [&](const std::string& name) {
+            return history && unmade.count(name) ? 0u : 1u;
+        };
         QSet<QString> controls;
         for (const screens::ControlDecl& c : s.layout().controls) {
             controls.insert(QString::fromStdString(c.name));
-            EXPECT_EQ(s.items_named(c.name).size(), 1u)
+            EXPECT_EQ(s.items_named(c.name).size(), items(c.name))
                 << s.layout().name << ": control " << c.name;
         }
         for (const screens::PartDecl& p : s.layout().parts)
-            EXPECT_EQ(s.items_named(p.name).size(), 1u) << s.layout().name << ": part " << p.name;
+            EXPECT_EQ(s.items_named(p.name).size(), items(p.name))
+                << s.layout().name << ": part " << p.name;
         std::vector<QQuickItem*> todo{s.root()};
         while (!todo.empty()) {
             QQuickItem* it = todo.back();

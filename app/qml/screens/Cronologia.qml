@@ -47,15 +47,16 @@ ScreenPage {
         columns: Theme.wide ? 2 : 1
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
+        // A row for each entry the history holds as the screen opens (their
+        // number only falls while it is up).
         Repeater {
-            model: QmlBridge.controls("voci")
+            model: QmlBridge.historyRows()
             HistoryEntry {
                 required property var modelData
                 group: modelData.group
                 control: modelData.control
                 proportion: modelData.caption
-                // The row's second label, named after its control.
-                result: modelData.control + "_risultato"
+                result: modelData.result
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
