@@ -13,11 +13,13 @@
 namespace Orvanti::app {
 
 const char* const app_usage =
-    "usage: proporzioni [--size WxH] [--theme light|dark] [--developer]\n"
+    "usage: proporzioni [--size WxH] [--theme light|dark] [--developer] [--board PROPORTION]\n"
     "       proporzioni --selftest\n"
     "       proporzioni --store-screenshots LABEL --out DIR\n"
     "       proporzioni --script FILE [--dump OUT.jsonl]\n"
     "       proporzioni --controls      (the controls a script can tap)\n"
+    "--board \"3 : 4 = x : 20\" opens that board filled: one x the classic solver, an x pair\n"
+    "  (\"4 : x = x : 9\", \"x : 4 = 9 : x\") the continued one, none the checker.\n"
     "LABEL is \"Cell 5.5\", \"Cell 6.5\", \"Cell 720x1280\" or \"Tablet 12.9\".\n"
     "--report-endpoint URL sends feedback reports there instead of the built-in address.\n";
 
@@ -95,6 +97,14 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
         out.script = v;
     } else if (option == "--dump") {
         out.dump = v;
+    } else if (option == "--board") {
+        out.board = entry::read_board(v);
+        if (!out.board) {
+            error = "--board: \"" + excerpt(v) +
+                    "\" is not a proportion a : b = c : d with one x, an x pair (a : x = x : d, "
+                    "x : b = c : x) or none, its values as the keypad writes them";
+            return false;
+        }
     } else {
         // Reports go over HTTP only: another scheme would never take one,
         // and they would wait for good.
@@ -111,7 +121,7 @@ bool take_value(const std::string& option, const std::string& v, AppOptions& out
 
 bool takes_value(const std::string& option) {
     for (const char* o : {"--size", "--theme", "--store-screenshots", "--out", "--script", "--dump",
-                          "--report-endpoint"})
+                          "--report-endpoint", "--board"})
         if (option == o) return true;
     return false;
 }
@@ -165,6 +175,12 @@ bool parse_app_options(const std::vector<std::string>& argv, AppOptions& out, st
         (out.selftest ? 1 : 0) + (out.store_screenshots ? 1 : 0) + (out.script.empty() ? 0 : 1);
     if (runs > 1) {
         error = "--selftest, --store-screenshots and --script each run alone";
+        return false;
+    }
+    if (out.board && (out.selftest || out.store_screenshots)) {
+        error =
+            "--board opens a board in the window or under --script, not with --selftest or "
+            "--store-screenshots";
         return false;
     }
     return true;

@@ -1,12 +1,13 @@
 #pragma once
 // The phone app's command line, parsed before Qt starts (QUrl reads the
-// report endpoint; it needs no application object): window
-// size and theme, the developer panel, and the headless runs (self-test,
-// store screenshots, scripts).
+// report endpoint; it needs no application object): window size and
+// theme, the developer panel, a board to open filled, and the headless runs
+// (self-test, store screenshots, scripts).
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/entry/written_board.hpp"
 #include "core/store_screenshots/store_sizes.hpp"
 
 namespace Orvanti::app {
@@ -27,6 +28,8 @@ struct AppOptions {
     std::string script;
     std::string dump;
     std::string report_endpoint;  // empty: the build setting
+    // The board to open filled in place of the main menu (--board "3 : 4 = x : 20").
+    std::optional<entry::WrittenBoard> board;
     bool help = false;
     bool controls = false;  // print the controls a script can tap, then exit
 

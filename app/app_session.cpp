@@ -96,7 +96,7 @@ AppSession::~AppSession() {
 
 void AppSession::start() {
     if (bridge_->developer()) platform_->mount_developer_panel();
-    platform_->start();
+    platform_->start(options_.board);
     // Reports that an earlier run (or another instance) left waiting go
     // without waiting for a new one; the tool runs send nothing.
     if (!options_.selftest && !options_.store_screenshots)

@@ -8,6 +8,7 @@
 #include "app/qt_platform.hpp"
 #include "core/entry/keypad_keys.hpp"
 #include "core/entry/pulsanti_valori.hpp"
+#include "core/history/cronologia.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
@@ -92,6 +93,20 @@ QVariantList QmlBridge::controls(const QString& group) const {
                                {"caption", QString::fromStdString(c.caption)}});
     }
     if (out.isEmpty()) platform_->log_error(layout->name + " has no controls in " + name);
+    return out;
+}
+
+QVariantList QmlBridge::historyRows() const {
+    using history::Cronologia;
+    QVariantList out;
+    if (platform_ == nullptr) return out;
+    const std::size_t held = platform_->session().history.entries().size();
+    for (std::size_t i = 1; i <= held; ++i) {
+        out.append(QVariantMap{{"group", qt(Cronologia::row_name(i))},
+                               {"control", qt(Cronologia::control_name(i))},
+                               {"caption", qt(Cronologia::proportion_name(i))},
+                               {"result", qt(Cronologia::result_name(i))}});
+    }
     return out;
 }
 

@@ -53,6 +53,12 @@ class QmlBridge final : public QObject {
     // group makes, so the list is written once, in the layout.
     Q_INVOKABLE QVariantList controls(const QString& group) const;
 
+    // The rows of the history screen that its entries fill, newest first,
+    // each as {group, control, caption, result}: the layout's names of the
+    // row, its control and its two labels. Only these are made: a row the
+    // history does not hold has nothing to show while the screen is up.
+    Q_INVOKABLE QVariantList historyRows() const;
+
     // A label's text as the typesetter reads it, as a tree of maps (see
     // math_tree.hpp), and the three stacked lines of a result as one.
     Q_INVOKABLE QVariantMap math(const QString& text) const;

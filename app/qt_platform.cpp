@@ -29,7 +29,11 @@ QUrl screen_file(const std::string& screen) {
 
 // The store is handed to the base before it is built; the base only keeps
 // it until the first screen asks for a preference.
-QtPlatform::QtPlatform(const Setup& setup) : HostBase(store_), setup_(setup), ads_(setup.ads) {
+QtPlatform::QtPlatform(const Setup& setup)
+    : HostBase(store_, history_store_),
+      setup_(setup),
+      history_store_({}, [this](const std::string& line) { host_warning(line); }),
+      ads_(setup.ads) {
     // With the threaded render loop the signal comes from the render thread.
     connect(setup_.window, &QQuickWindow::frameSwapped, this, &QtPlatform::on_frame_swapped,
             Qt::QueuedConnection);
@@ -44,11 +48,13 @@ void QtPlatform::want_frame() {
     if (setup_.window != nullptr) setup_.window->update();
 }
 
-void QtPlatform::start() {
+void QtPlatform::start(std::optional<entry::WrittenBoard> board) {
     if (!store_.damage().empty())
         host_warning("the settings file " + store_.file_name().toStdString() + " " +
                      store_.damage() + ": the app starts on its defaults");
-    open_first(navigation::screen_names::Menu_Principale);
+    // Read at start, so that a file that is no history is said at once.
+    session().history.load();
+    open_first(navigation::screen_names::Menu_Principale, std::move(board));
 }
 
 QQmlComponent* QtPlatform::component_for(const std::string& screen) {

@@ -17,11 +17,14 @@
 #include <QQuickWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "app/history_file_store.hpp"
 #include "app/qml_screen.hpp"
 #include "app/qt_ad_stand_in.hpp"
 #include "app/report_outbox.hpp"
 #include "app/settings_store.hpp"
+#include "core/entry/written_board.hpp"
 #include "core/session/host_base.hpp"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDev)
@@ -48,7 +51,9 @@ class QtPlatform final : public QObject, public session::HostBase {
     // Tears the session down (its screens, its ad handles) while Qt is still there.
     ~QtPlatform() override;
 
-    void start();
+    // Opens the main menu; with a `board`, that board once the first start
+    // has nothing more to ask.
+    void start(std::optional<entry::WrittenBoard> board = std::nullopt);
     void mount_developer_panel() { mount_overlay(); }
     QmlScreen* current_screen() const { return static_cast<QmlScreen*>(navigator().screen()); }
     // Gives the keyboard's focus (and a screen reader's) to the shown
@@ -122,6 +127,7 @@ class QtPlatform final : public QObject, public session::HostBase {
 
     Setup setup_;
     SettingsStore store_;
+    HistoryFileStore history_store_;
     QtAdStandIn* ads_;
     QHash<QString, QQmlComponent*> components_;
     QImage screen_before_report_;

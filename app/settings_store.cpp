@@ -1,17 +1,13 @@
 #include "app/settings_store.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
-#include <cstring>
 
+#include "app/atomic_file.hpp"
 #include "core/localisation/preferences.hpp"
 
 namespace Orvanti::app {
@@ -26,10 +22,6 @@ constexpr const char* own_keys[] = {localisation::Preferences::language_key,
 QString default_path() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            "/Proporzioni/proporzioni.ini";
-}
-
-std::string system_error(int error) {
-    return std::strerror(error);
 }
 
 bool plain_key(const std::string& key) {
@@ -63,67 +55,6 @@ QByteArray escaped(const std::string& value) {
         out += c;
     }
     return quotes ? '"' + out + '"' : out;
-}
-
-bool write_all(int fd, const QByteArray& bytes) {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<std::size_t>(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
-// Writes `bytes` to a new file beside `path` and renames it over whatever
-// entry stands at `path`: a link is replaced, never followed, and a FIFO or
-// a device is replaced without a byte going through it.
-bool replace_file(const QString& path, const QByteArray& bytes, std::string& error) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        error = "cannot create its folder";
-        return false;
-    }
-    const QByteArray target = QFile::encodeName(path);
-    // A settings file its owner made read-only stays as it is, though its
-    // folder would let a rename replace it.
-    struct stat old {};
-    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) &&
-        ::access(target.constData(), W_OK) != 0) {
-        error = system_error(errno);
-        return false;
-    }
-    QByteArray temp = target + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = system_error(errno);
-        return false;
-    }
-    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-    int failure = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.constData());
-        error = system_error(failure);
-        return false;
-    }
-    // Judged by what now stands at the path, not by the calls that made it.
-    struct stat st {};
-    if (::lstat(target.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_size != bytes.size()) {
-        error = "the file in place is not the one written";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace

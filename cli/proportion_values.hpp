@@ -27,17 +27,9 @@ void fill_entry_slots(entry::EntryRecord& entry, const ProportionValues& values)
 // value holds ",". The value itself is taken as it is.
 void warn_about_commas(const ProportionValues& values, std::ostream& err);
 
-// Whether a value is in a form a student writes on the keypad or the app
-// writes for a term: a signed integer or decimal ("-3", "2.5", "1,5" with
-// "," as digit grouping), a fraction ("-3/4", "- 3/4"), a square root with
-// an optional coefficient and denominator ("√5", "-√2.5/3", "3√5", "(- 3/4)√5",
-// "(2)√(3)"); every number of at most 15 digits, as the keypad allows. The
-// empty value (an empty slot) is one too. Anything else the arithmetic
-// would misread ("√√16" as 4, "1e308" as an infinity), so it is refused.
-bool is_value_form(std::string_view value);
-
-// The number-format error naming the first value (other than "x") in no
-// such form, or empty when every value is in one.
+// The number-format error naming the first value (other than "x") in none
+// of the forms the keypad or the app writes (entry::is_value_form), or
+// empty when every value is in one.
 std::string value_form_error(const ProportionValues& values);
 
 // The number-format error of a solve or a verification, naming the value as

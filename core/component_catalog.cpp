@@ -1,10 +1,12 @@
 #include "core/component_catalog.hpp"
 
 #include "core/ads/annunci.hpp"
+#include "core/entry/board_opener.hpp"
 #include "core/entry/inserimento.hpp"
 #include "core/entry/pulsanti_valori.hpp"
 #include "core/entry/valori.hpp"
 #include "core/feedback/report_form.hpp"
+#include "core/history/cronologia.hpp"
 #include "core/localisation/app_words_text.hpp"
 #include "core/localisation/lingua_e_consenso.hpp"
 #include "core/localisation/traduttore_text.hpp"
@@ -61,6 +63,8 @@ void register_all_components(platform::Registry& registry) {
     results::Risultato::registra(registry);
     results::Start_Passaggi::registra(registry);
     feedback::ReportForm::registra(registry);
+    entry::BoardOpener::registra(registry);
+    history::Cronologia::registra(registry);
     selfcheck::Test::registra(registry);
     selfcheck::Test_proporzioni_classiche::registra(registry);
     selfcheck::Test_proporzioni_continue::registra(registry);

@@ -30,10 +30,15 @@ bool MemoryScreen::control_visible(const screens::ControlDecl& control) const {
     return groups_visible(control.parent);
 }
 
+bool MemoryScreen::part_visible(const screens::PartDecl& part) {
+    if (part.kind == screens::PartKind::Element && !element(part.name)->visible()) return false;
+    return groups_visible(part.parent);
+}
+
 // The store is handed to the base before it is built; the base only keeps it.
 InMemoryPlatform::InMemoryPlatform(const platform::Registry& registry,
                                    screens::LayoutSource layouts)
-    : HostBase(store_, registry, std::move(layouts)) {}
+    : HostBase(store_, history_store_, registry, std::move(layouts)) {}
 
 InMemoryPlatform::~InMemoryPlatform() {
     // Components are destroyed while this host's parts and log still exist.
@@ -45,10 +50,10 @@ std::unique_ptr<screens::HostedScreen> InMemoryPlatform::build(const screens::Sc
     return std::make_unique<MemoryScreen>(layout, overlay);
 }
 
-void InMemoryPlatform::start(std::string_view screen) {
+void InMemoryPlatform::start(std::string_view screen, std::optional<entry::WrittenBoard> board) {
     if (navigator().layout_named(screen) == nullptr)
         throw std::logic_error("no screen named " + std::string(screen));
-    open_first(screen);
+    open_first(screen, std::move(board));
 }
 
 platform::Outcome InMemoryPlatform::run(std::string_view component_id, std::string_view operation) {
@@ -113,6 +118,32 @@ bool InMemoryPlatform::Store::write(const std::map<std::string, std::string>& va
     if (host_.store_fails) return false;
     for (const auto& [key, value] : values) host_.prefs[key] = value;
     return true;
+}
+
+platform::KeptHistory InMemoryPlatform::KeptHistoryStore::load() {
+    if (host_.unusable_history)
+        return {platform::KeptHistory::State::unusable, {}, *host_.unusable_history};
+    if (!host_.kept_history) return {};
+    return {platform::KeptHistory::State::text, *host_.kept_history, {}};
+}
+
+bool InMemoryPlatform::KeptHistoryStore::save(std::string_view text) {
+    ++host_.history_saves;
+    if (host_.history_store_fails) {
+        host_.log_warning("the history could not be saved");
+        return false;
+    }
+    host_.kept_history = std::string(text);
+    return true;
+}
+
+// As on the phone: the old text is kept beside, and the store is empty.
+void InMemoryPlatform::KeptHistoryStore::set_aside(const std::string& why) {
+    host_.set_aside_histories.push_back(host_.kept_history.value_or(std::string()));
+    host_.kept_history.reset();
+    host_.unusable_history.reset();
+    host_.log_warning("the history could not be read (" + why +
+                      "): it is set aside and the history starts empty");
 }
 
 void InMemoryPlatform::pref_set(const std::string& key, const std::string& value) {

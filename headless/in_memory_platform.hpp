@@ -58,6 +58,8 @@ class MemoryScreen final : public screens::HostedScreen {
     MemoryScreen(const screens::ScreenLayout& layout, bool overlay);
 
     bool control_visible(const screens::ControlDecl& control) const override;
+    // Shown: the part's own element, if it is one, and the groups around it.
+    bool part_visible(const screens::PartDecl& part);
 
   private:
     std::unique_ptr<platform::Label> make_label(const screens::PartDecl& part) override;
@@ -88,8 +90,10 @@ class InMemoryPlatform : public session::HostBase {
     InMemoryPlatform(const InMemoryPlatform&) = delete;
     InMemoryPlatform& operator=(const InMemoryPlatform&) = delete;
 
-    // Opens the first screen, as the app does at start.
-    void start(std::string_view screen = "Menu_Principale");
+    // Opens the first screen, as the app does at start; with a `board`, the
+    // main menu gives way to it as the app's --board has it.
+    void start(std::string_view screen = "Menu_Principale",
+               std::optional<entry::WrittenBoard> board = std::nullopt);
     // Mounts the developer panel, which outlives every screen load.
     void mount_developer_panel() { mount_overlay(); }
 
@@ -131,6 +135,9 @@ class InMemoryPlatform : public session::HostBase {
         log.push_back({LogLine::Level::Error, line});
     }
     std::chrono::nanoseconds now() const override;
+    std::chrono::system_clock::time_point wall_clock() const override {
+        return wall_time ? *wall_time : std::chrono::system_clock::now();
+    }
     platform::AdSdk& ads() override { return ad_sdk; }
     void capture_screen(const std::filesystem::path& png) override;
     void create_folder(const std::filesystem::path& folder) override;
@@ -143,6 +150,16 @@ class InMemoryPlatform : public session::HostBase {
     std::map<std::string, std::string> prefs;
     bool store_fails = false;  // saves fail, as on a full or read-only disk
     int saves = 0;
+    // The history's store: the text kept (none until the first save), or
+    // something there that is not read at all; saves that fail; what was
+    // set aside, byte for byte, each time.
+    std::optional<std::string> kept_history;
+    std::optional<std::string> unusable_history;  // why, when something unreadable stands there
+    bool history_store_fails = false;
+    int history_saves = 0;
+    std::vector<std::string> set_aside_histories;
+    // The calendar's time the history writes; the real one when unset.
+    std::optional<std::chrono::system_clock::time_point> wall_time;
     // "PrefSet key", "PrefSave" and "LoadScreen name" in call order, so that a
     // test sees whether each write was saved after it was made.
     std::vector<std::string> calls;
@@ -177,6 +194,17 @@ class InMemoryPlatform : public session::HostBase {
         InMemoryPlatform& host_;
     };
 
+    class KeptHistoryStore final : public platform::HistoryStore {
+      public:
+        explicit KeptHistoryStore(InMemoryPlatform& host) : host_(host) {}
+        platform::KeptHistory load() override;
+        bool save(std::string_view text) override;
+        void set_aside(const std::string& why) override;
+
+      private:
+        InMemoryPlatform& host_;
+    };
+
     // screens::ScreenFactory
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
@@ -186,6 +214,7 @@ class InMemoryPlatform : public session::HostBase {
     void keep_screen_before_report() override { screen_before_report_ = active_screen_name(); }
 
     Store store_{*this};
+    KeptHistoryStore history_store_{*this};
     std::string screen_before_report_;
 };
 

@@ -1,10 +1,14 @@
 #include "app/automation/screen_dump.hpp"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickItem>
 
 #include "app/automation/item_facts.hpp"
 #include "app/qml_screen.hpp"
+#include "core/history/history_file.hpp"
+#include "core/navigation/screen_names.hpp"
+#include "core/text/json_value.hpp"
 
 namespace Orvanti::app {
 
@@ -22,7 +26,8 @@ QJsonValue rect_json(const QQuickItem* item) {
 }  // namespace
 
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        const WindowChrome& chrome, std::optional<double> tap_ms) {
+                        const WindowChrome& chrome, std::optional<double> tap_ms,
+                        const std::deque<history::HistoryEntry>* history) {
     QJsonObject parts;
     for (const screens::PartDecl& p : screen.layout().parts) {
         const QQuickItem* item = screen.item(p.name);
@@ -53,6 +58,10 @@ QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_he
         {"banner", chrome.banner ? QJsonValue(rect_json(*chrome.banner)) : QJsonValue::Null},
         {"interstitial", chrome.interstitial}};
     out["tap_ms"] = tap_ms ? QJsonValue(*tap_ms) : QJsonValue(QJsonValue::Null);
+    if (history != nullptr && screen.layout().name == navigation::screen_names::Cronologia) {
+        const std::string entries = text::json::write(history::history_dump(*history));
+        out["history"] = QJsonDocument::fromJson(QByteArray::fromStdString(entries)).array();
+    }
     return out;
 }
 

@@ -4,10 +4,13 @@
 // is shown, where, and whether its text is cut) and every control (shown,
 // where, its accessible name), the window's own chrome (the banner's strip,
 // whether the interstitial covers the window), and the time the last tap
-// took to a frame.
+// took to a frame; on the history screen, its entries.
 #include <QJsonObject>
 #include <QRectF>
+#include <deque>
 #include <optional>
+
+#include "core/history/history_record.hpp"
 
 namespace Orvanti::app {
 
@@ -19,7 +22,10 @@ struct WindowChrome {
     bool interstitial = false;
 };
 
+// On the history screen the line also holds `history`, the entries as the
+// session keeps them (given as `history`).
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        const WindowChrome& chrome, std::optional<double> tap_ms);
+                        const WindowChrome& chrome, std::optional<double> tap_ms,
+                        const std::deque<history::HistoryEntry>* history = nullptr);
 
 }  // namespace Orvanti::app

@@ -19,6 +19,7 @@
 #include "app/automation/screen_dump.hpp"
 #include "app/automation/window_input.hpp"
 #include "core/automation/script_check.hpp"
+#include "core/session/session.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::app {
@@ -326,7 +327,8 @@ bool ScriptRunner::dump(QString& error) {
     const auto tap = frames_.last_tap();
     const QJsonObject json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
-                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt);
+                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
+                    &session_.platform().session().history.entries());
     // Judged by the flush: a full disk takes a buffered write and refuses
     // it only then.
     const QByteArray line = QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';

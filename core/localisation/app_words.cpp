@@ -9,7 +9,7 @@ namespace {
 
 using Traduttore::Lingue::Voce_dizionario;
 
-constexpr std::array<Voce_dizionario, 32> words = {{
+constexpr std::array<Voce_dizionario, 37> words = {{
     // Maths read aloud.
     {"è uguale a", "equals", "es igual a", "est égal à"},
     {"sta a", "is to", "es a", "est à"},
@@ -51,6 +51,19 @@ constexpr std::array<Voce_dizionario, 32> words = {{
     {"Metti la x in b", "Put the x in b", "Pon la x en b", "Mets le x en b"},
     {"Metti la x in c", "Put the x in c", "Pon la x en c", "Mets le x en c"},
     {"Metti la x in d", "Put the x in d", "Pon la x en d", "Mets le x en d"},
+    // The history: its screen (and the menus' control that opens it), what
+    // it says while empty, and the clearing it asks to confirm.
+    {"Cronologia", "History", "Historial", "Historique"},
+    {"Ancora nessun calcolo: le proporzioni che risolvi e verifichi compariranno qui.",
+     "Nothing yet: the proportions you solve and check will appear here.",
+     "Nada todavía: las proporciones que resuelvas y verifiques aparecerán aquí.",
+     "Rien pour l'instant : les proportions que tu résous et vérifies apparaîtront ici."},
+    {"Svuota la cronologia", "Clear the history", "Vaciar el historial", "Effacer l'historique"},
+    {"Vuoi cancellare tutta la cronologia? Non si può annullare.",
+     "Clear the whole history? This cannot be undone.",
+     "¿Vaciar todo el historial? No se puede deshacer.",
+     "Effacer tout l'historique ? Cela ne peut pas être annulé."},
+    {"Svuota", "Clear", "Vaciar", "Effacer"},
 }};
 
 struct Glyph {

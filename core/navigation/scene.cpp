@@ -71,6 +71,14 @@ void Scene::Report() {
     LoadScreen(screen_names::Report);
 }
 
+void Scene::Cronologia() {
+    session().scene.Scena_indietro_da_cronologia = ActiveScreenName();
+    LoadScreen(screen_names::Cronologia);
+}
+void Scene::Indietro_da_cronologia() {
+    load_remembered(session().scene.Scena_indietro_da_cronologia);
+}
+
 void Scene::registra(platform::Registry& registry) {
     registry.add<Scene>("Scene")
         .operation("Menu_Principale", &Scene::Menu_Principale)
@@ -89,7 +97,9 @@ void Scene::registra(platform::Registry& registry) {
         .operation("Indietro_da_impostazioni", &Scene::Indietro_da_impostazioni)
         .operation("Consenso_annunci_personalizzati", &Scene::Consenso_annunci_personalizzati)
         .operation("Lingua", &Scene::Lingua)
-        .operation("Report", &Scene::Report);
+        .operation("Report", &Scene::Report)
+        .operation("Cronologia", &Scene::Cronologia)
+        .operation("Indietro_da_cronologia", &Scene::Indietro_da_cronologia);
 }
 
 }  // namespace Orvanti::navigation

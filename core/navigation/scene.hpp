@@ -31,6 +31,9 @@ class Scene : public platform::Component {
     void Consenso_annunci_personalizzati();
     void Lingua();
     void Report();
+    // The history remembers the screen it was opened from, as the settings do.
+    void Cronologia();
+    void Indietro_da_cronologia();
 
     static void registra(platform::Registry& registry);
 

@@ -27,8 +27,11 @@ inline constexpr std::string_view Seleziona_lingua = "Seleziona_lingua";
 inline constexpr std::string_view Consenso_annunci_personalizzati =
     "Consenso_annunci_personalizzati";
 inline constexpr std::string_view Report = "Report";
+// The student's history of solves and checks, beside the eighteen screens
+// the app started with.
+inline constexpr std::string_view Cronologia = "Cronologia";
 
-inline constexpr std::array<std::string_view, 18> all = {
+inline constexpr std::array<std::string_view, 19> all = {
     Menu_Principale,
     Menu_risolutore,
     Risolutore_proporzioni_classiche,
@@ -47,6 +50,7 @@ inline constexpr std::array<std::string_view, 18> all = {
     Seleziona_lingua,
     Consenso_annunci_personalizzati,
     Report,
+    Cronologia,
 };
 
 }  // namespace Orvanti::navigation::screen_names

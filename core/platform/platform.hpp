@@ -46,6 +46,10 @@ class Platform {
 
     // Monotonic clock for the stopwatch.
     virtual std::chrono::nanoseconds now() const = 0;
+    // The calendar's time, which the history writes beside each entry.
+    virtual std::chrono::system_clock::time_point wall_clock() const {
+        return std::chrono::system_clock::now();
+    }
 
     virtual AdSdk& ads() = 0;
 

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/platform/component.hpp"
 #include "core/platform/outcome.hpp"
@@ -48,6 +50,31 @@ class KindBuilder {
     }
     KindBuilder& operation(const std::string& name, void (T::*op)()) {
         kind_.operations[name] = [op](Component& c) { (static_cast<T&>(c).*op)(); };
+        return *this;
+    }
+    // For a component with a list of like parts (a screen's rows): the field
+    // `field` is the `index`th label of the list, and an operation may be
+    // one of a run made in a loop (a row's tap).
+    KindBuilder& label_in(const std::string& field, std::vector<Label*> T::*list,
+                          std::size_t index) {
+        kind_.labels[field] = [list, index](Component& c, Label* l) {
+            std::vector<Label*>& parts = static_cast<T&>(c).*list;
+            if (parts.size() <= index) parts.resize(index + 1, nullptr);
+            parts[index] = l;
+        };
+        return *this;
+    }
+    KindBuilder& element_in(const std::string& field, std::vector<Element*> T::*list,
+                            std::size_t index) {
+        kind_.elements[field] = [list, index](Component& c, Element* e) {
+            std::vector<Element*>& parts = static_cast<T&>(c).*list;
+            if (parts.size() <= index) parts.resize(index + 1, nullptr);
+            parts[index] = e;
+        };
+        return *this;
+    }
+    KindBuilder& operation(const std::string& name, std::function<void(T&)> op) {
+        kind_.operations[name] = [op = std::move(op)](Component& c) { op(static_cast<T&>(c)); };
         return *this;
     }
     KindBuilder& opening(void (T::*op)()) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/entry/keypad_keys.hpp"
+#include "core/history/cronologia.hpp"
+#include "core/history/history.hpp"
 #include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/layout_builder.hpp"
@@ -23,6 +25,11 @@ std::string str(std::string_view s) {
 // Back control with a language-neutral arrow caption.
 void back(LayoutBuilder& b, const std::string& operation) {
     b.label("indietro_testo", "←").control("indietro", "indietro_testo", "scene", operation);
+}
+
+// Opens the history, which remembers the screen to go back to.
+void history_button(LayoutBuilder& b) {
+    b.worded_button("cronologia", "Cronologia", "scene", "Cronologia");
 }
 
 void settings_button(LayoutBuilder& b) {
@@ -79,8 +86,13 @@ ScreenLayout menu_principale() {
     b.button("risolutore", "Risolutore", "scene", "Menu_risolutore")
         .button("verificatore", "Verificatore", "scene", "Verificatore_proporzioni")
         .button("teoria", "Teoria", "scene", "Teoria");
+    history_button(b);
     settings_button(b);
-    b.component("lingua_e_consenso", "Lingua_e_consenso").component("annunci", "Annunci");
+    // The board a session was started with opens once the first start has
+    // nothing more to ask, so after the language and consent component.
+    b.component("lingua_e_consenso", "Lingua_e_consenso")
+        .component("apri_lavagna", "BoardOpener")
+        .component("annunci", "Annunci");
     return b.build();
 }
 
@@ -91,6 +103,7 @@ ScreenLayout menu_risolutore() {
         .scene();
     b.button("classica", "Proporzione classica", "scene", "Risolutore_proporzioni_classiche")
         .button("continua", "Proporzione continua", "scene", "Risolutore_proporzioni_continue");
+    history_button(b);
     back(b, "Menu_Principale");
     settings_button(b);
     b.component("annunci", "Annunci");
@@ -330,6 +343,47 @@ ScreenLayout report() {
     return b.build();
 }
 
+// The history: a row for each entry (newest first), each an element with
+// the proportion and its result and a control that reopens its board; what
+// it says while empty; and its clearing, which asks first.
+ScreenLayout cronologia() {
+    using history::Cronologia;
+    LayoutBuilder b(str(names::Cronologia));
+    b.worded("titolo", "Cronologia").scene();
+    b.element("Cronologia_vuota", false)
+        .worded("vuota_testo",
+                "Ancora nessun calcolo: le proporzioni che risolvi e verifichi compariranno qui.",
+                "Cronologia_vuota");
+    std::vector<std::pair<std::string, std::string>> refs = {{"Voci", "voci"},
+                                                             {"Vuota", "Cronologia_vuota"},
+                                                             {"Azioni", "Azioni_cronologia"},
+                                                             {"Conferma", "Conferma"}};
+    b.element("voci");
+    for (std::size_t i = 1; i <= history::History::capacity; ++i) {
+        const std::string row = Cronologia::row_name(i);
+        const std::string n = std::to_string(i);
+        b.element(row, false, "voci")
+            .label(Cronologia::proportion_name(i), "", row)
+            .label(Cronologia::result_name(i), "", row)
+            .control(Cronologia::control_name(i), Cronologia::proportion_name(i), "cronologia",
+                     Cronologia::operation_name(i), row);
+        refs.emplace_back("Riga_" + n, row);
+        refs.emplace_back("Proporzione_" + n, Cronologia::proportion_name(i));
+        refs.emplace_back("Risultato_" + n, Cronologia::result_name(i));
+    }
+    b.element("Azioni_cronologia", false)
+        .worded_button("svuota_cronologia", "Svuota la cronologia", "cronologia", "Chiedi_svuota",
+                       "Azioni_cronologia");
+    b.element("Conferma", false)
+        .worded("conferma_domanda", "Vuoi cancellare tutta la cronologia? Non si può annullare.",
+                "Conferma")
+        .worded_button("conferma_svuota", "Svuota", "cronologia", "Svuota", "Conferma")
+        .button("annulla_svuota", "Annulla", "cronologia", "Annulla_svuota", "Conferma");
+    b.component("cronologia", "Cronologia", std::move(refs)).component("annunci", "Annunci");
+    back(b, "Indietro_da_cronologia");
+    return b.build();
+}
+
 ScreenLayout solver_classica() {
     return solver_screen(names::Risolutore_proporzioni_classiche,
                          "Risolutore proporzioni classiche", "Risolvi_proporzioni", true);
@@ -376,6 +430,7 @@ const LayoutEntry layout_table[] = {
     {names::Seleziona_lingua, seleziona_lingua},
     {names::Consenso_annunci_personalizzati, consenso},
     {names::Report, report},
+    {names::Cronologia, cronologia},
     {developer_panel, developer_panel_layout},
 };
 constexpr std::size_t layout_count = std::size(layout_table);

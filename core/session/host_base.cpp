@@ -6,9 +6,13 @@
 
 namespace Orvanti::session {
 
-HostBase::HostBase(platform::PreferenceStore& store, const platform::Registry& registry,
-                   screens::LayoutSource layouts)
-    : store_(store), registry_(registry), layouts_(std::move(layouts)), session_(make_session()) {}
+HostBase::HostBase(platform::PreferenceStore& store, platform::HistoryStore& kept_history,
+                   const platform::Registry& registry, screens::LayoutSource layouts)
+    : store_(store),
+      kept_history_(kept_history),
+      registry_(registry),
+      layouts_(std::move(layouts)),
+      session_(make_session()) {}
 
 HostBase::~HostBase() {
     end_session();
@@ -16,7 +20,8 @@ HostBase::~HostBase() {
 
 std::unique_ptr<Session> HostBase::make_session() {
     screens::ScreenFactory& screens = *this;
-    auto session = std::make_unique<Session>(*this, store_, screens, registry_, layouts_);
+    auto session =
+        std::make_unique<Session>(*this, store_, kept_history_, screens, registry_, layouts_);
     // An idle scene presents no frame of its own: a waiting task asks for one.
     session->frames().set_on_wait([this] { want_frame(); });
     return session;
@@ -36,7 +41,8 @@ void HostBase::new_session() {
     session_ = make_session();
 }
 
-void HostBase::open_first(std::string_view screen) {
+void HostBase::open_first(std::string_view screen, std::optional<entry::WrittenBoard> board) {
+    session_->board_to_open = std::move(board);
     load_screen(screen);
     navigator().settle();
 }

@@ -8,10 +8,13 @@
 // the store, the log, the clock, captures and report sending, and the
 // device's facts (language, browser, folders, the ad SDK).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/component_catalog.hpp"
+#include "core/entry/written_board.hpp"
+#include "core/platform/history_store.hpp"
 #include "core/platform/outcome.hpp"
 #include "core/platform/platform.hpp"
 #include "core/platform/preference_overlay.hpp"
@@ -22,11 +25,12 @@ namespace Orvanti::session {
 
 class HostBase : public platform::Platform, protected screens::ScreenFactory {
   public:
-    // The store and the layouts must outlive the host; the store is only
-    // kept here, not read, until the session first asks for a preference.
-    explicit HostBase(platform::PreferenceStore& store,
-                      const platform::Registry& registry = component_catalog(),
-                      screens::LayoutSource layouts = screens::find_layout);
+    // The stores and the layouts must outlive the host; the stores are only
+    // kept here, not read, until the session first asks for a preference or
+    // its history.
+    HostBase(platform::PreferenceStore& store, platform::HistoryStore& kept_history,
+             const platform::Registry& registry = component_catalog(),
+             screens::LayoutSource layouts = screens::find_layout);
     ~HostBase() override;
     HostBase(const HostBase&) = delete;
     HostBase& operator=(const HostBase&) = delete;
@@ -41,8 +45,11 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
     void new_session();
 
     // Opens `screen` as the first screen of the session, running its opening
-    // handlers and the loads they request.
-    void open_first(std::string_view screen);
+    // handlers and the loads they request. With a `board`, the main menu
+    // gives way to that board, filled, the first time it opens without
+    // sending the student on (to the first start's language or consent).
+    void open_first(std::string_view screen,
+                    std::optional<entry::WrittenBoard> board = std::nullopt);
     // Mounts the developer panel, which outlives every screen load.
     void mount_overlay();
     // A tap on a control of the shown screen, or of the developer panel.
@@ -87,6 +94,7 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
     std::unique_ptr<Session> make_session();
 
     platform::PreferenceStore& store_;
+    platform::HistoryStore& kept_history_;
     const platform::Registry& registry_;
     screens::LayoutSource layouts_;
     std::unique_ptr<Session> session_;

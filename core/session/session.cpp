@@ -8,9 +8,10 @@
 namespace Orvanti::session {
 
 Session::Session(platform::Platform& platform, platform::PreferenceStore& store,
-                 screens::ScreenFactory& screens, const platform::Registry& registry,
-                 screens::LayoutSource layouts)
-    : screenshot_base_folder(build_settings::screenshot_base_folder),
+                 platform::HistoryStore& kept_history, screens::ScreenFactory& screens,
+                 const platform::Registry& registry, screens::LayoutSource layouts)
+    : history(kept_history),
+      screenshot_base_folder(build_settings::screenshot_base_folder),
       platform_(platform),
       preferences_(store),
       navigator_(*this, platform, screens, registry, std::move(layouts)) {}

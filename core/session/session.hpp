@@ -6,12 +6,16 @@
 // static storage: a fresh session is a fresh app, and two sessions side by
 // side share nothing but the host's store.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ads/ad_record.hpp"
 #include "core/entry/entry_record.hpp"
+#include "core/entry/written_board.hpp"
+#include "core/history/history.hpp"
 #include "core/navigation/navigation_record.hpp"
 #include "core/platform/frame_scheduler.hpp"
+#include "core/platform/history_store.hpp"
 #include "core/platform/preference_overlay.hpp"
 #include "core/screens/navigator.hpp"
 #include "core/solving/result_record.hpp"
@@ -27,10 +31,11 @@ namespace Orvanti::session {
 class Session {
   public:
     // `platform` is what the components reach the world through, `store`
-    // where the saved preferences go, `screens` the host's screen factory.
+    // where the saved preferences go, `kept_history` where the history is
+    // kept between runs, `screens` the host's screen factory.
     Session(platform::Platform& platform, platform::PreferenceStore& store,
-            screens::ScreenFactory& screens, const platform::Registry& registry,
-            screens::LayoutSource layouts);
+            platform::HistoryStore& kept_history, screens::ScreenFactory& screens,
+            const platform::Registry& registry, screens::LayoutSource layouts);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -54,6 +59,11 @@ class Session {
     solving::VerifierRecord verifier;    // Verifica_proporzioni
     navigation::NavigationMemory scene;  // Scene
     ads::AdState ads;                    // Annunci
+    // The student's solves and checks, newest first, kept through the host.
+    history::History history;
+    // A board to open in place of the main menu (the app's --board, a
+    // link): the first time the menu opens without sending the student on.
+    std::optional<entry::WrittenBoard> board_to_open;
     // Where Cattura_screenshots_per_store writes: the build setting, unless
     // the host was told another folder (the app's --out).
     std::string screenshot_base_folder;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/history/keeping.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/platform/component.hpp"
 #include "core/platform/registry.hpp"
@@ -31,6 +32,8 @@ class ProportionSolver : public platform::Component {
             write_solution(r, r.solved_x);
             lay_out_result(r);
         }
+        // Kept while the entry slots still hold what was typed.
+        history::keep_solve(session(), Solver::board_kind, outcome, r.solved_x);
         finish_solve(session(), outcome);
     }
 

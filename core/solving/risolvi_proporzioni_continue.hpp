@@ -4,6 +4,7 @@
 // product into the continued result record, and opens the outcome screen.
 #include <string_view>
 
+#include "core/entry/written_board.hpp"
 #include "core/solving/proportion_solver.hpp"
 
 namespace Orvanti::solving {
@@ -14,6 +15,8 @@ class Risolvi_proporzioni_continue : public ProportionSolver<Risolvi_proporzioni
 
     // The continued result record of a session.
     static SolveRecord& record_in(session::Session& session) { return session.continued; }
+    // The board its solves are kept under in the history.
+    static constexpr entry::BoardKind board_kind = entry::BoardKind::continued;
 
     // The outcome screen for these copies: a missing x, a refused value, or a result.
     static std::string_view outcome_of(const CopiedValues& values);

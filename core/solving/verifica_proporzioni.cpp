@@ -1,5 +1,6 @@
 #include "core/solving/verifica_proporzioni.hpp"
 
+#include "core/history/keeping.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "core/platform/registry.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
@@ -73,6 +74,8 @@ void Verifica_proporzioni::Verifica_proporzione() {
     set_text(Risultato,
              text_of(Risultato) + "\n\n" +
                  Traduttore::Traduttore_script::Traduzione(key_of(record.verdict), platform()));
+    // Kept while the entry slots still hold what was typed.
+    history::keep_check(session(), record.verdict);
     Cancella();
 }
 

@@ -21,6 +21,12 @@ inline bool contains(std::string_view s, std::string_view what) {
     return s.find(what) != std::string_view::npos;
 }
 
+// True when `s` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool is_valid_utf8(std::string_view s);
+// `s` with each byte that is not part of a well-formed sequence replaced by U+FFFD.
+std::string to_valid_utf8(std::string_view s);
+
 // Outside input made fit for one line of a message: at most `max_chars`
 // code points, then "..."; every control character (a line break, a NUL
 // that would end the message, an escape a terminal would act on) and every

@@ -65,6 +65,8 @@ NAMES = {
         "consent_row": [re.compile(r"^Manage consent", re.I)],
         "cancel": ["Cancel"],
         "send": ["Send"],
+        "history": ["History"],
+        "clear_history": ["Clear the history"],
     },
     "Italiano": {
         "language": ["Italiano"],
@@ -93,6 +95,8 @@ NAMES = {
         "consent_row": [re.compile(r"^Gestisci il consenso", re.I)],
         "cancel": ["Annulla"],
         "send": ["Invia"],
+        "history": ["Cronologia"],
+        "clear_history": ["Svuota la cronologia"],
     },
 }
 CLOSE_AD = re.compile(r"^(✕|×)$|close|chiudi|cerrar|fermer", re.I)
@@ -101,18 +105,22 @@ LANGUAGE_NAMES = ["English", "Español", "Français", "Italiano"]
 # What the result of x : 9 = 12 : 30 reads as, in words.
 SPOKEN = {
     "English": {"exact": "x equals 18 over 5", "decimal": "x equals 3.6",
-                "proportion": "x is to 9 as 12 is to 30"},
+                "proportion": "x is to 9 as 12 is to 30",
+                "continued": "49 is to x as x is to 16", "continued_x": "x equals 28"},
     "Italiano": {"exact": "x è uguale a 18 fratto 5", "decimal": "x è uguale a 3,6",
-                 "proportion": "x sta a 9 come 12 sta a 30"},
+                 "proportion": "x sta a 9 come 12 sta a 30",
+                 "continued": "49 sta a x come x sta a 16", "continued_x": "x è uguale a 28"},
 }
 # What must be heard when it changes: the verdict of 3 : 2 = 21 : 14, and
 # the status of a report whose send fails (and the answer when its view
 # changes, above).
 HEARD = {
     "English": {"verdict": "The proportion is correct",
-                "report": "The report could not be sent. Please try again later."},
+                "report": "The report could not be sent. Please try again later.",
+                "clear": "Clear the whole history? This cannot be undone."},
     "Italiano": {"verdict": "La proporzione è corretta",
-                 "report": "Impossibile inviare la segnalazione. Per favore riprova più tardi."},
+                 "report": "Impossibile inviare la segnalazione. Per favore riprova più tardi.",
+                 "clear": "Vuoi cancellare tutta la cronologia? Non si può annullare."},
 }
 REPORT_TEXT = "The fraction bar is hard to find."
 SLOT_NAME = re.compile(r"^([abcd]): ")
@@ -276,6 +284,16 @@ class Walk:
         self.ok("slots by letter and value", slots == want,
                 ", ".join(f'"{w}"' for w in want) if slots == want
                 else f'slots read {slots or "nothing"}, not {want}')
+
+    def check_history(self, newest_first):
+        """The history's rows are controls read in words, the proportion and
+        what came of it, newest first."""
+        rows = [n.name for n in self.tree.controls()
+                if any(norm(n.name).startswith(norm(p)) for p, _ in newest_first)]
+        want = [f"{p}, {r}" for p, r in newest_first]
+        self.ok("history rows in words", [norm(r) for r in rows] == [norm(w) for w in want],
+                "; ".join(f'"{w}"' for w in want) if [norm(r) for r in rows] == [norm(w) for w in want]
+                else f"rows read {rows or 'nothing'}, not {want}")
 
     def check_display(self, letter):
         """The keypad's display says which slot it fills."""
@@ -454,6 +472,21 @@ def tour(w):
     mark = w.press("check")
     w.check_screen("checker, verdict")
     w.check_announced(HEARD[L]["verdict"], mark)
+    w.press("back")
+    # Each solve and check above, newest first; a row reopens its board.
+    w.press("history")
+    w.check_screen("history")
+    w.check_history([(SPOKEN[L]["continued"], SPOKEN[L]["continued_x"]),
+                     (SPOKEN[L]["proportion"], SPOKEN[L]["exact"])])
+    mark = w.press("clear_history")
+    w.check_screen("history, asking before it clears")
+    w.check_announced(HEARD[L]["clear"], mark)
+    w.press("cancel")
+    w.press(w.tree.find([f'{SPOKEN[L]["proportion"]}, {SPOKEN[L]["exact"]}'], controls=True)
+            or w.find("history"))
+    w.check_screen("classic board, reopened from the history")
+    w.check_board(["x", "9", "12", "30"])
+    w.press("back")
     w.press("back")
     w.press("theory")
     w.check_screen("theory")

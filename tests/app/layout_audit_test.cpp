@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/automation/item_facts.hpp"
 #include "core/entry/inserimento.hpp"
+#include "core/history/cronologia.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "tests/app/app_fixture.hpp"
@@ -262,6 +264,15 @@ class LayoutAudit : public AppTest {
         EXPECT_FALSE(ring_cut(control, ring, window)) << where << ": its focus ring is cut";
     }
 
+    // The history's clearing asks in the place of its control, and the
+    // question and its answers hold the same rules.
+    void check_history_question(const std::string& where) {
+        ASSERT_TRUE(session->platform().navigator().tap("svuota_cronologia")) << where;
+        session->window().grabWindow();
+        check_shown_screen("Cronologia asking " + where);
+        ASSERT_TRUE(session->platform().navigator().tap("annulla_svuota")) << where;
+    }
+
     // The checker's three verdicts keep their contrast: the sentence on its
     // card, the icon's mark on the verdict's colour.
     void check_verdicts(const std::string& where) {
@@ -305,6 +316,7 @@ class LayoutAudit : public AppTest {
                 open(std::string(name));
                 check_shown_screen(std::string(name) + " " + where);
                 if (name == names::Risultato) check_views_keep_controls(where);
+                if (name == names::Cronologia) check_history_question(where);
                 if (::testing::Test::HasFailure()) return;  // one screen's faults are enough
             }
             check_verdicts(where);
@@ -312,6 +324,22 @@ class LayoutAudit : public AppTest {
         }
     }
 };
+
+// An empty history says so in the middle of the room, at every size.
+TEST_F(LayoutAudit, AnEmptyHistorySaysSoAtEverySize) {
+    start({{"lingua", "Français"}, {"consenso", "Nega"}});
+    for (const WindowSize& size : window_sizes) {
+        session->resize(size.width, size.height);
+        QQuickItem* content = session->window().contentItem();
+        ASSERT_TRUE(wait_for(
+            [&] { return content->width() == size.width && content->height() == size.height; }));
+        open(std::string(names::Cronologia));
+        const QQuickItem* empty = session->platform().current_screen()->item("vuota_testo");
+        ASSERT_TRUE(on_screen(empty)) << size.name;
+        EXPECT_TRUE(reachable(const_cast<QQuickItem*>(empty))) << size.name;
+        check_shown_screen(std::string("empty Cronologia ") + size.name);
+    }
+}
 
 class LayoutAuditIn : public LayoutAudit,
                       public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
@@ -335,18 +363,36 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndPalettes, LayoutAuditIn,
 // The layouts are the one list of what each screen holds: every part and
 // control has exactly one item of its name, and nothing tappable is left
 // out of the layout.
+// The history's rows are made for the entries it holds, and only for them.
 TEST_F(AppTest, EveryScreenNamesEachPartAndControlOnceAndNothingElseIsTappable) {
     start();
     session->platform().mount_developer_panel();
+    history::HistoryEntry entry;
+    entry.values = {"x", "9", "12", "30"};
+    entry.outcome = names::Non_posizionata_x;
+    records().history.add(entry);
+    records().history.add(entry);
+    std::set<std::string> unmade;
+    for (std::size_t i = 3; i <= history::History::capacity; ++i) {
+        for (const std::string& name :
+             {history::Cronologia::row_name(i), history::Cronologia::control_name(i),
+              history::Cronologia::proportion_name(i), history::Cronologia::result_name(i)})
+            unmade.insert(name);
+    }
     const auto check = [&](const QmlScreen& s) {
+        const bool history = s.layout().name == names::Cronologia;
+        const auto items = [&](const std::string& name) {
+            return history && unmade.count(name) ? 0u : 1u;
+        };
         QSet<QString> controls;
         for (const screens::ControlDecl& c : s.layout().controls) {
             controls.insert(QString::fromStdString(c.name));
-            EXPECT_EQ(s.items_named(c.name).size(), 1u)
+            EXPECT_EQ(s.items_named(c.name).size(), items(c.name))
                 << s.layout().name << ": control " << c.name;
         }
         for (const screens::PartDecl& p : s.layout().parts)
-            EXPECT_EQ(s.items_named(p.name).size(), 1u) << s.layout().name << ": part " << p.name;
+            EXPECT_EQ(s.items_named(p.name).size(), items(p.name))
+                << s.layout().name << ": part " << p.name;
         std::vector<QQuickItem*> todo{s.root()};
         while (!todo.empty()) {
             QQuickItem* it = todo.back();

@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <optional>
 #include <random>
@@ -23,6 +26,8 @@
 #include <string>
 
 #include "app/automation/item_facts.hpp"
+#include "core/history/history.hpp"
+#include "core/history/history_file.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/results/source_record.hpp"
 #include "core/solving/result_record.hpp"
@@ -275,6 +280,23 @@ void Soak::check_controls_in_window() {
 }
 
 void Soak::soak(int taps, bool resizing) {
+    // A history already full: its screen is as big as it gets from the
+    // first visit, so that what the run holds on to is not the history
+    // growing but what a leak would leave.
+    {
+        std::deque<history::HistoryEntry> full(history::History::capacity);
+        for (history::HistoryEntry& e : full) {
+            e.values = {"x", "9", "12", "30"};
+            e.outcome = names::Risultato;
+            e.x = history::HistoryEntry::Solved{"18/5", 3.6};
+            e.time = "2027-01-03T12:00:00Z";
+        }
+        const QString file = dir.filePath("data/Proporzioni/proporzioni/history.json");
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(history::write_history(full)));
+    }
     start({});  // a fresh install: the first start is part of the run
     std::set<std::string> reached = {screen()};
     std::string opened;

@@ -60,7 +60,7 @@ bool web_address(const std::string& url) {
 
 // The store is handed to the base before it is built; the base only keeps it.
 WebPlatform::WebPlatform(Page& page)
-    : HostBase(store_),
+    : HostBase(store_, history_store_),
       page_(page),
       ads_([this] { page_.changed(); },
            [this](const std::function<void()>& work) { from_browser(work); }) {}

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/platform/history_store.hpp"
 #include "core/platform/preference_overlay.hpp"
 #include "core/session/host_base.hpp"
 #include "web/host/web_ads.hpp"
@@ -91,6 +92,9 @@ class WebPlatform final : public session::HostBase {
 
     Page& page_;
     LocalStorageStore store_;
+    // The page keeps no history yet: its storage comes with the web's
+    // history screen.
+    platform::NoHistoryStore history_store_;
     WebAdStandIn ads_;
     std::map<int, std::function<void(bool)>> reports_;
     int next_report_ = 1;

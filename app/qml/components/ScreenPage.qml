@@ -102,6 +102,14 @@ FocusScope {
         else if (r.y + r.height + ring > scroller.contentY + scroller.height)
             scroller.contentY = Math.min(most, r.y + r.height + ring - scroller.height)
     }
+    // An item the logic has just shown, brought into view as the layout
+    // places it: the content grows with it only once the layout has run.
+    // A drag of the student's lets it be.
+    property Item revealing: null
+    function reveal(item) {
+        revealing = item
+        QmlBridge.later(() => { if (page.revealing) page.scrollToShow(page.revealing) })
+    }
     // The first control shown after `lost` in reading order, else the last
     // one before it. (Qt's own Tab chain, asked from a hidden item, may
     // answer with a container.)
@@ -219,6 +227,10 @@ FocusScope {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height + 0.5
+        onContentHeightChanged: {
+            if (page.revealing && page.revealing.visible) page.scrollToShow(page.revealing)
+        }
+        onMovementStarted: page.revealing = null
 
         ColumnLayout {
             id: column

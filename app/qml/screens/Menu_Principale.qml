@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The main menu: the app's name under its motto, and the three ways in
-// within thumb reach; side by side when the window is wider than tall.
+// The main menu: the app's name under its motto, and the four ways in (the
+// solvers, the checker, the theory, the history) within thumb reach; side
+// by side when the window is wider than tall.
 // Positioners rather than nested layouts: this is the first screen, and
 // its first frame is the app's start-up.
 ScreenPage {
@@ -71,6 +72,12 @@ ScreenPage {
             TapButton {
                 control: "teoria"
                 caption: "teoria_testo"
+                width: actions.width
+                height: Theme.rowHeight
+            }
+            TapButton {
+                control: "cronologia"
+                caption: "cronologia_testo"
                 width: actions.width
                 height: Theme.rowHeight
             }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The two solvers, each shown with the proportion it solves.
+// The two solvers, each shown with the proportion it solves, and the
+// history under them.
 ScreenPage {
     hasSettings: true
     primaryControl: "classica"
@@ -37,4 +38,10 @@ ScreenPage {
         }
     }
     Spacer {}
+    // The solves already made, to reopen one.
+    TapButton {
+        control: "cronologia"
+        caption: "cronologia_testo"
+        Layout.fillWidth: true
+    }
 }

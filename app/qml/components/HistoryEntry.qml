@@ -1,0 +1,60 @@
+import QtQuick
+import Proporzioni
+
+// One entry of the history: the proportion as it was typed over what came
+// of it (x, a message or a verdict), both drawn as maths on a row that
+// reopens the entry's board when tapped. A long proportion is drawn
+// smaller to fit. A screen reader hears the two in words, one after the
+// other ("x is to 9 as 12 is to 30, x equals 18 over 5").
+Item {
+    id: entry
+    // The names the layout gives the row's group, its control and its two
+    // labels (the proportion captions the control).
+    property string group
+    property string control
+    property string proportion
+    property string result
+
+    objectName: group
+    implicitHeight: row.implicitHeight
+
+    TapButton {
+        id: row
+        anchors.fill: parent
+        control: entry.control
+        kind: "list"
+        implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + 2 * Theme.gap)
+        Accessible.name: QmlBridge.spoken(typed.value, QmlBridge.language) + ", "
+                         + QmlBridge.spoken(outcome.value, QmlBridge.language)
+
+        Column {
+            id: lines
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: row.padding
+            anchors.rightMargin: row.padding
+            spacing: Theme.gap / 2
+            MathLabel {
+                id: typed
+                objectName: entry.proportion
+                width: lines.width
+                height: implicitHeight
+                horizontalAlignment: Text.AlignLeft
+                pixelSize: Theme.fontBody
+                color: Theme.textMuted
+                Accessible.ignored: true
+            }
+            MathLabel {
+                id: outcome
+                objectName: entry.result
+                width: lines.width
+                height: implicitHeight
+                horizontalAlignment: Text.AlignLeft
+                pixelSize: Theme.fontLarge
+                color: row.inkColor
+                Accessible.ignored: true
+            }
+        }
+    }
+}
