@@ -96,6 +96,17 @@ void write_solution(ResultRecord& r, const Solution& s) {
     if (s.decimal) r.Risultato_x1_decimale = Operazioni::FormatNumber(*s.decimal);
 }
 
+namespace {
+
+// The sign of an exponent belongs to its number: a student reads "1E-06",
+// which the spacing of the value's own sign would split into "1E- 06".
+void glue_exponent_signs(std::string& line) {
+    if (line.find('E') == std::string::npos) return;
+    line = text::replace_all(text::replace_all(line, "E- ", "E-"), "E+ ", "E+");
+}
+
+}  // namespace
+
 void lay_out_result(ResultRecord& r) {
     const bool heads = !r.decimale_totale;
     // One split gives all three lines; the bar replaces the exact value. The
@@ -111,6 +122,7 @@ void lay_out_result(ResultRecord& r) {
         r.x1_centrale.assign(heads ? result_prefix : "").append(lines.bar);
     } else {
         Operazioni_estetica::space_signs(r.x1_centrale);
+        glue_exponent_signs(r.x1_centrale);
         if (heads) {
             if (!r.x1_numeratore.empty() && !r.x1_denominatore.empty()) {
                 r.x1_numeratore.insert(0, result_indent);
@@ -119,8 +131,9 @@ void lay_out_result(ResultRecord& r) {
             r.x1_centrale.insert(0, result_prefix);
         }
     }
-    r.Risultato_x1_decimale = Operazioni_estetica::Arrotonda(r.Risultato_x1_decimale);
+    r.Risultato_x1_decimale = Operazioni_estetica::round_answer(r.Risultato_x1_decimale);
     Operazioni_estetica::space_signs(r.Risultato_x1_decimale);
+    glue_exponent_signs(r.Risultato_x1_decimale);
     r.Risultato_x1_decimale.insert(0, result_prefix);
 }
 
