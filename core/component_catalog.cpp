@@ -12,6 +12,7 @@
 #include "core/navigation/scene.hpp"
 #include "core/numbers/number_format_error.hpp"
 #include "core/results/risultato.hpp"
+#include "core/results/share_answer.hpp"
 #include "core/results/start_passaggi.hpp"
 #include "core/selfcheck/test.hpp"
 #include "core/selfcheck/test_proporzioni_classiche.hpp"
@@ -60,6 +61,7 @@ void register_all_components(platform::Registry& registry) {
     solving::Verifica_proporzioni::registra(registry);
     results::Risultato::registra(registry);
     results::Start_Passaggi::registra(registry);
+    results::ShareAnswer::registra(registry);
     feedback::ReportForm::registra(registry);
     selfcheck::Test::registra(registry);
     selfcheck::Test_proporzioni_classiche::registra(registry);

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/entry/keypad_keys.hpp"
 #include "core/localisation/languages.hpp"
@@ -28,6 +30,17 @@ void back(LayoutBuilder& b, const std::string& operation) {
 void settings_button(LayoutBuilder& b) {
     b.label("impostazioni_testo", "⚙")
         .control("impostazioni", "impostazioni_testo", "scene", "Impostazioni");
+}
+
+// The share control and the confirmation it writes once the answer is
+// shared; `refs` are the labels the screen shares as shown, `parent` the
+// group they sit in.
+void share(LayoutBuilder& b, std::vector<std::pair<std::string, std::string>> refs = {},
+           const std::string& parent = "") {
+    refs.emplace_back("Conferma", "Conferma_condivisione");
+    b.label("Conferma_condivisione", "", parent)
+        .component("condividi", "ShareAnswer", std::move(refs))
+        .worded_button("condividi", "Condividi", "condividi", "Condividi", parent);
 }
 
 // The four slots of a : b = c : d and their taps; `with_x_controls` adds
@@ -122,15 +135,20 @@ ScreenLayout verificatore() {
         .scene();
     board(b, false);
     b.label("Risultato")
+        .label("Prodotti")
+        .element("Condivisione", false)
         .element("verificatore")
         .component("verifica", "Verifica_proporzioni",
                    {{"Esterno_sx_text", "Valore_Esterno_sx"},
                     {"Esterno_dx_text", "Valore_Esterno_dx"},
                     {"Interno_sx_text", "Valore_Interno_sx"},
                     {"Interno_dx_text", "Valore_Interno_dx"},
-                    {"Risultato", "Risultato"}},
+                    {"Risultato", "Risultato"},
+                    {"Prodotti", "Prodotti"},
+                    {"Condivisione", "Condivisione"}},
                    "verificatore")
         .button("verifica", "VERIFICA", "verifica", "Verifica_proporzione");
+    share(b, {}, "Condivisione");
     back(b, "Menu_Principale");
     settings_button(b);
     b.component("annunci", "Annunci");
@@ -166,6 +184,7 @@ ScreenLayout risultato() {
         .label("x1_numeratore")
         .label("x1_centrale")
         .label("x1_denominatore")
+        .label("Altra_radice")
         .element("Pulsanti_risultati")
         .image("Immagine_risultati_interi", "Pulsanti_risultati")
         .image("Immagine_risultati_decimali", "Pulsanti_risultati")
@@ -177,7 +196,8 @@ ScreenLayout risultato() {
                     {"Proporzione", "Proporzione"},
                     {"x1_numeratore", "x1_numeratore"},
                     {"x1_centrale", "x1_centrale"},
-                    {"x1_denominatore", "x1_denominatore"}})
+                    {"x1_denominatore", "x1_denominatore"},
+                    {"Altra_radice", "Altra_radice"}})
         .translated("interi_testo", "Intero", "Pulsanti_risultati")
         .control("risultati_interi", "interi_testo", "risultato", "Risultati_interi",
                  "Pulsanti_risultati", "Immagine_risultati_interi")
@@ -186,6 +206,7 @@ ScreenLayout risultato() {
                  "Pulsanti_risultati", "Immagine_risultati_decimali")
         .button("passaggi", "Passaggi", "scene", "Passaggi")
         .component("annunci", "Annunci");
+    share(b);
     // Leaving a result is the natural pause for the interstitial, shown at
     // most once per app (per session); the return itself is unchanged.
     back(b, "Indietro_da_risultato");
@@ -207,6 +228,7 @@ ScreenLayout passaggi() {
     b.scene()
         .component("passaggi", "Start_Passaggi", refs)
         .button("risultato", "Risultato", "scene", "Risultato");
+    share(b, refs);
     back(b, "Indietro_da_risultato");
     return b.build();
 }
