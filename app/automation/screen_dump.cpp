@@ -22,7 +22,8 @@ QJsonValue rect_json(const QQuickItem* item) {
 }  // namespace
 
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        const WindowChrome& chrome, std::optional<double> tap_ms) {
+                        const WindowChrome& chrome, std::optional<double> tap_ms,
+                        const std::optional<std::string>& shared) {
     QJsonObject parts;
     for (const screens::PartDecl& p : screen.layout().parts) {
         const QQuickItem* item = screen.item(p.name);
@@ -53,6 +54,7 @@ QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_he
         {"banner", chrome.banner ? QJsonValue(rect_json(*chrome.banner)) : QJsonValue::Null},
         {"interstitial", chrome.interstitial}};
     out["tap_ms"] = tap_ms ? QJsonValue(*tap_ms) : QJsonValue(QJsonValue::Null);
+    out["shared"] = shared ? QJsonValue(QString::fromStdString(*shared)) : QJsonValue::Null;
     return out;
 }
 

@@ -3,11 +3,12 @@
 // part of its layout (a label's text exactly as the logic set it, whether it
 // is shown, where, and whether its text is cut) and every control (shown,
 // where, its accessible name), the window's own chrome (the banner's strip,
-// whether the interstitial covers the window), and the time the last tap
-// took to a frame.
+// whether the interstitial covers the window), the time the last tap took
+// to a frame, and the text of the last answer shared in the run.
 #include <QJsonObject>
 #include <QRectF>
 #include <optional>
+#include <string>
 
 namespace Orvanti::app {
 
@@ -20,6 +21,7 @@ struct WindowChrome {
 };
 
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        const WindowChrome& chrome, std::optional<double> tap_ms);
+                        const WindowChrome& chrome, std::optional<double> tap_ms,
+                        const std::optional<std::string>& shared);
 
 }  // namespace Orvanti::app

@@ -325,9 +325,11 @@ bool ScriptRunner::dump(QString& error) {
     }
     if (!dump_open_) return true;
     const auto tap = frames_.last_tap();
+    const auto& shared = session_.platform().last_shared();
     const QJsonObject json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
-                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt);
+                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
+                    shared ? std::optional<std::string>(shared->text) : std::nullopt);
     dump_.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
     dump_.write("\n");
     dump_.flush();
