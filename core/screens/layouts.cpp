@@ -159,15 +159,17 @@ ScreenLayout inserimento() {
     LayoutBuilder b(str(names::Inserimento));
     b.translated("titolo", "Inserimento").label("Valore_schermo", "");
     // Each key's caption label is its identity: the keypad reads the key from
-    // it. The keys are one group, the grid the screens draw in this order.
+    // it. The grid's keys are one group, the grid the screens draw in this
+    // order; the erase key stands beside the display, as the clear key does.
     b.element("tasti");
     for (const entry::KeypadKey& k : entry::keypad_keys) {
         const std::string control = str(k.control);
         const std::string caption = control + "_testo";
-        b.label(caption, str(k.caption), "tasti")
+        const std::string group = k.in_grid ? "tasti" : "";
+        b.label(caption, str(k.caption), group)
             .component(control, "Inserimento",
                        {{"Valore_schermo", "Valore_schermo"}, {"Label", caption}})
-            .control(control, caption, control, "onTapped", "tasti");
+            .control(control, caption, control, "onTapped", group);
     }
     b.component("tastiera", "Inserimento", {{"Valore_schermo", "Valore_schermo"}})
         .label("cancella_testo", "C")
