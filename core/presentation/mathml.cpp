@@ -74,7 +74,7 @@ std::string written(const MathNode& n) {
                                         element("mrow", written(n.children[1])));
         case MathKind::Radical: {
             const std::string radicand = element("mrow", written(radicand_of(n)));
-            const std::string root =
+            std::string root =
                 n.index > 2 ? element("mroot", radicand + element("mn", std::to_string(n.index)))
                             : element("msqrt", radicand);
             const MathNode* c = coefficient_of(n);
