@@ -28,6 +28,10 @@ constexpr qreal sign_gap = 0.06;     // "−" and its operand
 constexpr qreal product_gap = 0.2;   // either side of "⋅"
 constexpr qreal relation_gap = 0.3;  // either side of "=" and ":"
 constexpr qreal quad = 1.5;          // between the formulas of a row
+constexpr qreal word_space = 0.3;    // between words and a formula among them
+constexpr qreal raised_scale = 0.7;  // an exponent
+constexpr qreal raise = 0.55;        // its axis above the base's
+constexpr qreal fence_gap = 0.06;    // inside brackets
 constexpr qreal line_gap = 0.35;     // between stacked lines
 constexpr qreal nested_scale = 0.8;  // a fraction inside a fraction
 constexpr qreal italic_room = 0.06;  // an italic letter leans out of its box
@@ -59,12 +63,18 @@ class Setter {
             case MathKind::Radical:
                 return radical(n, size, depth);
             case MathKind::Product:
-                return joined(n, QStringLiteral("\u22c5"), product_gap, size, depth);
+                return product(n, size, depth);
+            case MathKind::Power:
+                return power(n, size, depth);
             case MathKind::Relation:
                 return relation(n, size, depth);
             case MathKind::Row: {
                 std::vector<Item> items;
-                for (const MathNode& c : n.children) items.push_back({set(c, size, depth), quad});
+                for (std::size_t i = 0; i < n.children.size(); ++i) {
+                    const bool words = i > 0 && (n.children[i - 1].kind == MathKind::Text ||
+                                                 n.children[i].kind == MathKind::Text);
+                    items.push_back({set(n.children[i], size, depth), words ? word_space : quad});
+                }
                 return line(std::move(items), size);
             }
             case MathKind::Lines:
@@ -122,14 +132,45 @@ class Setter {
         return out;
     }
 
-    MathLayout joined(const MathNode& n, const QString& op, qreal gap, qreal size,
-                      int depth) const {
+    // A signed factor after the first is set in brackets, 3 ⋅ (−20), which
+    // grow with a built-up fraction inside them.
+    MathLayout product(const MathNode& n, qreal size, int depth) const {
+        const QString dot = QStringLiteral("\u22c5");
         std::vector<Item> items;
         for (std::size_t i = 0; i < n.children.size(); ++i) {
-            if (i > 0) items.push_back({atom(op, size), gap});
-            items.push_back({set(n.children[i], size, depth), gap});
+            const MathNode& f = n.children[i];
+            if (i > 0) items.push_back({atom(dot, size), product_gap});
+            MathLayout factor = set(f, size, depth);
+            if (i > 0 && f.kind == MathKind::Sign) factor = fenced(std::move(factor), size);
+            items.push_back({std::move(factor), product_gap});
         }
         return line(std::move(items), size);
+    }
+
+    MathLayout fenced(MathLayout inner, qreal size) const {
+        const qreal text_height = atom(QStringLiteral("("), size).height;
+        const qreal fence_size =
+            inner.height > text_height * 1.1 ? size * inner.height / text_height : size;
+        return line({{atom(QStringLiteral("("), fence_size), 0},
+                     {std::move(inner), fence_gap},
+                     {atom(QStringLiteral(")"), fence_size), fence_gap}},
+                    size);
+    }
+
+    // The exponent smaller, its axis raised above the base's: 10⁻⁷.
+    MathLayout power(const MathNode& n, qreal size, int depth) const {
+        const MathLayout base = set(n.children[0], size, depth);
+        const MathLayout exponent = set(n.children[1], size * raised_scale, depth);
+        const qreal gap = size * 0.04;
+        const qreal exponent_top = base.axis - size * raise - exponent.axis;
+        const qreal shift = std::max<qreal>(0, -exponent_top);
+        MathLayout out;
+        out.place(base, QPointF(0, shift));
+        out.place(exponent, QPointF(base.width + gap, exponent_top + shift));
+        out.width = base.width + gap + exponent.width;
+        out.height = std::max(shift + base.height, exponent_top + shift + exponent.height);
+        out.axis = shift + base.axis;
+        return out;
     }
 
     // An operand left empty ("x = " with nothing after it) takes no room.

@@ -34,6 +34,7 @@ bool well_formed(const presentation::MathNode& n) {
         case MathKind::Sign:
             return c == 1;
         case MathKind::Fraction:
+        case MathKind::Power:
             return c == 2;
         case MathKind::Radical:
             return c == 1 || c == 2;
@@ -57,7 +58,7 @@ presentation::MathNode math_node(const QVariantMap& tree) {
     bool known = false;
     for (const MathKind k : {MathKind::Number, MathKind::Identifier, MathKind::Text, MathKind::Sign,
                              MathKind::Fraction, MathKind::Radical, MathKind::Product,
-                             MathKind::Relation, MathKind::Row, MathKind::Lines}) {
+                             MathKind::Power, MathKind::Relation, MathKind::Row, MathKind::Lines}) {
         const std::string_view name = presentation::kind_name(k);
         if (kind == QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()))) {
             out.kind = k;

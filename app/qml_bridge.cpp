@@ -37,7 +37,8 @@ struct NamedKey {
     std::string_view name;
     Qt::Key key;
 };
-constexpr NamedKey named_keys[] = {{"Enter", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+constexpr NamedKey named_keys[] = {
+    {"Enter", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Backspace", Qt::Key_Backspace}};
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "app/qt_platform.hpp"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMimeData>
 #include <QUrl>
 #include <chrono>
 #include <stdexcept>
@@ -146,6 +149,23 @@ void QtPlatform::open_url(const std::string& url) {
         return;
     }
     if (!QDesktopServices::openUrl(u)) host_warning("no browser took " + url);
+}
+
+// The clipboard offers the answer three ways: plain text for anything,
+// MathML for office suites and browsers, LaTeX for notes typeset with it.
+bool QtPlatform::deliver_share(const platform::SharedAnswer& answer) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        host_warning("no clipboard to copy the answer to");
+        return false;
+    }
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(answer.text));
+    data->setData(QStringLiteral("application/mathml+xml"),
+                  QByteArray::fromStdString(answer.mathml));
+    data->setData(QStringLiteral("text/x-latex"), QByteArray::fromStdString(answer.latex));
+    clipboard->setMimeData(data);  // the clipboard takes the data
+    return true;
 }
 
 void QtPlatform::host_warning(const std::string& line) {

@@ -120,6 +120,7 @@ class QtPlatform final : public QObject, public session::HostBase {
     void want_frame() override;
     void preferences_not_saved() override;
     void keep_screen_before_report() override { screen_before_report_ = grab_without_chrome(); }
+    bool deliver_share(const platform::SharedAnswer& answer) override;
 
     QQmlComponent* component_for(const std::string& screen);
     void on_frame_swapped();

@@ -58,7 +58,8 @@ std::string outcome_text(std::string_view outcome, const platform::Platform& pre
     return Traduttore::Traduttore_script::Traduzione(key, preferences);
 }
 
-void print_human(std::string_view outcome, const solving::ResultRecord& r, const Labels* steps,
+void print_human(std::string_view outcome, const solving::ResultRecord& r,
+                 const std::string& other_root, const Labels* steps,
                  const platform::Platform& preferences, std::ostream& out) {
     out << outcome_text(outcome, preferences) << "\n" << r.Proporzione << "\n";
     if (outcome != names::Risultato) return;
@@ -68,6 +69,7 @@ void print_human(std::string_view outcome, const solving::ResultRecord& r, const
     // An integer result reads the same in both lines: it is shown once.
     const bool shown = !fraction && r.x1_centrale == r.Risultato_x1_decimale;
     if (!r.Risultato_x1_decimale.empty() && !shown) out << "\n" << r.Risultato_x1_decimale << "\n";
+    if (!other_root.empty()) out << "\n" << other_root << "\n";
     if (steps == nullptr) return;
     for (const char* n : {"1", "2"}) {
         const std::string step(n);
@@ -87,8 +89,9 @@ std::string plain_x(const solving::SolveRecord& record) {
          {"decimal", json_number(s.decimal)}});
 }
 
-void print_json(std::string_view outcome, const solving::SolveRecord& r, bool with_steps,
-                const Labels* steps, std::ostream& out) {
+void print_json(std::string_view outcome, const solving::SolveRecord& r,
+                const std::string* other_root, bool with_steps, const Labels* steps,
+                std::ostream& out) {
     std::vector<std::pair<std::string, std::string>> members = {
         {"outcome", json_string(outcome)},
         {"Proporzione", json_string(r.Proporzione)},
@@ -97,8 +100,9 @@ void print_json(std::string_view outcome, const solving::SolveRecord& r, bool wi
         {"x1_denominatore", json_string(r.x1_denominatore)},
         {"Risultato_x1_decimale", json_string(r.Risultato_x1_decimale)},
         {"decimale_totale", r.decimale_totale ? "true" : "false"},
-        {"x", plain_x(r)},
     };
+    if (other_root != nullptr) members.emplace_back("Altra_radice", json_string(*other_root));
+    members.emplace_back("x", plain_x(r));
     if (with_steps) {
         std::vector<std::pair<std::string, std::string>> labels;
         if (steps != nullptr)
@@ -127,6 +131,10 @@ int solve_on(const Solver& solver, const ProportionValues& values, const Argumen
         return report_handler_failure(tapped, args.json, out, err);
     }
     const std::string outcome = session.platform.active_screen_name();
+    // The continued result's other root, as the result screen says it.
+    const bool continued_result = &solver == &continued && outcome == names::Risultato;
+    const std::string other_root =
+        continued_result ? session.platform.label_text("Altra_radice") : "";
     // Only a solved proportion leads on to the steps screen.
     Labels steps;
     const bool show_steps = args.steps && outcome == names::Risultato;
@@ -136,9 +144,11 @@ int solve_on(const Solver& solver, const ProportionValues& values, const Argumen
     }
     const solving::SolveRecord& record = session.platform.session().*solver.record;
     if (args.json) {
-        print_json(outcome, record, args.steps, show_steps ? &steps : nullptr, out);
+        print_json(outcome, record, &solver == &continued ? &other_root : nullptr, args.steps,
+                   show_steps ? &steps : nullptr, out);
     } else {
-        print_human(outcome, record, show_steps ? &steps : nullptr, session.platform, out);
+        print_human(outcome, record, other_root, show_steps ? &steps : nullptr, session.platform,
+                    out);
     }
     return exit_ok;
 }
@@ -146,18 +156,19 @@ int solve_on(const Solver& solver, const ProportionValues& values, const Argumen
 }  // namespace
 
 int run_solve(const Arguments& args, std::ostream& out, std::ostream& err) {
-    return solve_on(classic, proportion_of(args), args, out, err);
+    const ProportionValues values = proportion_of(args);
+    int unknowns = 0;
+    for (const std::string& v : values) unknowns += v == "x" ? 1 : 0;
+    // The classic board has one x; two are a continued proportion, which
+    // the classic solver calls impossible, as the app does.
+    if (unknowns == 2)
+        err << "x stands twice: for a continued proportion (a : x = x : d or x : b = c : x), "
+               "run solve-continued with the same values\n";
+    return solve_on(classic, values, args, out, err);
 }
 
 int run_solve_continued(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const ProportionValues v = proportion_of(args);
-    const auto x = [&v](std::size_t i) { return v[i] == "x"; };
-    const bool inner_pair = x(1) && x(2) && !x(0) && !x(3);
-    const bool outer_pair = x(0) && x(3) && !x(1) && !x(2);
-    if (!inner_pair && !outer_pair)
-        throw UsageError(
-            "solve-continued: put the x in b and c (a : x = x : d) or in a and d (x : b = c : x)");
-    return solve_on(continued, v, args, out, err);
+    return solve_on(continued, proportion_of(args), args, out, err);
 }
 
 }  // namespace Orvanti::cli

@@ -1,5 +1,5 @@
 // `verify`: one verification on the verifier screen, as a tap on its verify
-// control runs it, and the result label's text.
+// control runs it, the result label's text and the cross products under it.
 #include <ostream>
 #include <string>
 
@@ -28,13 +28,16 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
         return report_handler_failure(tapped, args.json, out, err);
     }
     const std::string text = session.platform.label_text("Risultato");
+    const std::string products = session.platform.label_text("Prodotti");
     if (args.json) {
         out << json_object({{"Risultato", json_string(text)},
                             {"verdict", json_string(solving::verdict_name(
-                                            session.platform.session().verifier.verdict))}})
+                                            session.platform.session().verifier.verdict))},
+                            {"Prodotti", json_string(products)}})
             << "\n";
     } else {
         out << text << "\n";
+        if (!products.empty()) out << "\n" << products << "\n";
     }
     return exit_ok;
 }

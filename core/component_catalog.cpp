@@ -14,6 +14,7 @@
 #include "core/navigation/scene.hpp"
 #include "core/numbers/number_format_error.hpp"
 #include "core/results/risultato.hpp"
+#include "core/results/share_answer.hpp"
 #include "core/results/start_passaggi.hpp"
 #include "core/selfcheck/test.hpp"
 #include "core/selfcheck/test_proporzioni_classiche.hpp"
@@ -62,6 +63,7 @@ void register_all_components(platform::Registry& registry) {
     solving::Verifica_proporzioni::registra(registry);
     results::Risultato::registra(registry);
     results::Start_Passaggi::registra(registry);
+    results::ShareAnswer::registra(registry);
     feedback::ReportForm::registra(registry);
     entry::BoardOpener::registra(registry);
     history::Cronologia::registra(registry);

@@ -182,6 +182,9 @@ class InMemoryPlatform : public session::HostBase {
     bool report_service_accepts = true;
     bool answer_reports_later = false;
     std::vector<std::function<void(bool sent)>> report_answers;
+    // Answers handed over to share, in order, and whether the device takes them.
+    std::vector<platform::SharedAnswer> shared;
+    bool share_accepts = true;
 
   private:
     class Store final : public platform::PreferenceStore {
@@ -212,6 +215,10 @@ class InMemoryPlatform : public session::HostBase {
     // session::HostBase
     void preferences_not_saved() override { log_warning("the settings could not be saved"); }
     void keep_screen_before_report() override { screen_before_report_ = active_screen_name(); }
+    bool deliver_share(const platform::SharedAnswer& answer) override {
+        shared.push_back(answer);
+        return share_accepts;
+    }
 
     Store store_{*this};
     KeptHistoryStore history_store_{*this};

@@ -27,7 +27,8 @@ QJsonValue rect_json(const QQuickItem* item) {
 
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
                         const WindowChrome& chrome, std::optional<double> tap_ms,
-                        const std::deque<history::HistoryEntry>* history) {
+                        const std::deque<history::HistoryEntry>* history,
+                        const std::optional<std::string>& shared) {
     QJsonObject parts;
     for (const screens::PartDecl& p : screen.layout().parts) {
         const QQuickItem* item = screen.item(p.name);
@@ -62,6 +63,7 @@ QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_he
         const std::string entries = text::json::write(history::history_dump(*history));
         out["history"] = QJsonDocument::fromJson(QByteArray::fromStdString(entries)).array();
     }
+    out["shared"] = shared ? QJsonValue(QString::fromStdString(*shared)) : QJsonValue::Null;
     return out;
 }
 

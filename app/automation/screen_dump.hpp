@@ -3,12 +3,14 @@
 // part of its layout (a label's text exactly as the logic set it, whether it
 // is shown, where, and whether its text is cut) and every control (shown,
 // where, its accessible name), the window's own chrome (the banner's strip,
-// whether the interstitial covers the window), and the time the last tap
-// took to a frame; on the history screen, its entries.
+// whether the interstitial covers the window), the time the last tap took
+// to a frame, and the text of the last answer shared in the run; on the
+// history screen, its entries.
 #include <QJsonObject>
 #include <QRectF>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "core/history/history_record.hpp"
 
@@ -26,6 +28,7 @@ struct WindowChrome {
 // session keeps them (given as `history`).
 QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
                         const WindowChrome& chrome, std::optional<double> tap_ms,
-                        const std::deque<history::HistoryEntry>* history = nullptr);
+                        const std::deque<history::HistoryEntry>* history,
+                        const std::optional<std::string>& shared);
 
 }  // namespace Orvanti::app

@@ -325,10 +325,12 @@ bool ScriptRunner::dump(QString& error) {
     }
     if (!dump_open_) return true;
     const auto tap = frames_.last_tap();
+    const auto& shared = session_.platform().last_shared();
     const QJsonObject json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
                     window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
-                    &session_.platform().session().history.entries());
+                    &session_.platform().session().history.entries(),
+                    shared ? std::optional<std::string>(shared->text) : std::nullopt);
     // Judged by the flush: a full disk takes a buffered write and refuses
     // it only then.
     const QByteArray line = QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';

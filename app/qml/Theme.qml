@@ -57,6 +57,7 @@ QtObject {
     readonly property int resultHeight: (compact ? 120 : 180) * scale
     readonly property int stepHeight: (compact ? 84 : 112) * scale
     readonly property int verdictHeight: (compact ? 96 : 150) * scale
+    readonly property int stepBadge: (compact ? 24 : 26) * scale
 
     readonly property int fontSmall: 14 * scale
     readonly property int fontBody: 17 * scale

@@ -12,6 +12,7 @@ namespace Orvanti::entry {
 namespace {
 
 constexpr std::string_view root = "√";
+constexpr std::string_view erase = "⌫";
 constexpr std::size_t length_limit = 14;
 
 bool is_digit(char c) {
@@ -85,6 +86,8 @@ void Inserimento::ButtonTapped(const std::string& caption) {
         sign_key();
     } else if (caption == "→") {
         enter_key();
+    } else if (caption == erase) {
+        erase_key();
     }
 }
 
@@ -132,6 +135,17 @@ void Inserimento::enter_key() {
     if (std::string* slot = entry_slot(session().entry, session().selection.Tipo_valore)) *slot = d;
     Cancella_Inserimento();
     load_return_screen();
+}
+
+// The last character goes, and the point flag is as if it had never been
+// typed: whether the part now being typed holds a ".". Every rule then
+// holds for the next key as it would on that shorter display typed afresh.
+void Inserimento::erase_key() {
+    const std::string d(text::without_last_code_point(Valore_schermo->text()));
+    const std::size_t slash = d.find('/');
+    session().entry.decimale =
+        d.find('.', slash == std::string::npos ? 0 : slash) != std::string::npos;
+    set_display(d);
 }
 
 void Inserimento::Cancella_Inserimento() {

@@ -32,6 +32,7 @@ class Inserimento : public platform::Component {
     void fraction_key();
     void sign_key();
     void enter_key();
+    void erase_key();
     void set_display(const std::string& text) { Valore_schermo->set_text(text); }
     void load_return_screen();
 };

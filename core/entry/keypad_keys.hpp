@@ -1,7 +1,8 @@
 #pragma once
-// The keypad's fifteen keys, each written once: the caption that is its
-// identity (the keypad reads the key from its caption label), the control
-// that taps it, and the desktop keyboard key that types it.
+// The keypad's keys, each written once: the caption that is its identity
+// (the keypad reads the key from its caption label), the control that taps
+// it, the desktop keyboard key that types it, and whether it sits in the
+// grid of fifteen or beside the display (the erase key, by the clear key).
 #include <array>
 #include <string_view>
 
@@ -11,10 +12,11 @@ struct KeypadKey {
     std::string_view caption;   // "7", "√", "→"
     std::string_view control;   // "tasto_7"
     std::string_view keyboard;  // the character typed for it, or a key's name ("Enter")
+    bool in_grid = true;
 };
 
-// In the order of the keypad's grid, three keys a row.
-inline constexpr std::array<KeypadKey, 15> keypad_keys = {{
+// In the order of the keypad's grid, three keys a row; then the erase key.
+inline constexpr std::array<KeypadKey, 16> keypad_keys = {{
     {"7", "tasto_7", "7"},
     {"8", "tasto_8", "8"},
     {"9", "tasto_9", "9"},
@@ -30,6 +32,7 @@ inline constexpr std::array<KeypadKey, 15> keypad_keys = {{
     {"√", "tasto_radice", "r"},
     {"/", "tasto_frazione", "/"},
     {"→", "tasto_invio", "Enter"},
+    {"⌫", "tasto_cancella_ultimo", "Backspace", false},
 }};
 
 // The key captioned exactly `caption`, or null.

@@ -1,7 +1,7 @@
 #include "core/localisation/app_words.hpp"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace Orvanti::localisation {
 
@@ -9,7 +9,7 @@ namespace {
 
 using Traduttore::Lingue::Voce_dizionario;
 
-constexpr std::array<Voce_dizionario, 37> words = {{
+constexpr Voce_dizionario words[] = {
     // Maths read aloud.
     {"è uguale a", "equals", "es igual a", "est égal à"},
     {"sta a", "is to", "es a", "est à"},
@@ -22,7 +22,10 @@ constexpr std::array<Voce_dizionario, 37> words = {{
     {"la radice quadrata di", "the square root of", "la raíz cuadrada de", "la racine carrée de"},
     {"la radice cubica di", "the cube root of", "la raíz cúbica de", "la racine cubique de"},
     {"la radice quarta di", "the fourth root of", "la raíz cuarta de", "la racine quatrième de"},
-    {"per 10 alla", "times 10 to the", "por 10 elevado a", "fois 10 puissance"},
+    {"alla", "to the", "elevado a", "puissance"},
+    {"non è uguale a", "is not equal to", "no es igual a", "n'est pas égal à"},
+    {"è circa uguale a", "is about", "es aproximadamente", "est environ"},
+    {"quindi", "so", "entonces", "donc"},
     {"infinito", "infinity", "infinito", "l'infini"},
     {"non è un numero", "not a number", "no es un número", "pas un nombre"},
     // The decimal point as a number is read aloud: the point is shown in
@@ -64,7 +67,16 @@ constexpr std::array<Voce_dizionario, 37> words = {{
      "¿Vaciar todo el historial? No se puede deshacer.",
      "Effacer tout l'historique ? Cela ne peut pas être annulé."},
     {"Svuota", "Clear", "Vaciar", "Effacer"},
-}};
+    // The keypad's erase key (⌫).
+    {"Cancella l'ultimo", "Erase", "Borrar el último", "Effacer le dernier"},
+    // Sharing an answer, and what the screen says once it is done.
+    {"Condividi", "Share", "Compartir", "Partager"},
+    {"Copiato", "Copied", "Copiado", "Copié"},
+    {"Impossibile copiare", "Could not copy", "No se pudo copiar", "Impossible de copier"},
+    // The continued proportion's other root; %1 is the value.
+    {"anche x = %1 la soddisfa", "also x = %1 satisfies it", "también x = %1 la satisface",
+     "x = %1 la vérifie aussi"},
+};
 
 struct Glyph {
     std::string_view caption;
@@ -85,6 +97,7 @@ constexpr Glyph glyphs[] = {
     {"x → b", "Metti la x in b"},
     {"x → c", "Metti la x in c"},
     {"x → d", "Metti la x in d"},
+    {"⌫", "Cancella l'ultimo"},
 };
 
 std::string_view Voce_dizionario::*column_of(std::string_view lingua) {
@@ -101,9 +114,9 @@ std::span<const Voce_dizionario> app_words() {
 }
 
 std::string app_text(std::string_view key, std::string_view lingua) {
-    const auto found = std::find_if(words.begin(), words.end(),
+    const auto found = std::find_if(std::begin(words), std::end(words),
                                     [&](const Voce_dizionario& w) { return w.key == key; });
-    return std::string(found == words.end() ? key : found->*column_of(lingua));
+    return std::string(found == std::end(words) ? key : found->*column_of(lingua));
 }
 
 std::string glyph_name(std::string_view caption, std::string_view lingua) {

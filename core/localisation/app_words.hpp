@@ -22,8 +22,8 @@ std::string app_text(std::string_view key, std::string_view lingua);
 
 // The name in words of a control whose caption is a glyph: "⚙" settings,
 // "←" back, "C" clear, "√" square root, "+/-" change sign, "/" fraction bar,
-// "→" enter, "." decimal point, "✕" close the ad. Any other caption comes
-// back unchanged.
+// "→" enter, "." decimal point, "⌫" erase, "✕" close the ad. Any other
+// caption comes back unchanged.
 std::string glyph_name(std::string_view caption, std::string_view lingua);
 
 }  // namespace Orvanti::localisation

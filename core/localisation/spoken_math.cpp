@@ -33,10 +33,12 @@ class Speaker {
                 return radical(n);
             case MathKind::Product:
                 return joined(n, " " + word("per") + " ");
+            case MathKind::Power:
+                return (*this)(n.children[0]) + " " + word("alla") + " " + (*this)(n.children[1]);
             case MathKind::Relation:
                 return relation(n);
             case MathKind::Row:
-                return joined(n, "; ");
+                return row(n);
             case MathKind::Lines:
                 break;
         }
@@ -46,14 +48,14 @@ class Speaker {
   private:
     std::string word(std::string_view key) const { return localisation::app_text(key, lingua_); }
 
-    // "3.6" with the decimal sign of the language, "1E-05" as 1 times 10 to
-    // the minus 5; the digit grouping "," is not spoken.
+    // "3.6" with the decimal sign of the language; the digit grouping "," is
+    // not spoken. (A number in exponent form comes as digits times a power
+    // of ten.)
     std::string number(std::string_view text) const {
         if (text == "Infinity") return word("infinito");
         if (text == "NaN") return word("non è un numero");
-        const std::size_t e = text.find_first_of("Ee");
         std::string out;
-        for (const char c : text.substr(0, e)) {
+        for (const char c : text) {
             if (c == ',') continue;
             if (c == '.') {
                 out += word(",");
@@ -64,13 +66,7 @@ class Speaker {
         const std::string point = word(",");
         if (out.starts_with(point)) out.insert(0, "0");
         if (out.ends_with(point)) out.resize(out.size() - point.size());
-        if (e == std::string_view::npos) return out;
-        std::string_view exponent = text.substr(e + 1);
-        std::string sign;
-        if (exponent.starts_with('-')) sign = word("meno") + " ";
-        if (exponent.starts_with('-') || exponent.starts_with('+')) exponent.remove_prefix(1);
-        while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
-        return out + " " + word("per 10 alla") + " " + sign + std::string(exponent);
+        return out;
     }
 
     static bool is_atom(const MathNode& n) {
@@ -105,8 +101,28 @@ class Speaker {
             const std::string& op = n.operators[i];
             const bool between_ratios = op == "=" && i > 0 && n.operators[i - 1] == ":" &&
                                         i + 1 < ops && n.operators[i + 1] == ":";
-            out += " " + word(op == ":" ? "sta a" : between_ratios ? "come" : "è uguale a");
+            out += " " + word(op == ":"        ? "sta a"
+                              : op == "≠"      ? "non è uguale a"
+                              : op == "≈"      ? "è circa uguale a"
+                              : op == "→"      ? "quindi"
+                              : between_ratios ? "come"
+                                               : "è uguale a");
             if (!is_empty(n.children[i + 1])) out += " " + (*this)(n.children[i + 1]);
+        }
+        return out;
+    }
+
+    // Formulas of a row are parted by a pause; words beside a formula are
+    // read on with it ("also x equals minus 6 satisfies it").
+    std::string row(const MathNode& n) const {
+        std::string out;
+        for (std::size_t i = 0; i < n.children.size(); ++i) {
+            if (i > 0) {
+                const bool words = n.children[i - 1].kind == MathKind::Text ||
+                                   n.children[i].kind == MathKind::Text;
+                out += words ? " " : "; ";
+            }
+            out += (*this)(n.children[i]);
         }
         return out;
     }

@@ -444,6 +444,17 @@ double FormattedValue(double value) {
     return value < 0 ? -read : read;
 }
 
+double RoundedToSignificant(double value, int digits) {
+    if (!std::isfinite(value) || value == 0.0) return value;
+    std::array<char, 40> buf;
+    const int precision = std::clamp(digits, 1, 17) - 1;
+    const auto res =
+        portability::to_chars_scientific(buf.data(), buf.data() + buf.size(), value, precision);
+    double rounded = value;
+    portability::from_chars_general(buf.data(), res.ptr, rounded);
+    return rounded;
+}
+
 double ParseNumber(std::string_view text) {
     if (double value = 0.0; read_short(text, value)) return value;
     const std::string_view body = trim_white(text);

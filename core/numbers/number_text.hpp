@@ -16,6 +16,10 @@ std::string FormatNumber(double value);
 // kept to 15 significant digits, a zero without its sign.
 double FormattedValue(double value);
 
+// `value` rounded to `digits` significant digits (1 to 17), correctly, on
+// its exact decimal value; zeros, infinities and NaN as they are.
+double RoundedToSignificant(double value, int digits);
+
 // The nearest double to the decimal value; NumberFormatError for any text
 // outside the grammar (the empty text included).
 double ParseNumber(std::string_view text);

@@ -20,6 +20,14 @@ namespace Orvanti::platform {
 
 enum class DeviceLanguage { English, Spanish, French, Italian, Other };
 
+// An answer as a student shares it or copies it into their notes: the same
+// maths as plain text, as MathML and as LaTeX.
+struct SharedAnswer {
+    std::string text;
+    std::string mathml;
+    std::string latex;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -38,6 +46,9 @@ class Platform {
 
     virtual DeviceLanguage system_language() const = 0;
     virtual void open_url(const std::string& url) = 0;
+    // Hands `answer` to the device (its clipboard, or a share sheet); true
+    // once the device has it.
+    virtual bool share(const SharedAnswer& answer) = 0;
 
     // Developer log.
     virtual void log_info(const std::string& line) = 0;

@@ -18,6 +18,8 @@ std::string_view kind_name(MathKind kind) {
             return "radical";
         case MathKind::Product:
             return "product";
+        case MathKind::Power:
+            return "power";
         case MathKind::Relation:
             return "relation";
         case MathKind::Row:

@@ -25,10 +25,15 @@ enum class MathKind {
     Radical,
     // children: two or more factors.
     Product,
-    // children: two or more operands; `operators`: one "=" or ":" between
-    // each pair of neighbours. An operand may be an empty Row ("x = ").
+    // children: {base, exponent}, the exponent set raised: the 10⁻⁷ of a
+    // number in exponent form, 2.76699 · 10⁻⁷.
+    Power,
+    // children: two or more operands; `operators`: one "=", ":" or "≠" (a
+    // shared answer also "≈" and "→") between each pair of neighbours. An
+    // operand may be an empty Row ("x = ").
     Relation,
-    // children: separate formulas set side by side; none for the empty text.
+    // children: separate formulas set side by side, or words (Text) with a
+    // formula among them; none for the empty text.
     Row,
     // children: the lines of a text of several lines, stacked.
     Lines,
@@ -45,7 +50,7 @@ struct MathNode {
 };
 
 // The kind as a word ("number", "identifier", "text", "sign", "fraction",
-// "radical", "product", "relation", "row", "lines"), for bridges that pass
+// "radical", "product", "power", "relation", "row", "lines"), for bridges that pass
 // the tree on as data.
 std::string_view kind_name(MathKind kind);
 

@@ -158,6 +158,24 @@ std::string Operazioni_estetica::Arrotonda(const std::string& termine) {
     return FormatNumber(round6(ParseNumber(termine)));
 }
 
+std::string Operazioni_estetica::round_answer(const std::string& termine, bool* significant) {
+    if (significant != nullptr) *significant = false;
+    if (termine.empty() || text::contains(termine, "∄") || text::contains(termine, "Ɐ") ||
+        termine == "Error") {
+        return termine;
+    }
+    return round_answer(ParseNumber(termine), significant);
+}
+
+std::string Operazioni_estetica::round_answer(double v, bool* significant) {
+    const double rounded = round6(v);
+    // Six places of a value below half a millionth are all zeros: a "0" there
+    // would read as an answer of zero, which the solvers call impossible.
+    const bool tiny = rounded == 0.0 && v != 0.0 && std::isfinite(v);
+    if (significant != nullptr) *significant = tiny;
+    return FormatNumber(tiny ? RoundedToSignificant(v, 6) : rounded);
+}
+
 std::string Operazioni_estetica::Sistema_valore_passaggi(const std::string& valore,
                                                          const std::string& grado,
                                                          bool primo_valore) {

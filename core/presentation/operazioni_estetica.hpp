@@ -28,6 +28,12 @@ class Operazioni_estetica {
     // Sistema_il_segno in place: a text without signs is not copied.
     static void space_signs(std::string& termine);
     static std::string Arrotonda(const std::string& termine);
+    // Arrotonda for an answer a student reads: a value that is not zero never
+    // comes out as "0". Where six places leave nothing of it, it is written
+    // with six significant digits instead ("2.76699E-07"); any other value
+    // as Arrotonda writes it. `significant` (when given) tells which.
+    static std::string round_answer(const std::string& termine, bool* significant = nullptr);
+    static std::string round_answer(double v, bool* significant = nullptr);
     static std::string Sistema_valore_passaggi(const std::string& valore, const std::string& grado,
                                                bool primo_valore);
 

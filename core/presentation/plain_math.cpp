@@ -35,6 +35,36 @@ std::string radical(const MathNode& n) {
     return out + index_mark(n.index) + "√" + (is_atom(r) ? plain_math(r) : grouped(r));
 }
 
+// A raised exponent in the raised digits and signs: ⁻⁷.
+std::string raised(const MathNode& exponent) {
+    static constexpr const char* digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    const MathNode* digits_of = &exponent;
+    std::string out;
+    if (exponent.kind == MathKind::Sign) {
+        out = exponent.text == "+" ? "⁺" : "⁻";
+        digits_of = &exponent.children.front();
+    }
+    if (digits_of->kind != MathKind::Number ||
+        digits_of->text.find_first_not_of("0123456789") != std::string::npos)
+        return "^" + grouped(exponent);
+    for (const char c : digits_of->text) out += digits[c - '0'];
+    return out;
+}
+
+// Formulas of a row are set a wide gap apart, a word beside a formula a space.
+std::string row(const MathNode& n) {
+    std::string out;
+    for (std::size_t i = 0; i < n.children.size(); ++i) {
+        if (i > 0) {
+            const bool words =
+                n.children[i - 1].kind == MathKind::Text || n.children[i].kind == MathKind::Text;
+            out += words ? " " : "      ";
+        }
+        out += plain_math(n.children[i]);
+    }
+    return out;
+}
+
 std::string joined(const MathNode& n, const char* between) {
     std::string out;
     for (std::size_t i = 0; i < n.children.size(); ++i) {
@@ -72,6 +102,10 @@ std::string plain_math(const MathNode& n) {
             }
             return out;
         }
+        case MathKind::Power: {
+            const MathNode& base = n.children[0];
+            return (is_atom(base) ? plain_math(base) : grouped(base)) + raised(n.children[1]);
+        }
         case MathKind::Relation: {
             std::string out = plain_math(n.children.front());
             for (std::size_t i = 1; i < n.children.size(); ++i) {
@@ -81,8 +115,7 @@ std::string plain_math(const MathNode& n) {
             return out;
         }
         case MathKind::Row:
-            // As wide a gap as the labels part their formulas by.
-            return joined(n, "      ");
+            return row(n);
         case MathKind::Lines:
             break;
     }

@@ -22,7 +22,9 @@ enum class Tok {
     Open,
     Close,
     Times,
-    Relation
+    Relation,
+    // A raised exponent ("⁻⁷"); `text` holds it in plain digits ("-7").
+    Superscript
 };
 
 struct Token {
@@ -67,7 +69,10 @@ std::size_t number_end(std::string_view s, std::size_t at) {
     if (!digits) throw NotMaths{};
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         std::size_t j = i + 1;
+        // The arithmetic's sign spacing may have put a space after the
+        // exponent's sign ("1E- 05"): it is still one number.
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j > i + 1 && j + 1 < s.size() && s[j] == ' ' && is_digit(s[j + 1])) ++j;
         if (j < s.size() && is_digit(s[j])) {
             while (j < s.size() && is_digit(s[j])) ++j;
             i = j;
@@ -76,12 +81,41 @@ std::size_t number_end(std::string_view s, std::size_t at) {
     return i;
 }
 
-// The index marks that may stand right before "√".
-struct IndexMark {
+// The raised characters: digits and signs of an exponent, and the index
+// marks "²", "³", "⁴" where one stands alone right before "√".
+struct Raised {
     std::string_view text;
-    int index;
+    char plain;
 };
-constexpr IndexMark index_marks[] = {{"²", 2}, {"³", 3}, {"⁴", 4}};
+constexpr Raised raised[] = {{"⁰", '0'}, {"¹", '1'}, {"²", '2'}, {"³", '3'},
+                             {"⁴", '4'}, {"⁵", '5'}, {"⁶", '6'}, {"⁷", '7'},
+                             {"⁸", '8'}, {"⁹", '9'}, {"⁻", '-'}, {"⁺", '+'}};
+
+const Raised* raised_at(std::string_view s) {
+    for (const Raised& r : raised)
+        if (s.starts_with(r.text)) return &r;
+    return nullptr;
+}
+
+// A run of raised characters at the start of `s`: an index mark before a
+// root, or an exponent (an optional sign, then digits).
+Token raised_token(std::string_view s, std::size_t& length) {
+    std::string plain;
+    length = 0;
+    while (const Raised* r = raised_at(s.substr(length))) {
+        plain += r->plain;
+        length += r->text.size();
+    }
+    if (s.substr(length).starts_with(root_sign)) {
+        if (plain != "2" && plain != "3" && plain != "4") throw NotMaths{};
+        length += root_sign.size();
+        return {Tok::Root, "", plain[0] - '0'};
+    }
+    const std::size_t digits = plain.front() == '-' || plain.front() == '+' ? 1 : 0;
+    if (plain.size() == digits || plain.find_first_of("+-", digits) != std::string::npos)
+        throw NotMaths{};
+    return {Tok::Superscript, plain};
+}
 
 std::vector<Token> tokens_of(std::string_view s) {
     struct Symbol {
@@ -92,6 +126,7 @@ std::vector<Token> tokens_of(std::string_view s) {
         {"-", Tok::Minus},    {"−", Tok::Minus}, {"+", Tok::Plus},     {"/", Tok::Slash},
         {"|", Tok::WholeBar}, {"(", Tok::Open},  {")", Tok::Close},    {"∙", Tok::Times},
         {"·", Tok::Times},    {"⋅", Tok::Times}, {"=", Tok::Relation}, {":", Tok::Relation},
+        {"≠", Tok::Relation},
     };
     std::vector<Token> out;
     std::size_t i = 0;
@@ -121,13 +156,10 @@ std::vector<Token> tokens_of(std::string_view s) {
             i = end;
             continue;
         }
-        const IndexMark* mark = nullptr;
-        for (const IndexMark& m : index_marks)
-            if (rest.starts_with(m.text)) mark = &m;
-        if (mark != nullptr) {
-            if (!rest.substr(mark->text.size()).starts_with(root_sign)) throw NotMaths{};
-            out.push_back({Tok::Root, "", mark->index});
-            i += mark->text.size() + root_sign.size();
+        if (raised_at(rest) != nullptr) {
+            std::size_t length = 0;
+            out.push_back(raised_token(rest, length));
+            i += length;
             continue;
         }
         if (rest.starts_with(root_sign)) {
@@ -163,10 +195,74 @@ MathNode branch(MathKind kind, std::vector<MathNode> children) {
     return n;
 }
 
-MathNode sign(const Token& t, MathNode operand) {
+MathNode signed_node(std::string text, MathNode operand) {
     MathNode n = branch(MathKind::Sign, {std::move(operand)});
-    n.text = t.kind == Tok::Minus ? "−" : "+";
+    n.text = std::move(text);
     return n;
+}
+
+// A number in exponent form and the same written out: 2.76699 · 10⁻⁷.
+bool is_scientific(const MathNode& n) {
+    return n.kind == MathKind::Product && n.children.size() == 2 &&
+           n.children[0].kind == MathKind::Number && n.children[1].kind == MathKind::Power &&
+           n.children[1].children[0] == leaf(MathKind::Number, "10");
+}
+
+// A sign before a number in exponent form signs its digits: −2.76699 · 10⁻⁷,
+// as it is written, not −(2.76699 · 10⁻⁷).
+MathNode sign(const Token& t, MathNode operand) {
+    std::string text = t.kind == Tok::Minus ? "−" : "+";
+    if (!is_scientific(operand)) return signed_node(std::move(text), std::move(operand));
+    operand.children[0] = signed_node(std::move(text), std::move(operand.children[0]));
+    return operand;
+}
+
+// The raised exponent "-7" as maths.
+MathNode exponent_of(std::string_view plain) {
+    if (plain.starts_with('-') || plain.starts_with('+')) {
+        return signed_node(plain.front() == '-' ? "−" : "+",
+                           leaf(MathKind::Number, std::string(plain.substr(1))));
+    }
+    return leaf(MathKind::Number, std::string(plain));
+}
+
+MathNode power(MathNode base, std::string_view exponent) {
+    return branch(MathKind::Power, {std::move(base), exponent_of(exponent)});
+}
+
+// A number as written; one in exponent form ("2.76699E-07", "1E+16") as
+// its digits times a power of ten, the exponent without its "+" and its
+// leading zeros.
+MathNode number(const std::string& text) {
+    const std::size_t e = text.find_first_of("Ee");
+    if (e == std::string::npos) return leaf(MathKind::Number, text);
+    std::string_view exponent = std::string_view(text).substr(e + 1);
+    std::string sign;
+    if (exponent.starts_with('-')) sign = "-";
+    if (exponent.starts_with('-') || exponent.starts_with('+')) exponent.remove_prefix(1);
+    if (exponent.starts_with(' ')) exponent.remove_prefix(1);
+    while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
+    return branch(MathKind::Product,
+                  {leaf(MathKind::Number, text.substr(0, e)),
+                   power(leaf(MathKind::Number, "10"), sign + std::string(exponent))});
+}
+
+// A fraction with a minus in one of its parts is the negative of the
+// fraction, and is written so: the minus before the bar, −18/5.
+MathNode over(MathNode numerator, MathNode denominator) {
+    // One minus, before a part that has no sign of its own.
+    const auto negative = [](const MathNode& n) {
+        return n.kind == MathKind::Sign && n.text == "−" &&
+               n.children.front().kind != MathKind::Sign;
+    };
+    const bool top = negative(numerator);
+    if (top == negative(denominator))
+        return branch(MathKind::Fraction, {std::move(numerator), std::move(denominator)});
+    MathNode& part = top ? numerator : denominator;
+    MathNode magnitude = std::move(part.children.front());
+    part = std::move(magnitude);
+    return signed_node("−",
+                       branch(MathKind::Fraction, {std::move(numerator), std::move(denominator)}));
 }
 
 // Recursive descent over one formula. From the loosest binding: relations
@@ -227,19 +323,29 @@ class Parser {
 
     MathNode operand() {
         const Nested nested(depth_);
-        MathNode over = product();
-        if (!at(Tok::WholeBar)) return over;
+        MathNode top = product();
+        if (!at(Tok::WholeBar)) return top;
         next();
-        return branch(MathKind::Fraction, {std::move(over), product()});
+        return over(std::move(top), product());
     }
 
+    // A factor that is itself a product (a number in exponent form, a
+    // product in parentheses) joins the product: 7 · 10⁻⁵ · 2.
     MathNode product() {
         MathNode first = signed_term();
         if (!at(Tok::Times)) return first;
-        MathNode p = branch(MathKind::Product, {std::move(first)});
+        MathNode p = branch(MathKind::Product, {});
+        const auto add = [&p](MathNode f) {
+            if (f.kind != MathKind::Product) {
+                p.children.push_back(std::move(f));
+                return;
+            }
+            for (MathNode& g : f.children) p.children.push_back(std::move(g));
+        };
+        add(std::move(first));
         while (at(Tok::Times)) {
             next();
-            p.children.push_back(signed_term());
+            add(signed_term());
         }
         return p;
     }
@@ -260,7 +366,7 @@ class Parser {
         MathNode denominator = signed_factor();
         // "1/0/2" is no term of the notation.
         if (at(Tok::Slash)) throw NotMaths{};
-        return branch(MathKind::Fraction, {std::move(numerator), std::move(denominator)});
+        return over(std::move(numerator), std::move(denominator));
     }
 
     MathNode signed_factor() {
@@ -275,13 +381,14 @@ class Parser {
     MathNode factor() {
         if (at(Tok::Root)) return radical(std::nullopt);
         MathNode p = primary();
+        if (at(Tok::Superscript)) p = power(std::move(p), next().text);
         if (at(Tok::Root)) return radical(std::move(p));
         return p;
     }
 
     MathNode primary() {
         const Token& t = next();
-        if (t.kind == Tok::Number) return leaf(MathKind::Number, t.text);
+        if (t.kind == Tok::Number) return number(t.text);
         if (t.kind == Tok::Identifier) return leaf(MathKind::Identifier, t.text);
         if (t.kind != Tok::Open) throw NotMaths{};
         MathNode inner = operand();
@@ -319,7 +426,7 @@ class Parser {
         }
         if (at(Tok::Root)) return radical(std::nullopt);
         const Token& t = next();
-        if (t.kind == Tok::Number) return leaf(MathKind::Number, t.text);
+        if (t.kind == Tok::Number) return number(t.text);
         if (t.kind == Tok::Identifier) return leaf(MathKind::Identifier, t.text);
         throw NotMaths{};
     }
@@ -342,23 +449,107 @@ MathNode formula_of(std::string_view s) {
 // Formulas set on one line are parted by a gap wider than any spacing
 // inside one ("x    =    " has four spaces around its sign).
 constexpr std::string_view formula_gap = "      ";
+// Formulas a line of their own sets apart with less, where the line as a
+// whole is no formula: "3 · 20 = 60   4 · 15 = 60".
+constexpr std::string_view narrow_gap = "   ";
 
-MathNode line_of(std::string_view line) {
+// The formulas of a line parted by `gap`, as a Row (or the one formula);
+// nothing when a part is no formula, or when `at_least` parts are not there.
+std::optional<MathNode> parted(std::string_view line, std::string_view gap, std::size_t at_least) {
     std::vector<std::string_view> parts;
     for (std::size_t at = 0;;) {
-        const std::size_t gap = line.find(formula_gap, at);
-        parts.push_back(trimmed(line.substr(at, gap == std::string_view::npos ? gap : gap - at)));
-        if (gap == std::string_view::npos) break;
-        at = line.find_first_not_of(' ', gap);
+        const std::size_t found = line.find(gap, at);
+        parts.push_back(
+            trimmed(line.substr(at, found == std::string_view::npos ? found : found - at)));
+        if (found == std::string_view::npos) break;
+        at = line.find_first_not_of(' ', found);
     }
+    if (parts.size() < at_least) return std::nullopt;
     try {
         if (parts.size() == 1) return formula_of(parts.front());
         MathNode row = branch(MathKind::Row, {});
         for (std::string_view p : parts) row.children.push_back(formula_of(p));
         return row;
     } catch (const NotMaths&) {
-        return leaf(MathKind::Text, std::string(line));
+        return std::nullopt;
     }
+}
+
+// A word of a sentence rather than of a formula: two letters in a row, or
+// an accented letter ("è", "también"). Symbols ("─", "✓") are neither: a
+// formula that holds one is no formula.
+bool is_prose(std::string_view word) {
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        // The lead bytes of U+00C0 to U+024F, the Latin letters with accents.
+        if (c >= 0xC3 && c <= 0xC9) return true;
+        if (is_letter(word[i]) && i + 1 < word.size() && is_letter(word[i + 1])) {
+            const std::string_view w = word.substr(i);
+            if (!w.starts_with("Infinity") && !w.starts_with("NaN")) return true;
+        }
+    }
+    return false;
+}
+
+// A sentence with a formula in it, "anche x = −6 la soddisfa": the words
+// kept as text beside each formula, a formula being a run of words that are
+// not prose and that holds a relation. Nothing unless there is one such
+// formula and each reads as one (a lone letter such as the "X" of a verdict
+// stays a word).
+std::optional<MathNode> formulas_among_words(std::string_view line) {
+    struct Word {
+        std::size_t begin;
+        std::size_t end;
+        bool prose;
+    };
+    std::vector<Word> words;
+    for (std::size_t at = line.find_first_not_of(' '); at != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        words.push_back({at, end, is_prose(line.substr(at, end - at))});
+        at = line.find_first_not_of(' ', end);
+    }
+    MathNode row = branch(MathKind::Row, {});
+    std::size_t text_from = 0;  // where the words not yet set begin
+    bool any_prose = false;
+    bool any_formula = false;
+    for (std::size_t i = 0; i < words.size();) {
+        if (words[i].prose) {
+            any_prose = true;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < words.size() && !words[j].prose) ++j;
+        const std::string_view run = line.substr(words[i].begin, words[j - 1].end - words[i].begin);
+        const bool relation = run.find_first_of("=:") != std::string_view::npos ||
+                              run.find("≠") != std::string_view::npos;
+        if (relation) {
+            const std::string_view before =
+                trimmed(line.substr(text_from, words[i].begin - text_from));
+            try {
+                MathNode formula = formula_of(run);
+                if (!before.empty())
+                    row.children.push_back(leaf(MathKind::Text, std::string(before)));
+                row.children.push_back(std::move(formula));
+            } catch (const NotMaths&) {
+                return std::nullopt;
+            }
+            text_from = words[j - 1].end;
+            any_formula = true;
+        }
+        i = j;
+    }
+    if (!any_formula || !any_prose) return std::nullopt;
+    const std::string_view after = trimmed(line.substr(text_from));
+    if (!after.empty()) row.children.push_back(leaf(MathKind::Text, std::string(after)));
+    return row;
+}
+
+MathNode line_of(std::string_view line) {
+    if (std::optional<MathNode> m = parted(line, formula_gap, 1)) return std::move(*m);
+    if (std::optional<MathNode> m = parted(line, narrow_gap, 2)) return std::move(*m);
+    if (std::optional<MathNode> m = formulas_among_words(line)) return std::move(*m);
+    return leaf(MathKind::Text, std::string(line));
 }
 
 }  // namespace
@@ -381,7 +572,7 @@ MathNode typeset_built_up(std::string_view numerator, std::string_view central,
     const std::string_view num = trimmed(numerator);
     const std::string_view den = trimmed(denominator);
     if (num.empty() && den.empty()) return typeset(central);
-    MathNode fraction = branch(MathKind::Fraction, {typeset(num), typeset(den)});
+    MathNode fraction = over(typeset(num), typeset(den));
     const std::size_t bar = central.find(bar_dash);
     if (bar != std::string_view::npos) {
         std::size_t bar_end = bar;

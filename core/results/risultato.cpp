@@ -1,6 +1,10 @@
 #include "core/results/risultato.hpp"
 
+#include <string>
+
+#include "core/localisation/preferences.hpp"
 #include "core/platform/registry.hpp"
+#include "core/results/share_text.hpp"
 #include "core/results/source_record.hpp"
 
 namespace Orvanti::results {
@@ -10,6 +14,9 @@ using platform::set_text;
 void Risultato::Apertura() {
     const solving::ResultRecord& record = source_record(session());
     set_text(Proporzione, record.Proporzione);
+    const localisation::Language* language = localisation::Preferences::language(platform());
+    set_text(Altra_radice,
+             other_root(session(), language == nullptr ? "" : std::string(language->stored)));
     // An exact result that reads like the decimal one leaves nothing to choose.
     if (!record.decimale_totale && record.x1_centrale != record.Risultato_x1_decimale) {
         Risultati_interi();
@@ -51,6 +58,7 @@ void Risultato::registra(platform::Registry& registry) {
         .label("x1_numeratore", &Risultato::x1_numeratore)
         .label("x1_centrale", &Risultato::x1_centrale)
         .label("x1_denominatore", &Risultato::x1_denominatore)
+        .label("Altra_radice", &Risultato::Altra_radice)
         .opening(&Risultato::Apertura)
         .operation("Risultati_interi", &Risultato::Risultati_interi)
         .operation("Risultati_decimali", &Risultato::Risultati_decimali);

@@ -21,6 +21,8 @@ class Risultato : public platform::Component {
     platform::Label* x1_numeratore = nullptr;
     platform::Label* x1_centrale = nullptr;
     platform::Label* x1_denominatore = nullptr;
+    // After a continued proportion, the other root x satisfies it with.
+    platform::Label* Altra_radice = nullptr;
 
     // The control of the view on display is drawn more opaque than the other.
     static constexpr platform::Rgba shown_colour{255, 255, 255, 240};

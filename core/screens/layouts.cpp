@@ -3,6 +3,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/entry/keypad_keys.hpp"
 #include "core/history/cronologia.hpp"
@@ -35,6 +37,17 @@ void history_button(LayoutBuilder& b) {
 void settings_button(LayoutBuilder& b) {
     b.label("impostazioni_testo", "⚙")
         .control("impostazioni", "impostazioni_testo", "scene", "Impostazioni");
+}
+
+// The share control and the confirmation it writes once the answer is
+// shared; `refs` are the labels the screen shares as shown, `parent` the
+// group they sit in.
+void share(LayoutBuilder& b, std::vector<std::pair<std::string, std::string>> refs = {},
+           const std::string& parent = "") {
+    refs.emplace_back("Conferma", "Conferma_condivisione");
+    b.label("Conferma_condivisione", "", parent)
+        .component("condividi", "ShareAnswer", std::move(refs))
+        .worded_button("condividi", "Condividi", "condividi", "Condividi", parent);
 }
 
 // The four slots of a : b = c : d and their taps; `with_x_controls` adds
@@ -135,15 +148,20 @@ ScreenLayout verificatore() {
         .scene();
     board(b, false);
     b.label("Risultato")
+        .label("Prodotti")
+        .element("Condivisione", false)
         .element("verificatore")
         .component("verifica", "Verifica_proporzioni",
                    {{"Esterno_sx_text", "Valore_Esterno_sx"},
                     {"Esterno_dx_text", "Valore_Esterno_dx"},
                     {"Interno_sx_text", "Valore_Interno_sx"},
                     {"Interno_dx_text", "Valore_Interno_dx"},
-                    {"Risultato", "Risultato"}},
+                    {"Risultato", "Risultato"},
+                    {"Prodotti", "Prodotti"},
+                    {"Condivisione", "Condivisione"}},
                    "verificatore")
         .button("verifica", "VERIFICA", "verifica", "Verifica_proporzione");
+    share(b, {}, "Condivisione");
     back(b, "Menu_Principale");
     settings_button(b);
     b.component("annunci", "Annunci");
@@ -154,15 +172,17 @@ ScreenLayout inserimento() {
     LayoutBuilder b(str(names::Inserimento));
     b.translated("titolo", "Inserimento").label("Valore_schermo", "");
     // Each key's caption label is its identity: the keypad reads the key from
-    // it. The keys are one group, the grid the screens draw in this order.
+    // it. The grid's keys are one group, the grid the screens draw in this
+    // order; the erase key stands beside the display, as the clear key does.
     b.element("tasti");
     for (const entry::KeypadKey& k : entry::keypad_keys) {
         const std::string control = str(k.control);
         const std::string caption = control + "_testo";
-        b.label(caption, str(k.caption), "tasti")
+        const std::string group = k.in_grid ? "tasti" : "";
+        b.label(caption, str(k.caption), group)
             .component(control, "Inserimento",
                        {{"Valore_schermo", "Valore_schermo"}, {"Label", caption}})
-            .control(control, caption, control, "onTapped", "tasti");
+            .control(control, caption, control, "onTapped", group);
     }
     b.component("tastiera", "Inserimento", {{"Valore_schermo", "Valore_schermo"}})
         .label("cancella_testo", "C")
@@ -179,6 +199,7 @@ ScreenLayout risultato() {
         .label("x1_numeratore")
         .label("x1_centrale")
         .label("x1_denominatore")
+        .label("Altra_radice")
         .element("Pulsanti_risultati")
         .image("Immagine_risultati_interi", "Pulsanti_risultati")
         .image("Immagine_risultati_decimali", "Pulsanti_risultati")
@@ -190,7 +211,8 @@ ScreenLayout risultato() {
                     {"Proporzione", "Proporzione"},
                     {"x1_numeratore", "x1_numeratore"},
                     {"x1_centrale", "x1_centrale"},
-                    {"x1_denominatore", "x1_denominatore"}})
+                    {"x1_denominatore", "x1_denominatore"},
+                    {"Altra_radice", "Altra_radice"}})
         .translated("interi_testo", "Intero", "Pulsanti_risultati")
         .control("risultati_interi", "interi_testo", "risultato", "Risultati_interi",
                  "Pulsanti_risultati", "Immagine_risultati_interi")
@@ -199,6 +221,7 @@ ScreenLayout risultato() {
                  "Pulsanti_risultati", "Immagine_risultati_decimali")
         .button("passaggi", "Passaggi", "scene", "Passaggi")
         .component("annunci", "Annunci");
+    share(b);
     // Leaving a result is the natural pause for the interstitial, shown at
     // most once per app (per session); the return itself is unchanged.
     back(b, "Indietro_da_risultato");
@@ -220,6 +243,7 @@ ScreenLayout passaggi() {
     b.scene()
         .component("passaggi", "Start_Passaggi", refs)
         .button("risultato", "Risultato", "scene", "Risultato");
+    share(b, refs);
     back(b, "Indietro_da_risultato");
     return b.build();
 }

@@ -87,6 +87,12 @@ void HostBase::pref_save() {
     if (!session_->preferences().save()) preferences_not_saved();
 }
 
+bool HostBase::share(const platform::SharedAnswer& answer) {
+    if (!deliver_share(answer)) return false;
+    last_shared_ = answer;
+    return true;
+}
+
 void HostBase::run_frame() {
     session_->frames().run_frame([this] { navigator().settle(); });
 }

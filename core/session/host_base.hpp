@@ -68,6 +68,10 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
     // so the choice holds and the next save writes it.
     void pref_save() override;
     platform::FrameScheduler& frames() override { return session_->frames(); }
+    // Hands the answer to the host, and keeps it once the device has it.
+    bool share(const platform::SharedAnswer& answer) final;
+    // The last answer the device took in this run (across sessions), if any.
+    const std::optional<platform::SharedAnswer>& last_shared() const { return last_shared_; }
 
   protected:
     // One frame was presented: the tasks waiting for it resume, each
@@ -82,6 +86,9 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
     virtual void want_frame() {}
     // The store refused a save; the host says so where its warnings go.
     virtual void preferences_not_saved() = 0;
+    // Puts a shared answer where the device keeps it (the clipboard, a share
+    // sheet); true once it is there.
+    virtual bool deliver_share(const platform::SharedAnswer& answer) = 0;
     // The screen on display is about to give way to the report screen: the
     // host keeps a picture of it (or what stands for one), which the report
     // it sends next carries. The screen is still whole when this runs.
@@ -98,6 +105,7 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
     const platform::Registry& registry_;
     screens::LayoutSource layouts_;
     std::unique_ptr<Session> session_;
+    std::optional<platform::SharedAnswer> last_shared_;
 };
 
 }  // namespace Orvanti::session

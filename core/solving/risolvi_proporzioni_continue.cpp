@@ -26,11 +26,14 @@ bool x_comes_out_zero(const CopiedValues& v) {
 }
 
 // The x pair contributes 0 · 0 to its own product, so the product test in
-// effect refuses a negative product of the two given values.
+// effect refuses a negative product of the two given values. An x beside
+// the pair leaves nothing to multiply: the arithmetic would meet "x" and the
+// tap would end on an error with nothing shown.
 bool refused(const CopiedValues& v) {
     const Zeros zero = zeros_of(v);
-    return holds_non_finite(v) || zero.b || zero.d || v.Interno_sx * v.Interno_dx < 0 ||
-           v.Esterno_sx * v.Esterno_dx < 0 || x_comes_out_zero(v);
+    return x_count(v) > 2 || holds_non_finite(v) || zero.b || zero.d ||
+           v.Interno_sx * v.Interno_dx < 0 || v.Esterno_sx * v.Esterno_dx < 0 ||
+           x_comes_out_zero(v);
 }
 
 Solution root_of_product(const ResultRecord& r, const std::string& f1, const std::string& f2,

@@ -96,6 +96,17 @@ void write_solution(ResultRecord& r, const Solution& s) {
     if (s.decimal) r.Risultato_x1_decimale = Operazioni::FormatNumber(*s.decimal);
 }
 
+namespace {
+
+// An answer written to six significant digits ("2.76699E-07") keeps its
+// exponent's sign with its number, which the spacing of the value's own
+// sign would part from it; every other line keeps the spacing as it is.
+void glue_exponent_sign(std::string& line) {
+    line = text::replace_all(line, "E- ", "E-");
+}
+
+}  // namespace
+
 void lay_out_result(ResultRecord& r) {
     const bool heads = !r.decimale_totale;
     // One split gives all three lines; the bar replaces the exact value. The
@@ -119,8 +130,11 @@ void lay_out_result(ResultRecord& r) {
             r.x1_centrale.insert(0, result_prefix);
         }
     }
-    r.Risultato_x1_decimale = Operazioni_estetica::Arrotonda(r.Risultato_x1_decimale);
+    bool significant = false;
+    r.Risultato_x1_decimale =
+        Operazioni_estetica::round_answer(r.Risultato_x1_decimale, &significant);
     Operazioni_estetica::space_signs(r.Risultato_x1_decimale);
+    if (significant) glue_exponent_sign(r.Risultato_x1_decimale);
     r.Risultato_x1_decimale.insert(0, result_prefix);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/history/keeping.hpp"
 #include "core/localisation/traduttore_script.hpp"
+#include "core/numbers/number_text.hpp"
 #include "core/platform/registry.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
 #include "core/session/session.hpp"
@@ -26,7 +27,31 @@ Verdict verdict_of(const CopiedValues& v) {
     return r1 == r2 ? Verdict::correct : Verdict::wrong;
 }
 
+// a · b = value; a factor after the first is bracketed when it is negative: 3 · (-20).
+std::string product(const std::string& first, const std::string& second, const std::string& value) {
+    const std::string factor = second.starts_with('-') ? "(" + second + ")" : second;
+    return first + " · " + factor + " = " + value;
+}
+
 }  // namespace
+
+std::string Verifica_proporzioni::products_of(const VerifierRecord& r) {
+    if (r.verdict != Verdict::correct && r.verdict != Verdict::wrong) return {};
+    using Operazioni::Operazioni_estetica;
+    const double outer = r.Esterno_sx * r.Esterno_dx;
+    const double inner = r.Interno_sx * r.Interno_dx;
+    std::string outer_text = Operazioni_estetica::round_answer(outer);
+    std::string inner_text = Operazioni_estetica::round_answer(inner);
+    // Products that differ only past the sixth place would read as equal
+    // beside a "≠": then they are written whole.
+    if (r.verdict == Verdict::wrong && outer_text == inner_text) {
+        outer_text = Operazioni::FormatNumber(outer);
+        inner_text = Operazioni::FormatNumber(inner);
+    }
+    return product(r.Esterno_sx_str, r.Esterno_dx_str, outer_text) +
+           (r.verdict == Verdict::correct ? "   " : " ≠ ") +
+           product(r.Interno_sx_str, r.Interno_dx_str, inner_text);
+}
 
 std::string_view verdict_name(Verdict v) {
     switch (v) {
@@ -67,6 +92,7 @@ const char* Verifica_proporzioni::key_of(Verdict v) {
 void Verifica_proporzioni::Verifica_proporzione() {
     VerifierRecord& record = session().verifier;
     set_text(Risultato, "");
+    set_text(Prodotti, "");
     record.verdict = Verdict::none;
     Scrivi_valori();
     set_text(Risultato, written_proportion(record));
@@ -74,8 +100,10 @@ void Verifica_proporzioni::Verifica_proporzione() {
     set_text(Risultato,
              text_of(Risultato) + "\n\n" +
                  Traduttore::Traduttore_script::Traduzione(key_of(record.verdict), platform()));
+    set_text(Prodotti, products_of(record));
     // Kept while the entry slots still hold what was typed.
     history::keep_check(session(), record.verdict);
+    if (Condivisione != nullptr) Condivisione->show();
     Cancella();
 }
 
@@ -98,6 +126,8 @@ void Verifica_proporzioni::registra(platform::Registry& registry) {
         .label("Interno_sx_text", &Verifica_proporzioni::Interno_sx_text)
         .label("Interno_dx_text", &Verifica_proporzioni::Interno_dx_text)
         .label("Risultato", &Verifica_proporzioni::Risultato)
+        .label("Prodotti", &Verifica_proporzioni::Prodotti)
+        .element("Condivisione", &Verifica_proporzioni::Condivisione)
         .operation("Verifica_proporzione", &Verifica_proporzioni::Verifica_proporzione)
         .operation("Cancella", &Verifica_proporzioni::Cancella);
 }

@@ -10,6 +10,13 @@ std::size_t code_point_count(std::string_view s) {
     return n;
 }
 
+std::string_view without_last_code_point(std::string_view s) {
+    std::size_t end = s.size();
+    // Back over continuation bytes to the byte that starts the code point.
+    while (end > 0 && (static_cast<unsigned char>(s[end - 1]) & 0xC0U) == 0x80U) --end;
+    return s.substr(0, end == 0 ? 0 : end - 1);
+}
+
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
     std::string out;

@@ -11,6 +11,10 @@ namespace Orvanti::text {
 // Number of code points: every byte that is not a UTF-8 continuation byte.
 std::size_t code_point_count(std::string_view s);
 
+// `s` without its last code point (as code_point_count counts them); the
+// empty text stays empty.
+std::string_view without_last_code_point(std::string_view s);
+
 // Every occurrence of `from` replaced by `to`, scanning left to right.
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to);
 

@@ -106,16 +106,26 @@ TEST_F(AppTest, AVerificationInEnglish) {
     EXPECT_EQ(label("istruzioni"), "Enter the data and check");
 }
 
-// The keys of a desktop keyboard type on the keypad and act on the screens.
+// The keys of a desktop keyboard type on the keypad and act on the screens:
+// Backspace erases the last character, Delete clears as C does, Escape
+// leaves as ← does.
 TEST_F(AppTest, TheKeyboardTypesOnTheKeypadAndLeavesScreens) {
     start();
-    ASSERT_EQ(run({"tap verificatore", "tap slot_a", "key -r2", "key 5"}), 0);
-    EXPECT_EQ(label("Valore_schermo"), "-√25");
-    ASSERT_EQ(run({"key Backspace"}), 0);
-    EXPECT_EQ(screen(), "Verificatore_proporzioni");
-    ASSERT_EQ(run({"tap slot_b", "key 4/", "key Escape"}), 0);
+    ASSERT_EQ(run({"tap verificatore", "tap slot_a", "key -r2.", "key 5"}), 0);
+    EXPECT_EQ(label("Valore_schermo"), "-√2.5");
+    ASSERT_EQ(run({"key Backspace", "key Backspace"}), 0);
+    EXPECT_EQ(label("Valore_schermo"), "-√2");
+    EXPECT_FALSE(records().entry.decimale);
+    ASSERT_EQ(run({"key .5"}), 0);
+    EXPECT_EQ(label("Valore_schermo"), "-√2.5");
+    ASSERT_EQ(run({"key Delete"}), 0);
     EXPECT_EQ(label("Valore_schermo"), "");
-    ASSERT_EQ(run({"key 7", "key Enter", "key Escape"}), 0);
+    ASSERT_EQ(run({"key 4/", "key Escape"}), 0);
+    EXPECT_EQ(screen(), "Verificatore_proporzioni");
+    EXPECT_EQ(records().entry.Esterno_sx_str, "");
+    ASSERT_EQ(run({"tap slot_b", "key 7", "key Enter"}), 0);
+    EXPECT_EQ(label("Valore_Interno_sx"), "7");
+    ASSERT_EQ(run({"key Escape"}), 0);
     EXPECT_EQ(screen(), "Menu_Principale");
 }
 

@@ -41,10 +41,10 @@ qreal right_of(const MathLayout::Glyphs& g) {
 }  // namespace
 
 TEST(MathTree, ReadsBackTheTreeItGaveAndNothingMalformed) {
-    for (const char* text :
-         {"x   :   -9   =   3/4   :   √2", "(2)√(2)", "- ³√(2)", "(2/3)√5",
-          "x   =   (b  ∙  c) / d        x   =   (b  ∙  c) / a",
-          "3   :   2   =   21   :   14\n\nLa proporzione è corretta  ✓", "", "x   =   "}) {
+    for (const char* text : {"x   :   -9   =   3/4   :   √2", "(2)√(2)", "- ³√(2)", "(2/3)√5",
+                             "x   =   (b  ∙  c) / d        x   =   (b  ∙  c) / a",
+                             "3   :   2   =   21   :   14\n\nLa proporzione è corretta  ✓", "",
+                             "x   =   ", "x   =   2.76699E-07", "also x = −6 satisfies it"}) {
         const presentation::MathNode n = typeset(text);
         EXPECT_EQ(math_node(math_tree(n)), n) << text;
     }
@@ -139,6 +139,38 @@ TEST(MathLayout, WritesPrintsSignsAndNestsSmaller) {
     const MathLayout empty = lay_out(typeset(""), size, fonts);
     EXPECT_EQ(empty.width, 0);
     EXPECT_TRUE(empty.glyphs.empty());
+}
+
+// The drawing rules the web app shares: a signed factor after the first in
+// brackets, which grow around a built-up fraction; a power of ten's exponent
+// smaller and raised; words beside a formula a word's space apart.
+TEST(MathLayout, BracketsASignedFactorAndRaisesAnExponent) {
+    const MathLayout product = lay_out(typeset("3 · -20"), size, fonts);
+    const auto* open = glyph(product, "(");
+    const auto* close = glyph(product, ")");
+    const auto* minus = glyph(product, "\u2212");
+    ASSERT_TRUE(open && close && minus);
+    EXPECT_LT(right_of(*glyph(product, "\u22c5")), open->baseline.x());
+    EXPECT_LE(right_of(*open), minus->baseline.x());
+    EXPECT_LE(right_of(*glyph(product, "20")), close->baseline.x());
+    EXPECT_EQ(glyph(lay_out(typeset("-3 · 20"), size, fonts), "("), nullptr);
+    const MathLayout fraction = lay_out(typeset("3 · (-1/2)"), size, fonts);
+    EXPECT_GT(glyph(fraction, "(")->font.pixelSize(), size);
+
+    const MathLayout tiny = lay_out(typeset("x   =   2.76699E-07"), size, fonts);
+    const auto* ten = glyph(tiny, "10");
+    const auto* seven = glyph(tiny, "7");
+    ASSERT_TRUE(ten && seven && glyph(tiny, "2.76699"));
+    EXPECT_EQ(glyph(tiny, "2.76699E-07"), nullptr);
+    EXPECT_LT(seven->font.pixelSize(), ten->font.pixelSize());
+    EXPECT_LT(seven->baseline.y(), ten->baseline.y() - 0.3 * size);
+    EXPECT_GE(glyph(tiny, "\u2212")->baseline.x(), right_of(*ten));
+
+    const MathLayout words = lay_out(typeset("also x = −6 satisfies it"), size, fonts);
+    const auto* also = glyph(words, "also");
+    ASSERT_TRUE(also && glyph(words, "x"));
+    EXPECT_FALSE(also->font.italic());
+    EXPECT_LT(glyph(words, "x")->baseline.x() - right_of(*also), 0.5 * size);
 }
 
 }  // namespace Orvanti::app::testing

@@ -143,7 +143,8 @@ class Soak : public AppTest {
 // How much more often than other controls a control is picked: like a
 // student, the run heads for the solvers, types numbers and ends them, fills a board's empty
 // slots and places its x, and asks for the answer mostly once the board is
-// full, so it reaches every outcome of a solve.
+// full (or, on the classic board, before its x is placed), so it reaches
+// every outcome of a solve.
 int weight(const std::string& screen, const std::string& control, const Slots& now) {
     const std::string* by_slot[] = {&now.a, &now.b, &now.c, &now.d};
     int xs = 0;
@@ -163,6 +164,9 @@ int weight(const std::string& screen, const std::string& control, const Slots& n
         return 1;
     }
     if (!is_board(screen)) return 1;
+    // The classic board's message for a missing x comes only from a board without one.
+    if (control == "calcola" && screen == names::Risolutore_proporzioni_classiche && xs == 0)
+        return full ? 10 : 5;
     if (control == "calcola" || control == "verifica") return full ? 10 : 3;
     if (control.rfind("slot_", 0) == 0) return by_slot[control[5] - 'a']->empty() ? 4 : 1;
     if (control == "posiziona_x" || control.rfind("x_", 0) == 0) return xs == 0 ? 2 : 1;

@@ -54,8 +54,6 @@ TEST(ScriptOutput, UsageErrorsAreJsonObjectsWithStatusTwo) {
         {{"--json"}, "missing command"},
         {{"solve", "x", "9", "12", "--json"},
          "solve: give four values A B C D, or one \\\"A : B = C : D\\\""},
-        {{"--json", "solve-continued", "x", "4", "9", "2"},
-         "solve-continued: put the x in b and c (a : x = x : d) or in a and d (x : b = c : x)"},
         {{"verify", "1", "2", "3", "4", "--json", "--lang", "english"},
          "unknown language \\\"english\\\": the languages are Italiano, English, Español and "
          "Français"},
@@ -95,6 +93,9 @@ TEST(ScriptOutput, SolveGivesXAsPlainValues) {
          R"j({"exact": "(2)√(3)", "decimal": 3.4641016151377544})j"},
         {{"solve-continued", "x", "5/27", "4/15", "x"},
          R"j({"exact": "2/9", "decimal": 0.2222222222222222})j"},
+        // Too small for six places: the shown decimal has six digits, the value is whole.
+        {{"solve", "x", "1", "1", "3000000"},
+         R"j({"exact": "1/3000000", "decimal": 3.3333333333333335e-07})j"},
         {{"solve", "x", "0", "3", "4"}, R"j({"exact": null, "decimal": null})j"},
         {{"solve", "1", "2", "3", "4"}, R"j({"exact": null, "decimal": null})j"},
     };

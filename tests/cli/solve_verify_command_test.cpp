@@ -38,10 +38,11 @@ TEST(SolveVerifyCommand, OneWrittenProportionIsTheSameAsFourValues) {
 TEST(SolveVerifyCommand, StepsAddTheStepsScreensLabels) {
     const CliRun human = cli({"solve-continued", "x", "64", "121", "x", "--steps"});
     EXPECT_EQ(human.status, 0) << human.err;
-    EXPECT_EQ(human.out,
-              "Risultato\nx   :   64   =   121   :   x\n\nx   =   88\n\n"
-              "Moltiplica i valori interni e ponili sotto radice\nx    =    √( 64  ∙  121 )\n\n"
-              "Ottieni la soluzione\nx   =   88\n");
+    EXPECT_EQ(
+        human.out,
+        "Risultato\nx   :   64   =   121   :   x\n\nx   =   88\n\nanche x = −88 la soddisfa\n\n"
+        "Moltiplica i valori interni e ponili sotto radice\nx    =    √( 64  ∙  121 )\n\n"
+        "Ottieni la soluzione\nx   =   88\n");
     // Each step's fraction is built up like the result.
     EXPECT_NE(cli({"solve", "x", "9", "12", "30", "--steps"})
                   .out.find("Moltiplica i valori interni e dividi per il valore esterno\n"
@@ -65,7 +66,12 @@ TEST(SolveVerifyCommand, StepsAddTheStepsScreensLabels) {
 TEST(SolveVerifyCommand, VerifyPrintsTheResultLabel) {
     const CliRun human = cli({"verify", "3", "2", "21", "14", "--lang", "English"});
     EXPECT_EQ(human.status, 0) << human.err;
-    EXPECT_EQ(human.out, "3   :   2   =   21   :   14\n\nThe proportion is correct  ✓\n");
+    EXPECT_EQ(human.out,
+              "3   :   2   =   21   :   14\n\nThe proportion is correct  ✓\n\n"
+              "3 · 14 = 42   2 · 21 = 42\n");
+    EXPECT_NE(cli({"verify", "3", "2", "21", "15", "--json"})
+                  .out.find("\"Prodotti\": \"3 · 15 = 45 ≠ 2 · 21 = 42\""),
+              std::string::npos);
     const struct {
         std::vector<std::string> args;
         std::string verdict;

@@ -40,10 +40,20 @@ TEST(StudentOutput, OutcomeInTheChosenLanguageAndTheResultDrawnOnce) {
         {{"solve-continued", "x", "1", "1/8", "x", "--lang=Français"},
          "Résultat\nx   :   1   =   1/8   :   x\n\n        √(1/2)\nx   =   ───────\n           "
          "2\n\n"
-         "x   =   0.353553\n"},
+         "x   =   0.353553\n\nx = −√(1/2)/2 la vérifie aussi\n"},
         // A root and a decimal-only result.
         {{"solve-continued", "2", "x", "x", "6"},
-         "Risultato\n2   :   x   =   x   :   6\n\nx   =   (2)√(3)\n\nx   =   3.464102\n"},
+         "Risultato\n2   :   x   =   x   :   6\n\nx   =   (2)√(3)\n\nx   =   3.464102\n\n"
+         "anche x = −2√3 la soddisfa\n"},
+        // Too small for six places, never shown as 0.
+        {{"solve", "x", "0.5/2", "√2.5", "9999999/7", "--lang", "English"},
+         "Result\nx   :   0.5/2   =   √2.5   :   9999999/7\n\nx   =   2.76699E-07\n"},
+        // The checker's verdict and the cross products it rests on.
+        {{"verify", "3", "4", "16", "20", "--lang", "English"},
+         "3   :   4   =   16   :   20\n\nThe proportion is wrong  X\n\n3 · 20 = 60 ≠ 4 · 16 = "
+         "64\n"},
+        {{"verify", "3", "0", "16", "20"},
+         "3   :   0   =   16   :   20\n\nLa proporzione è impossibile\n"},
         {{"solve", "x", "0.5", "3", "2"},
          "Risultato\nx   :   0.5   =   3   :   2\n\nx   =   0.75\n"},
     };
@@ -68,21 +78,34 @@ TEST(StudentOutput, ADecimalCommaIsWarnedAboutAndReadAsGrouping) {
     EXPECT_EQ(cli({"solve-continued", "2", "x", "x", "6"}).err, "");
 }
 
-TEST(StudentOutput, ContinuedSolveNeedsTheXPair) {
-    const std::vector<std::string> wrong[] = {
-        {"x", "4", "9", "2"}, {"4", "x", "9", "2"}, {"x", "x", "9", "2"},
-        {"x", "x", "x", "x"}, {"1", "2", "3", "4"}, {"x", "4", "x", "2"},
+// The continued solver answers every board as the app's continued board
+// does: no x is a message, an x that is not a pair leaves the result's head,
+// an x beside the pair is impossible.
+TEST(StudentOutput, ContinuedSolveGivesTheAppsOutcomeForEveryPlacement) {
+    const Case cases[] = {
+        {{"solve-continued", "1", "2", "3", "4"},
+         "Non hai posizionato la x\n1   :   2   =   3   :   4\n"},
+        {{"solve-continued", "x", "4", "9", "2"},
+         "Risultato\nx   :   4   =   9   :   2\n\nx   =   \n"},
+        {{"solve-continued", "x", "4", "x", "2"},
+         "Risultato\nx   :   4   =   x   :   2\n\nx   =   \n"},
+        {{"solve-continued", "x", "x", "x", "x"},
+         "La proporzione è impossibile\nx   :   x   =   x   :   x\n"},
     };
-    for (std::vector<std::string> args : wrong) {
-        args.insert(args.begin(), "solve-continued");
-        const CliRun run = cli(args);
-        EXPECT_EQ(run.status, 2) << joined(args);
-        EXPECT_EQ(run.out, "") << joined(args);
-        EXPECT_EQ(run.err,
-                  "solve-continued: put the x in b and c (a : x = x : d) or in a and d "
-                  "(x : b = c : x)\n")
-            << joined(args);
+    for (const Case& c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, 0) << joined(c.args) << "\n" << run.err;
+        EXPECT_EQ(run.out, c.out) << joined(c.args);
     }
+}
+
+// Two x's on the classic solver: the app's answer, and where to go instead.
+TEST(StudentOutput, TwoXsOnTheClassicSolverPointToTheContinuedOne) {
+    const CliRun run = cli({"solve", "x", "3", "4", "x"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "La proporzione è impossibile\nx   :   3   =   4   :   x\n");
+    EXPECT_NE(run.err.find("solve-continued"), std::string::npos) << run.err;
+    EXPECT_EQ(cli({"solve", "x", "3", "4", "5"}).err, "");
 }
 
 TEST(StudentOutput, UnknownLanguageIsAUsageErrorNamingTheFour) {
@@ -106,7 +129,9 @@ TEST(StudentOutput, UnknownLanguageIsAUsageErrorNamingTheFour) {
     const CliRun equals = cli({"verify", "3", "2", "21", "14", "--lang=Français"});
     EXPECT_EQ(equals.status, 0);
     EXPECT_EQ(equals.out, cli({"verify", "3", "2", "21", "14", "--lang", "Français"}).out);
-    EXPECT_EQ(equals.out, "3   :   2   =   21   :   14\n\nLa proportion est correcte  ✓\n");
+    EXPECT_TRUE(
+        equals.out.starts_with("3   :   2   =   21   :   14\n\nLa proportion est correcte  ✓\n"))
+        << equals.out;
 }
 
 }  // namespace

@@ -100,6 +100,20 @@ TEST_F(KeypadTest, KeySequencesBuildTheDisplay) {
         {join({{"+/-", "√"}, repeat("1", 14)}), "-√" + std::string(13, '1'), false},
         {join({repeat("1", 15), {"+/-", "1"}}), "-" + ones15, false},
         {join({repeat("1", 15), {"/", "2"}}), ones15 + "/", false},
+        // The erase key takes back one character, and with it what that
+        // character did to the point flag.
+        {{"⌫"}, "", false},
+        {{"3", ".", "5", "⌫"}, "3.", true},
+        {{"3", ".", "⌫"}, "3", false},
+        {{"3", ".", "⌫", "."}, "3.", true},
+        {{"3", ".", "5", "/", "⌫"}, "3.5", true},
+        {{"3", ".", "5", "/", "⌫", "."}, "3.5", true},
+        {{"3", "/", "2", ".", "⌫", "⌫", "4"}, "3/4", false},
+        {{"+/-", "√", "⌫"}, "-", false},
+        {{"√", "2", "⌫", "⌫", "."}, "0.", true},
+        {{"0", "⌫", "0", "0"}, "0", false},
+        {{"3", "/", "0", "⌫", "⌫", "/", "4"}, "3/4", false},
+        {join({repeat("1", 15), {"⌫", "2"}}), ones14 + "2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(spelled(c.keys));

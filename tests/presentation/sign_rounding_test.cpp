@@ -102,6 +102,40 @@ TEST(PresentationRounding, SixDecimals) {
     }
 }
 
+// An answer a student reads is rounded as Arrotonda rounds, except that a
+// value that is not zero never comes out as "0": six significant digits then.
+TEST(PresentationRounding, AnAnswerThatIsNotZeroNeverReadsAsZero) {
+    const Case cases[] = {
+        {"2.76699029126214E-07", "2.76699E-07"},
+        {"-0.0000001", "-1E-07"},
+        {"1E-07", "1E-07"},
+        {"0.0000005", "5E-07"},  // the tie Arrotonda takes to 0
+        {"3.333333333333335E-07", "3.33333E-07"},
+        {"9.999996E-07", "1E-06"},  // Arrotonda's own answer: it is not zero
+        {"4.9999999E-300", "5E-300"},
+        // The least double has no six-digit neighbour: it is written as it is.
+        {"4.9E-324", "4.94065645841247E-324"},
+        // Every other value as Arrotonda writes it.
+        {"0", "0"},
+        {"-0", "0"},
+        {"0.0000015", "2E-06"},
+        {"0.333333333333333", "0.333333"},
+        {"-2.99525961769862", "-2.99526"},
+        {"1.23456789012346E+16", "1.23456789012346E+16"},
+        {"NaN", "NaN"},
+        {"", ""},
+        {"Error", "Error"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Operazioni_estetica::round_answer(c.input), c.expected)
+            << "input \"" << c.input << "\"";
+        if (c.expected != std::string("0")) {
+            EXPECT_EQ(Operazioni_estetica::round_answer(c.expected), c.expected)
+                << "again \"" << c.expected << "\"";
+        }
+    }
+}
+
 TEST(PresentationRounding, MarkersPassThrough) {
     for (const std::string& t : {std::string(), std::string("Error"), std::string("∄"),
                                  std::string("x ∄ 3"), std::string("Ɐ x")}) {

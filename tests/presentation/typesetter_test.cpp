@@ -26,7 +26,8 @@ using Orvanti::presentation::typeset_built_up;
 
 // The tree as a short expression: a number or a letter as written, text in
 // quotes, (− n), (frac n d), (root2 [coefficient] radicand), (times …),
-// (rel a : b = …), (row …), (lines …), and () for the empty row.
+// (pow base exponent), (rel a : b = …), (row …), (lines …), and () for the
+// empty row.
 std::string tree(const MathNode& n) {
     using Orvanti::presentation::coefficient_of;
     using Orvanti::presentation::radicand_of;
@@ -52,6 +53,8 @@ std::string tree(const MathNode& n) {
         }
         case MathKind::Product:
             return all(n, "times");
+        case MathKind::Power:
+            return all(n, "pow");
         case MathKind::Relation: {
             std::string out = "(rel " + tree(n.children[0]);
             for (std::size_t i = 1; i < n.children.size(); ++i)
@@ -88,9 +91,9 @@ TEST(Typesetter, ReadsTermsIntoTheirShape) {
         {"3/4", "(frac 3 4)", "3/4"},
         {"-18/5", "(− (frac 18 5))", "−18/5"},
         {"- 3/4", "(− (frac 3 4))", "−3/4"},
-        {"6/-4", "(frac 6 (− 4))", "6/(−4)"},
+        {"6/-4", "(− (frac 6 4))", "−6/4"},
         {"1,5", "1,5", "1,5"},
-        {"1E-05", "1E-05", "1E-05"},
+        {"1E-05", "(times 1 (pow 10 (− 5)))", "1 · 10⁻⁵"},
         {"- Infinity", "(− Infinity)", "−Infinity"},
         // Roots: a coefficient before the sign, a radicand in parentheses,
         // an index mark, a root over a whole denominator.
@@ -168,6 +171,65 @@ TEST(Typesetter, ReadsLabelsIntoRelationsRowsAndLines) {
     }
 }
 
+// The rules both apps draw by: a number in exponent form as its digits
+// times a power of ten, a fraction's minus before its bar, a negative factor
+// in brackets, the checker's products, and a sentence with a formula in it.
+TEST(Typesetter, SetsExponentsSignsProductsAndSentencesAsBothAppsDraw) {
+    const Case cases[] = {
+        {"2.76699E-07", "(times 2.76699 (pow 10 (− 7)))", "2.76699 · 10⁻⁷"},
+        {"x   =   - 3.33333E-07", "(rel x = (times (− 3.33333) (pow 10 (− 7))))",
+         "x = −3.33333 · 10⁻⁷"},
+        {"1.5E+015", "(times 1.5 (pow 10 15))", "1.5 · 10¹⁵"},
+        {"- 1E- 05", "(times (− 1) (pow 10 (− 5)))", "−1 · 10⁻⁵"},
+        {"10⁻⁷", "(pow 10 (− 7))", "10⁻⁷"},
+        {"(2/3)²", "(pow (frac 2 3) 2)", "(2/3)²"},
+        {"2³√2", "(root3 [2] 2)", "2³√2"},
+        {"10⁻", "\"10⁻\"", "10⁻"},
+        {"10²³√2", "\"10²³√2\"", "10²³√2"},
+        // A minus in either part of a fraction stands before the bar; two
+        // minus signs stay where they are.
+        {"(-18)/5", "(− (frac 18 5))", "−18/5"},
+        {"-√5|3", "(− (frac (root2 5) 3))", "−√5/3"},
+        {"(-3)/-4", "(frac (− 3) (− 4))", "(−3)/(−4)"},
+        // A signed factor after the first is bracketed.
+        {"3 · -20", "(times 3 (− 20))", "3 · (−20)"},
+        {"-3 · (-3/4)", "(times (− 3) (− (frac 3 4)))", "−3 · (−3/4)"},
+        {"2 · 1E-05", "(times 2 1 (pow 10 (− 5)))", "2 · 1 · 10⁻⁵"},
+        // The checker's cross products.
+        {"3 · 20 = 60   4 · 15 = 60", "(row (rel (times 3 20) = 60) (rel (times 4 15) = 60))",
+         "3 · 20 = 60      4 · 15 = 60"},
+        {"3 · 20 = 60 ≠ 4 · 16 = 64", "(rel (times 3 20) = 60 ≠ (times 4 16) = 64)",
+         "3 · 20 = 60 ≠ 4 · 16 = 64"},
+        {"√2 · 5 = 7.071068   10 · 0.707107 = 7.07107",
+         "(row (rel (times (root2 2) 5) = 7.071068) (rel (times 10 0.707107) = 7.07107))",
+         "√2 · 5 = 7.071068      10 · 0.707107 = 7.07107"},
+        // A sentence with a formula in it; a letter among words stays a word.
+        {"also x = −6 satisfies it", "(row \"also\" (rel x = (− 6)) \"satisfies it\")",
+         "also x = −6 satisfies it"},
+        {"anche x = −2√3 la soddisfa",
+         "(row \"anche\" (rel x = (− (root2 [2] 3))) \"la soddisfa\")",
+         "anche x = −2√3 la soddisfa"},
+        {"x = −2/9 la vérifie aussi", "(row (rel x = (− (frac 2 9))) \"la vérifie aussi\")",
+         "x = −2/9 la vérifie aussi"},
+        {"también x = −2.76699 · 10⁻⁷ la satisface",
+         "(row \"también\" (rel x = (times (− 2.76699) (pow 10 (− 7)))) \"la satisface\")",
+         "también x = −2.76699 · 10⁻⁷ la satisface"},
+        {"The proportion is wrong  X", "\"The proportion is wrong  X\"",
+         "The proportion is wrong  X"},
+        {"Se la x è uno dei due valori esterni", "\"Se la x è uno dei due valori esterni\"",
+         "Se la x è uno dei due valori esterni"},
+        {"Lingua selezionata: Italiano", "\"Lingua selezionata: Italiano\"",
+         "Lingua selezionata: Italiano"},
+        {"also x = ─ satisfies it", "\"also x = ─ satisfies it\"", "also x = ─ satisfies it"},
+    };
+    for (const Case& c : cases) {
+        const MathNode n = typeset(c.text);
+        EXPECT_EQ(tree(n), c.tree) << c.text;
+        EXPECT_EQ(plain_math(n), c.plain) << c.text;
+        EXPECT_EQ(tree(typeset(plain_math(n))), tree(n)) << c.text;
+    }
+}
+
 TEST(Typesetter, SetsTheThreeLinesAsOneBuiltUpFraction) {
     const struct {
         const char* numerator;
@@ -176,8 +238,9 @@ TEST(Typesetter, SetsTheThreeLinesAsOneBuiltUpFraction) {
         const char* tree;
     } cases[] = {
         {"           18", "x   =   ───", "           5", "(rel x = (frac 18 5))"},
-        {"           -18", "x   =   ────", "           5", "(rel x = (frac (− 18) 5))"},
-        {"           - 1234", "x   =   ──────", "           5", "(rel x = (frac (− 1234) 5))"},
+        {"           -18", "x   =   ────", "           5", "(rel x = (− (frac 18 5)))"},
+        {"           - 1234", "x   =   ──────", "           5", "(rel x = (− (frac 1234 5)))"},
+        {"           -√5", "x   =   ────", "           3", "(rel x = (− (frac (root2 5) 3)))"},
         {"           √(1/2)", "x   =   ───────", "           2",
          "(rel x = (frac (root2 (frac 1 2)) 2))"},
         {"           2 √5", "x   =   ────", "           3", "(rel x = (frac (root2 [2] 5) 3))"},

@@ -103,4 +103,43 @@ TEST_F(ResultScreenTest, WithoutAnySolveTheEmptyContinuedRecordIsShown) {
     EXPECT_FALSE(controls_shown());
 }
 
+// After a continued proportion, the other root that satisfies it: the
+// value negated, exact where there is one, in the shown language.
+TEST_F(ResultScreenTest, AContinuedResultNamesItsOtherRoot) {
+    const struct {
+        std::string_view screen;
+        Slots slots;
+        const char* other;
+    } cases[] = {
+        {names::Risolutore_proporzioni_continue, {"4", "x", "x", "9"}, "anche x = −6 la soddisfa"},
+        {names::Risolutore_proporzioni_continue,
+         {"-4", "x", "x", "-9"},
+         "anche x = −6 la soddisfa"},
+        {names::Risolutore_proporzioni_continue,
+         {"2", "x", "x", "6"},
+         "anche x = −2√3 la soddisfa"},
+        {names::Risolutore_proporzioni_continue,
+         {"x", "5/27", "4/15", "x"},
+         "anche x = −2/9 la soddisfa"},
+        {names::Risolutore_proporzioni_continue,
+         {"2.89", "x", "x", "0.04"},
+         "anche x = −0.34 la soddisfa"},
+        {names::Risolutore_proporzioni_continue,
+         {"x", "0.0000001", "0.0000001", "x"},
+         "anche x = −1 · 10⁻⁷ la soddisfa"},
+        // No x to negate: a single x, and any classic result.
+        {names::Risolutore_proporzioni_continue, {"x", "9", "12", "30"}, ""},
+        {names::Risolutore_proporzioni_classiche, {"x", "9", "12", "30"}, ""},
+    };
+    for (const auto& c : cases) {
+        platform.new_session();
+        solve(c.screen, c.slots);
+        EXPECT_EQ(platform.label_text("Altra_radice"), c.other) << describe(c.slots);
+    }
+    platform.prefs["lingua"] = "English";
+    platform.new_session();
+    solve(names::Risolutore_proporzioni_continue, {"4", "x", "x", "9"});
+    EXPECT_EQ(platform.label_text("Altra_radice"), "also x = −6 satisfies it");
+}
+
 }  // namespace

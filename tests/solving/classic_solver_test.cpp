@@ -69,6 +69,17 @@ TEST_F(ClassicSolverTest, LaysOutExactAndDecimalResults) {
          {"           -18", "x   =   ────", "           5", "x   =   - 3.6"}},
         // A decimal written with "," is decimal-only as well.
         {{"x", "2", "1,5", "3"}, {"", "", "", "x   =   10"}},
+        // An x too small for six places is written with six digits, never as
+        // the 0 that a solve refuses as impossible, its exponent's sign kept
+        // with its number; one that six places hold stays as it was, every
+        // sign spaced.
+        {{"x", "0.5/2", "√2.5", "9999999/7"}, {"", "", "", "x   =   2.76699E-07"}},
+        {{"x", "1", "1", "3000000"},
+         {"           1", "x   =   ────────", "           3000000", "x   =   3.33333E-07"}},
+        {{"x", "-1", "1", "2000000"},
+         {"           -1", "x   =   ────────", "           2000000", "x   =   - 5E-07"}},
+        {{"x", "1", "1", "1000000"},
+         {"           1", "x   =   ────────", "           1000000", "x   =   1E- 06"}},
     };
     for (const LayoutCase& c : cases) {
         ASSERT_TRUE(solve(c.slots)) << describe(c.slots);

@@ -72,6 +72,39 @@ TEST_F(VerifierTest, WritesTheProportionAndItsVerdict) {
     }
 }
 
+// Under the verdict, the cross products it rests on, rounded as it rounds;
+// nothing for an impossible proportion.
+TEST_F(VerifierTest, ShowsTheCrossProductsUnderTheVerdict) {
+    const struct {
+        Slots slots;
+        const char* products;
+    } cases[] = {
+        {{"3", "4", "15", "20"}, "3 · 20 = 60   4 · 15 = 60"},
+        {{"3", "4", "16", "20"}, "3 · 20 = 60 ≠ 4 · 16 = 64"},
+        {{"-3", "4", "15", "-20"}, "-3 · (-20) = 60   4 · 15 = 60"},
+        {{"18/5", "9", "12", "30"}, "18/5 · 30 = 108   9 · 12 = 108"},
+        {{"1.2", "0.75", "2.4", "1.5"}, "1.2 · 1.5 = 1.8   0.75 · 2.4 = 1.8"},
+        // The verdict rounds the ratios; the products are rounded as shown.
+        {{"√2", "10", "0.707107", "5"}, "√2 · 5 = 7.071068   10 · 0.707107 = 7.07107"},
+        // Products too small for six places keep six digits; products that
+        // differ only past them are written whole beside a "≠".
+        {{"0.0001", "0.0001", "0.0002", "0.0001"},
+         "0.0001 · 0.0001 = 1E-08 ≠ 0.0001 · 0.0002 = 2E-08"},
+        {{"0.001", "0.001", "0.0010001", "0.001"},
+         "0.001 · 0.001 = 1E-06 ≠ 0.001 · 0.0010001 = 1.0001E-06"},
+        {{"3", "0", "1", "2"}, ""},
+        {{"0", "2", "0", "5"}, ""},
+        {{"", "", "", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        platform.new_session();
+        verify(c.slots);
+        EXPECT_EQ(platform.label_text("Prodotti"), c.products) << describe(c.slots);
+    }
+    platform.start(names::Verificatore_proporzioni);
+    EXPECT_EQ(platform.label_text("Prodotti"), "");
+}
+
 TEST_F(VerifierTest, EmptySlotsReadAsZeroAndEverythingIsEmptiedAfterwards) {
     EXPECT_EQ(verify({"", "", "", ""}), "0   :   0   =   0   :   0\n\n" + impossible);
     EXPECT_EQ(verify({"8", "7", "40", "35"}), "8   :   7   =   40   :   35\n\n" + holds);

@@ -85,6 +85,9 @@ class WebPlatform final : public session::HostBase {
     void want_frame() override { page_.want_frame(); }
     void preferences_not_saved() override;
     void keep_screen_before_report() override { page_.keep_screen_before(); }
+    // The page offers no share control yet, so nothing reaches the clipboard
+    // or the browser's share sheet from here.
+    bool deliver_share(const platform::SharedAnswer&) override { return false; }
 
     // Runs work that arrives from the browser (a timer, an answer) inside
     // the handler boundary, then performs the loads it requested.

@@ -72,6 +72,11 @@ function draw(n) {
       });
       return row;
     }
+    case "power": {
+      // The 10⁻⁷ of a number in exponent form: 2.76699 · 10⁻⁷.
+      const [base, exponent] = kids(n);
+      return el("msup", el("mrow", draw(base)), el("mrow", draw(exponent)));
+    }
     case "relation": {
       const row = el("mrow");
       kids(n).forEach((operand, i) => {
@@ -87,8 +92,11 @@ function draw(n) {
       const row = el("mrow");
       kids(n).forEach((f, i) => {
         if (i > 0) {
+          // Formulas side by side stand apart; words beside a formula take
+          // a word space.
           const gap = el("mspace");
-          gap.setAttribute("width", "2em");
+          const words = f.kind === "text" || kids(n)[i - 1].kind === "text";
+          gap.setAttribute("width", words ? "0.3em" : "2em");
           row.append(gap);
         }
         row.append(draw(f));

@@ -2,25 +2,23 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The keypad: the display and its clear key, then the fifteen keys, which
-// fill the room down to the banner, within thumb reach. A window wider than
-// tall puts the keys beside the display. On a desktop the keypad table's
-// keyboard keys type on it (the digits, ".", "/", "r" for √, "-" for +/-,
-// Enter for →), Backspace goes back and Delete or Escape clears. The
-// display has the focus, so that keys type on it and Enter is →; a screen
-// reader reads it as the slot it fills ("b: 9"), and says it as it changes
-// under a pressed key (a typed one it echoes itself).
+// The keypad: the display with its clear and erase keys, then the fifteen
+// keys, which fill the room down to the banner, within thumb reach. A window
+// wider than tall puts the keys beside the display. On a desktop the keypad
+// table's keyboard keys type on it (the digits, ".", "/", "r" for √, "-" for
+// +/-, Enter for →, Backspace for ⌫), Delete clears as C does and Escape
+// goes back as ← does. The display has the focus, so that keys type on it
+// and Enter is →; a screen reader reads it as the slot it fills ("b: 9"),
+// and says it as it changes under a pressed key (a typed one it echoes
+// itself).
 ScreenPage {
     id: page
     initialFocus: display
-    backControl: "cancella"
     primaryControl: "tasto_invio"
     readonly property string slotLetter: QmlBridge.editedSlot()
     property bool keyPressed: false
     onTyped: keyPressed = false
-    keys: Object.assign(QmlBridge.keyboardKeys(), {
-        ["key:" + Qt.Key_Backspace]: "indietro", ["key:" + Qt.Key_Delete]: "cancella"
-    })
+    keys: Object.assign(QmlBridge.keyboardKeys(), {["key:" + Qt.Key_Delete]: "cancella"})
 
     GridLayout {
         Layout.fillWidth: true
@@ -61,6 +59,14 @@ ScreenPage {
             TapButton {
                 control: "cancella"
                 caption: "cancella_testo"
+                captionSize: Theme.fontTitle
+                onClicked: page.keyPressed = true
+                implicitHeight: Theme.keyHeight
+                Layout.preferredWidth: Theme.keyHeight
+            }
+            TapButton {
+                control: "tasto_cancella_ultimo"
+                caption: "tasto_cancella_ultimo_testo"
                 captionSize: Theme.fontTitle
                 onClicked: page.keyPressed = true
                 implicitHeight: Theme.keyHeight

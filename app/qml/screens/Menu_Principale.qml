@@ -28,16 +28,12 @@ ScreenPage {
             // Centred in the room the actions leave.
             y: ((Theme.wide ? room.height : room.height - actions.height) - height) / 2
             spacing: Theme.gapLarge
-            // The motto in the interface's type: the maths type loads with
-            // the first screen that sets maths, not at start-up.
-            PartText {
+            // The motto, set as the maths of every other screen is.
+            MathLabel {
                 width: hero.width
-                value: "a : b = c : d"
-                wrapMode: Text.NoWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.fontDisplay
+                value: "a   :   b   =   c   :   d"
+                pixelSize: Theme.fontDisplay
                 color: Theme.textMuted
-                Accessible.name: QmlBridge.spoken(value, QmlBridge.language)
             }
             PartText {
                 id: title

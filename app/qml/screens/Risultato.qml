@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The result: the proportion and x drawn as in a textbook, then the two
-// views and the steps within thumb reach. The result's card keeps its size
+// The result: the proportion and x drawn as in a textbook (and, after a
+// continued proportion, the other root), then the two views, the share
+// control and the steps within thumb reach. The result's card keeps its size
 // whichever view it shows, so the controls never move when the view
 // changes; side by side when the window is wider than tall. The answer has
 // the focus as the screen opens, so that a screen reader says it first, and
@@ -53,6 +54,14 @@ ScreenPage {
                     text: page.viewChosen ? answer.Accessible.name : ""
                 }
             }
+            // A continued proportion's other root, under its answer.
+            MathLabel {
+                objectName: "Altra_radice"
+                visible: value !== ""
+                Layout.fillWidth: true
+                pixelSize: Theme.fontBody
+                color: Theme.textMuted
+            }
             Spacer {}
         }
         ColumnLayout {
@@ -90,11 +99,17 @@ ScreenPage {
                     }
                 }
             }
-            TapButton {
-                control: "passaggi"
-                caption: "passaggi_testo"
-                kind: "primary"
+            // Share beside the steps, so that neither costs the answer room.
+            RowLayout {
                 Layout.fillWidth: true
+                spacing: Theme.gap
+                ShareButton {}
+                TapButton {
+                    control: "passaggi"
+                    caption: "passaggi_testo"
+                    kind: "primary"
+                    Layout.fillWidth: true
+                }
             }
             Spacer { visible: page.sideBySide }
         }

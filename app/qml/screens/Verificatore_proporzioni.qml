@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// The checker: the board, the verdict under it (its room kept while there
-// is none, so nothing moves when it comes; a verdict taller than that room
-// takes more), and VERIFICA within thumb reach.
+// The checker: the board, the verdict and its cross products under it
+// (their room kept while there is none, so nothing moves when they come; a
+// verdict taller than that room takes more), and VERIFICA within thumb
+// reach, with the share control beside it once there is a verdict.
 ScreenPage {
     primaryControl: "verifica"
     hasSettings: true
@@ -19,22 +20,52 @@ ScreenPage {
     Board {
         Layout.fillWidth: true
     }
-    VerdictView {
-        objectName: "Risultato"
+    // The verdict and the cross products it rests on, in one room.
+    ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: Math.max(Theme.verdictHeight, implicitHeight)
+        spacing: Theme.gap
+        VerdictView {
+            objectName: "Risultato"
+            Layout.fillWidth: true
+        }
+        MathLabel {
+            objectName: "Prodotti"
+            visible: value !== ""
+            Layout.fillWidth: true
+            pixelSize: Theme.fontBody
+            color: Theme.textMuted
+        }
+        Item {
+            Layout.fillHeight: true
+        }
     }
     Spacer {}
-    Item {
-        objectName: "verificatore"
+    // The share control beside VERIFICA once there is a verdict to share.
+    RowLayout {
         Layout.fillWidth: true
-        implicitHeight: verifica.implicitHeight
-        TapButton {
-            id: verifica
-            width: parent.width
-            control: "verifica"
-            caption: "verifica_testo"
-            kind: "primary"
+        spacing: Theme.gap
+        Item {
+            objectName: "Condivisione"
+            visible: false
+            implicitWidth: share.implicitWidth
+            implicitHeight: share.implicitHeight
+            ShareButton {
+                id: share
+                anchors.fill: parent
+            }
+        }
+        Item {
+            objectName: "verificatore"
+            Layout.fillWidth: true
+            implicitHeight: verifica.implicitHeight
+            TapButton {
+                id: verifica
+                width: parent.width
+                control: "verifica"
+                caption: "verifica_testo"
+                kind: "primary"
+            }
         }
     }
 }
