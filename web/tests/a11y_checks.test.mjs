@@ -158,6 +158,39 @@ test("Tab order: reading order holds, a jump out of it or a stop that is not a c
   }
 });
 
+test("a set of radio buttons is one Tab stop, and arrows reach the one to press", { skip }, () =>
+  withFixture(
+    `<div role="radiogroup" aria-label="Language"><label><input type="radio" name="l" checked>English</label><label><input type="radio" name="l">Italiano</label></div><button>Done</button>`,
+    {},
+    async (f) => {
+      await f.walk.checkTabOrder();
+      const [ok, said] = f.checks("Tab in reading order")[0];
+      assert.ok(ok, said);
+      await f.walk.press("Italiano");
+      f.walk.checkChecked(["English", "Italiano"], "Italiano");
+      assert.deepEqual(f.checks("walk"), [], "Tab and the arrows reach it");
+      const [checked, detail] = f.checks("checked state")[0];
+      assert.ok(checked, detail);
+    }
+  ));
+
+test("the continued board's fixed x: not offered, or saying why, but never a press that does nothing", { skip }, async () => {
+  const cases = [
+    ["a button that does nothing", `<button aria-label="b: x">x</button>`, false, /offers a press that does nothing/],
+    ["a button that cannot be pressed", `<button aria-label="b: x" disabled>x</button>`, true, /is not offered as a press/],
+    ["a slot that is no button", `<span role="img" aria-label="b: x">x</span>`, true, /is not offered as a press/],
+    ["a button that says why", `<button aria-label="b: x" onclick="why.textContent = 'The x stays in b'">x</button>`, true, /says why/],
+  ];
+  for (const [what, slot, ok, detail] of cases) {
+    await withFixture(`<div role="group" aria-label="Proportion"><button aria-label="a: empty">a</button>${slot}</div><div role="status" id="why"></div>`, {}, async (f) => {
+      await f.walk.checkFixedSlot("b");
+      const [got, said] = f.checks("fixed slot")[0];
+      assert.equal(got, ok, `${what}: ${said}`);
+      assert.match(said, detail, what);
+    });
+  }
+});
+
 test("Tab goes on from the focused title, not back to the top", { skip }, () =>
   withFixture(`<button>Back</button><h1 tabindex="-1" id="t">Title</h1><button>Next</button><button>Last</button>`, {}, async (f) => {
     await f.page.focus("#t");

@@ -129,8 +129,10 @@ export class Walk {
       await this.key("Tab");
       const f = this.focused();
       if (found(f)) return;
-      if (target && target.role === "radio" && f && f.role === "radio" && f.parent === this.tree.byBackend(target.backendId)?.parent) {
-        for (let j = 0; j < f.parent.children.length && !found(this.focused()); j++) await this.key("ArrowDown");
+      const group = target && target.role === "radio" && f && f.role === "radio" ? radioGroup(f) : null;
+      if (group && group === radioGroup(this.tree.byBackend(target.backendId))) {
+        const radios = [...group.walk()].filter((n) => n.role === "radio").length;
+        for (let j = 0; j < radios && !found(this.focused()); j++) await this.key("ArrowDown");
         if (found(this.focused())) return;
       }
       nothing = f ? 0 : nothing + 1;
@@ -150,17 +152,22 @@ export class Walk {
 
   // Presses a control as a keyboard user does: Tab to it, then Enter, or
   // Space on a radio button or a check box (where Enter does nothing).
-  // Returns the tree before the press, to see what it changed.
+  // Returns the tree from before the first key, to see what the press
+  // changed (the arrows that reach a radio button already choose it).
   async press(key) {
+    const before = this.tree;
     await this.reachKey(key);
     const f = this.focused();
     const space = f && ["radio", "checkbox", "switch", "menuitemradio", "menuitemcheckbox"].includes(f.role);
-    return this.key(space ? "Space" : "Enter");
+    await this.key(space ? "Space" : "Enter");
+    return before;
   }
 
   async pressNode(node, what) {
+    const before = this.tree;
     await this.reach((n) => n && n.backendId === node.backendId, what, node);
-    return this.key("Enter");
+    await this.key("Enter");
+    return before;
   }
 
   slot(letter) {
@@ -244,7 +251,7 @@ export class Walk {
     // A group a reader says by its name when it has one; a set of radio
     // buttons always has one. (The interstitial's dialog has its own check.)
     const bad = [
-      ...this.tree.controls().filter((n) => !inWords(n.name)),
+      ...this.tree.nodes.filter((n) => (n.isControl || n.isDisabledControl) && !this.tree.insideControl(n) && !inWords(n.name)),
       ...this.tree.nodes.filter((n) => (n.role === "radiogroup" || ((n.role === "group" || n.role === "region") && n.name.trim() !== "")) && !inWords(n.name)),
     ];
     this.ok("named in words", bad.length === 0, bad.length === 0 ? "every control and group" : "not in words: " + bad.map((n) => n.label()).join(", "));
@@ -255,7 +262,7 @@ export class Walk {
   checkNoise() {
     const noise = this.tree
       .readable()
-      .filter((n) => (n.isText && (onlySigns(n.name) || n.name.trim().toUpperCase() === "AD")) || (n.isAtomic && !inWords(n.name)) || (n.isControl === false && onlySigns(n.name)));
+      .filter((n) => (n.isText && (onlySigns(n.name) || n.name.trim().toUpperCase() === "AD")) || (n.isAtomic && !inWords(n.name)) || (!n.isControl && !n.isDisabledControl && onlySigns(n.name)));
     this.ok("no separators or decorations", noise.length === 0, noise.length === 0 ? "none in the tree" : "in the tree: " + noise.map((n) => n.label()).join(", "));
   }
 
@@ -293,7 +300,7 @@ export class Walk {
     const stops = [];
     for (const n of tree.controls()) {
       const last = stops[stops.length - 1];
-      if (n.role === "radio" && last && last[0].role === "radio" && last[0].parent === n.parent) last.push(n);
+      if (n.role === "radio" && last && last[0].role === "radio" && radioGroup(last[0]) === radioGroup(n)) last.push(n);
       else stops.push([n]);
     }
     return stops;
@@ -503,8 +510,7 @@ export class Walk {
     if (!slot) return this.ok("fixed slot", false, `no slot ${letter}`);
     if (!slot.isControl) return this.ok("fixed slot", true, `${slot.label()} is not offered as a press`);
     const before = await this.pressNode(slot, `slot ${letter}`);
-    const quiet = (t) => t.signature().replace(/"focused":(true|false),?/g, "");
-    const changed = quiet(before) !== quiet(this.tree);
+    const changed = before.signature({ focus: false }) !== this.tree.signature({ focus: false });
     const spoke = this.tree.liveRegions().some((r) => {
       const was = before.liveRegions().find((b) => b.node.backendId === r.node.backendId);
       return was && norm(was.text) !== norm(r.text) && norm(r.text) !== "";
@@ -513,6 +519,13 @@ export class Walk {
     // Pressed, it opened the keypad: back to the board.
     if (changed && this.tree.find(this.names.enter, { controls: true })) await this.press("back");
   }
+}
+
+// The group a radio button belongs to: its radio group, or what holds it.
+function radioGroup(n) {
+  if (!n) return null;
+  for (let a = n.parent; a; a = a.parent) if (a.role === "radiogroup") return a;
+  return n.parent;
 }
 
 export { LANGUAGE_NAMES };

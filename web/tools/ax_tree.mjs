@@ -230,8 +230,10 @@ export class AxTree {
     return out;
   }
 
-  // Equal trees give equal signatures: the tree has settled.
-  signature() {
-    return this.nodes.map((n) => `${n.depth}|${n.role}|${n.name}|${JSON.stringify(n.props)}`).join("\n");
+  // Equal trees give equal signatures: the tree has settled. Without the
+  // focus, two trees are the same screen in the same state.
+  signature({ focus = true } = {}) {
+    const props = (n) => (focus ? n.props : Object.fromEntries(Object.entries(n.props).filter(([k]) => k !== "focused")));
+    return this.nodes.map((n) => `${n.depth}|${n.role}|${n.name}|${JSON.stringify(props(n))}`).join("\n");
   }
 }
