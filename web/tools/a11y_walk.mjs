@@ -18,6 +18,8 @@
 //   node web/tools/a11y_walk.mjs [--findings FILE] [--run NAME]... [--jobs N]
 import { writeFileSync } from "node:fs";
 import net from "node:net";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { openApp } from "./driver.mjs";
 import { Walk, Results, Stuck, LANGUAGE_NAMES } from "./a11y_reader.mjs";
 import { CLOSE_AD, REPORT_TEXT } from "./a11y_words.mjs";
@@ -320,7 +322,7 @@ async function refusingService() {
 }
 
 // One run: its lines and its results, or why it broke.
-export async function walkOne(name, { site } = {}) {
+export async function walkOne(name) {
   const run = RUNS[name];
   const lines = [];
   const results = new Results((l) => lines.push(l));
@@ -328,7 +330,7 @@ export async function walkOne(name, { site } = {}) {
   let app = null;
   const service = await refusingService();
   try {
-    app = await openApp({ lang: run.lang, size: run.size, reportEndpoint: service.url, ...(site ? { site } : {}) });
+    app = await openApp({ lang: run.lang, size: run.size, reportEndpoint: service.url });
     const w = await Walk.open({ app, results, run: name, lingua: run.lingua, out: (l) => lines.push(l), mode: run.mode, contrast: run.contrast ?? true });
     try {
       await run.walk(w);
@@ -424,4 +426,4 @@ function usage(message) {
   process.exit(2);
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) main();
+if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) main();
