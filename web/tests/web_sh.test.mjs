@@ -31,15 +31,16 @@ if [ "$1" = "--preset" ]; then touch build/wasm/build.ninja; else echo built >>b
   writeFileSync(path.join(root, "bin/cmake"), cmake);
   chmodSync(path.join(root, "bin/cmake"), 0o755);
   writeFileSync(path.join(root, "web/tools/run_script.mjs"), `console.log("script ran");\n`);
-  // The server says it serves, then serves until it is ended.
-  writeFileSync(path.join(root, "web/tools/serve.mjs"), `import { writeFileSync } from "node:fs";\nwriteFileSync("serving", "");\nsetInterval(() => {}, 1000);\n`);
+  // The server says it serves, then serves until it is ended or the test
+  // that started it is gone (its input closes).
+  writeFileSync(path.join(root, "web/tools/serve.mjs"), `import { writeFileSync } from "node:fs";\nwriteFileSync("serving", "");\nprocess.stdin.on("end", () => process.exit(0));\nprocess.stdin.resume();\n`);
   return root;
 }
 
 function webSh(root, ...args) {
   const child = spawn("bash", [path.join(root, "scripts/web.sh"), ...args], {
     env: { ...process.env, PATH: `${path.join(root, "bin")}:${process.env.PATH}` },
-    stdio: ["ignore", "pipe", "pipe"],
+    stdio: ["pipe", "pipe", "pipe"],
   });
   let out = "";
   child.stdout.on("data", (d) => (out += d));
