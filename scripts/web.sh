@@ -17,10 +17,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Two runs at once take turns at the build (the packages, the configure
+# and ninja's build are not made for two at a time): the second waits for
+# the first's build and finds it done. The lock is the build's alone: it is
+# let go before the server or the script starts, each on a port of its own.
+mkdir -p build
+exec 9>build/.web-build.lock
+flock 9
 bash scripts/install-deps.sh >&2
 if [ ! -f build/wasm/build.ninja ]; then cmake --preset wasm >/dev/null; fi
 # The site, and the core's script checker that a --script run judges the script with.
 cmake --build --preset wasm --target proporzioni_site proporzioni_script_check >&2
+exec 9>&-
 
 for a in "$@"; do
     if [ "$a" = "--script" ]; then
