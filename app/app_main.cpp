@@ -1,10 +1,12 @@
 #include "app/app_main.hpp"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_session.hpp"
@@ -42,6 +44,24 @@ bool window_can_start() {
                  problem.c_str());
     return false;
 }
+
+// Filling Qt's font database means fontconfig reading its configuration
+// and listing every font on the system: milliseconds that need nothing of
+// the QML engine. A thread of its own does it while the main thread sets up
+// the engine and loads the window, so the first text laid out finds the
+// fonts ready (the database is behind a lock: a text that came first would
+// wait for it, not read it half filled). It must end before the application
+// object does: declare it after that.
+class FontDatabaseFill {
+  public:
+    FontDatabaseFill() : thread_([] { static_cast<void>(QFontDatabase::families()); }) {}
+    ~FontDatabaseFill() { thread_.join(); }
+    FontDatabaseFill(const FontDatabaseFill&) = delete;
+    FontDatabaseFill& operator=(const FontDatabaseFill&) = delete;
+
+  private:
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -168,6 +188,7 @@ int run_app(int argc, char** argv) {
     prepare_environment(options);
 
     QGuiApplication app(argc, argv);
+    const FontDatabaseFill fonts;
     prepare_application();
     AppSession session(options);
     if (!session.ok()) {
