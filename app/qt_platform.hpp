@@ -15,8 +15,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app/qml_screen.hpp"
 #include "app/qt_ad_stand_in.hpp"
@@ -62,6 +65,11 @@ class QtPlatform final : public QObject, public session::HostBase {
     // The layout of the screen whose QML is being created, while it is
     // (null otherwise): the screen's items may ask it for their models.
     const screens::ScreenLayout* building() const { return building_; }
+    // True from the first frame until every screen's QML has been built
+    // ahead, in the pauses between what the student does.
+    bool building_ahead() const;
+    // On unless switched off: off, each screen is built at its first visit.
+    void set_build_ahead(bool on) { build_ahead_ = on; }
 
     // A warning of the host's own (a settings file it cannot use, a save
     // that failed, a browser that did not start): not a line of the
@@ -106,26 +114,43 @@ class QtPlatform final : public QObject, public session::HostBase {
     // the window, false once it is done.
     void capturingChanged(bool capturing);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    // screens::ScreenFactory
+    // screens::ScreenFactory: a screen's items are built once and kept;
+    // each visit shows them, reset as fresh, under parts of its own.
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
     void opened(const screens::ScreenLayout& layout) override;
+    void dispose(std::unique_ptr<screens::HostedScreen> screen) override;
     // session::HostBase
     void want_frame() override;
     void preferences_not_saved() override;
     void keep_screen_before_report() override { screen_before_report_ = grab_without_chrome(); }
 
     QQmlComponent* component_for(const std::string& screen);
+    // Creates the items of a screen (hidden, when built ahead) and keeps them.
+    ScreenItems& create(const screens::ScreenLayout& layout, bool overlay, bool hidden);
     void on_frame_swapped();
+    // Something happened that a frame will show: building ahead waits for a
+    // quiet moment after it.
+    void busy();
+    void build_ahead();
     QImage grab_without_chrome();
 
     Setup setup_;
     SettingsStore store_;
     QtAdStandIn* ads_;
     QHash<QString, QQmlComponent*> components_;
+    // The built screens' items by screen name; declared after the components
+    // and the store, which they may still reach as they go.
+    std::map<std::string, std::unique_ptr<ScreenItems>, std::less<>> kept_;
     QImage screen_before_report_;
     const screens::ScreenLayout* building_ = nullptr;
+    bool build_ahead_ = true;
+    bool presented_ = false;  // a first frame has been presented
+    QTimer quiet_;            // runs out once nothing has happened for a moment
 };
 
 }  // namespace Orvanti::app

@@ -106,19 +106,28 @@ unset DISPLAY
 # Qt's offscreen platform waits QT_QPA_UPDATE_IDLE_TIME (5 ms by default)
 # before it draws a requested frame: without the wait the figure is the
 # app's own, from the press to the first frame whose scene holds the screen
-# the tap opened. The first round visits each screen for the first time.
-echo "== a screen-changing tap to the new screen's first frame"
+# the tap opened. The first round visits each screen for the first time:
+# once after the app has had a quiet moment on the menu (`wait`, as a
+# student looks at the menu before the first tap), in which it builds the
+# screens ahead, and once with the taps from its first frame on.
+echo "== a screen-changing tap to the new screen's first frame (runs of 200 taps)"
 cycle="tap risolutore|tap classica|tap slot_a|tap indietro|tap indietro|tap indietro|tap teoria|tap classica|tap indietro|tap indietro"
 for _ in $(seq 20); do tr '|' '\n' <<<"$cycle" | sed 's/$/\ndump/'; done >"$work/taps.txt"
+{ echo wait; cat "$work/taps.txt"; } >"$work/taps-after-wait.txt"
 for binary in "${apps[@]}"; do
-    QT_QPA_PLATFORM=offscreen QT_QPA_UPDATE_IDLE_TIME=0 "$binary" --script "$work/taps.txt" \
-        --dump "$work/taps.jsonl"
-    python3 - "$work/taps.jsonl" "$([ "$binary" = "$app" ] && echo app || echo before)" <<'PY'
+    name="$([ "$binary" = "$app" ] && echo app || echo before)"
+    for start in after-wait at-once; do
+        script="$work/taps.txt"
+        if [ "$start" = after-wait ]; then script="$work/taps-after-wait.txt"; fi
+        QT_QPA_PLATFORM=offscreen QT_QPA_UPDATE_IDLE_TIME=0 "$binary" --script "$script" \
+            --dump "$work/taps.jsonl"
+        python3 - "$work/taps.jsonl" "$name" "$start" <<'PY'
 import json, statistics, sys
 ms = [json.loads(line)["tap_ms"] for line in open(sys.argv[1])]
 first = ms[:10]
-print(f"{sys.argv[2]:6} {len(ms)} taps: median {statistics.median(ms):.3f} ms, "
-      f"worst {max(ms):.3f} ms; first visits: median {statistics.median(first):.3f} ms, "
+print(f"{sys.argv[2]:6} {sys.argv[3]:10}: median {statistics.median(ms):.3f} ms, "
+      f"worst {max(ms):.3f} ms; first round: median {statistics.median(first):.3f} ms, "
       f"worst {max(first):.3f} ms")
 PY
+    done
 done
