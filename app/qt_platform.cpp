@@ -127,7 +127,7 @@ ScreenItems& QtPlatform::create(const screens::ScreenLayout& layout, bool overla
 std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLayout& layout,
                                                          bool overlay) {
     const auto it = kept_.find(layout.name);
-    if (it == kept_.end() || it->second->root() == nullptr)
+    if (it == kept_.end() || it->second == nullptr || it->second->root() == nullptr)
         return std::make_unique<QmlScreen>(layout, create(layout, overlay, false), overlay);
     // Built before (ahead, or for an earlier visit): as fresh, then shown.
     ScreenItems& items = *it->second;
@@ -174,12 +174,18 @@ void QtPlatform::build_ahead() {
         const screens::ScreenLayout* layout = navigator().layout_named(name);
         if (layout == nullptr) continue;
         try {
-            create(*layout, false, true);
+            // With the layout's texts in place, as every visit starts: the
+            // first visit then draws only what its opening changes.
+            QmlScreen(*layout, create(*layout, false, true), false).draw_labels();
         } catch (const std::exception& e) {
             // Kept as a failure: the load of that screen reports it.
             host_warning("cannot build " + layout->name + " ahead: " + e.what());
             kept_.emplace(layout->name, nullptr);
         }
+        // The JavaScript heap collected once, in this quiet moment, after
+        // building: what is left to collect later is the little a visit
+        // makes, not the builds'.
+        if (!building_ahead()) setup_.engine->collectGarbage();
         quiet_.start();
         return;
     }
