@@ -174,9 +174,7 @@ void QtPlatform::build_ahead() {
         const screens::ScreenLayout* layout = navigator().layout_named(name);
         if (layout == nullptr) continue;
         try {
-            // With the layout's texts in place, as every visit starts: the
-            // first visit then draws only what its opening changes.
-            QmlScreen(*layout, create(*layout, false, true), false).draw_labels();
+            create(*layout, false, true);
         } catch (const std::exception& e) {
             // Kept as a failure: the load of that screen reports it.
             host_warning("cannot build " + layout->name + " ahead: " + e.what());
