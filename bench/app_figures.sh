@@ -43,7 +43,7 @@ unset QT_QUICK_BACKEND QSG_RENDER_LOOP
 # and the floor quits after its own. In the window, on the X server, both
 # are ended at their first buffer swap by the same preloaded library.
 cat >"$work/pairs.py" <<'PY'
-import os, statistics, subprocess, sys, time
+import os, random, statistics, subprocess, sys, time
 
 runs, mode, first_swap, script, floor, *apps = sys.argv[1:]
 runs = int(runs)
@@ -68,8 +68,15 @@ def once(binary, is_app):
     return time.monotonic() - start, usage.ru_maxrss / 1024
 
 
+# The order within a turn is drawn anew each time: none of the programs
+# always runs right after another one.
 def turn():
-    return [once(a, True) for a in apps] + [once(floor, False)]
+    order = list(range(len(apps) + 1))
+    random.shuffle(order)
+    results = {}
+    for k in order:
+        results[k] = once(apps[k], True) if k < len(apps) else once(floor, False)
+    return [results[k] for k in range(len(apps) + 1)]
 
 
 for _ in range(3):
