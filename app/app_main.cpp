@@ -1,24 +1,18 @@
 #include "app/app_main.hpp"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTimer>
-#include <atomic>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
-
-#ifdef PROPORZIONI_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 #include "app/app_session.hpp"
 #include "app/automation/frame_watch.hpp"
 #include "app/automation/script_runner.hpp"
 #include "app/control_list.hpp"
+#include "app/font_warmup.hpp"
 #include "app/run_environment.hpp"
 #include "core/platform/platform.hpp"
 #include "core/screens/screen_layout.hpp"
@@ -50,51 +44,6 @@ bool window_can_start() {
                  problem.c_str());
     return false;
 }
-
-// Filling Qt's font database means fontconfig reading its configuration
-// (some thirty files of XML) and listing every font on the system:
-// milliseconds that need nothing of the QML engine. A thread of its own
-// does it while the main thread starts Qt, sets up the engine and loads the
-// window, so the first text laid out finds the fonts ready. Fontconfig
-// comes first and needs no application object; Qt's database, filled from
-// it behind a lock (a text laid out meanwhile waits for it, never reads it
-// half filled), once the application object exists (`application_made`).
-// Started before that object and joined while it still exists.
-class FontWarmup {
-  public:
-    FontWarmup() : thread_([this] { run(); }) {}
-    // Ends the thread, if the application object never came without
-    // filling Qt's database: call it while that object still exists.
-    void join() {
-        int expected = waiting;
-        if (state_.compare_exchange_strong(expected, abandoned)) state_.notify_one();
-        if (thread_.joinable()) thread_.join();
-    }
-    ~FontWarmup() { join(); }
-    FontWarmup(const FontWarmup&) = delete;
-    FontWarmup& operator=(const FontWarmup&) = delete;
-
-    void application_made() {
-        int expected = waiting;
-        if (state_.compare_exchange_strong(expected, go)) state_.notify_one();
-    }
-
-  private:
-    static constexpr int waiting = 0;
-    static constexpr int go = 1;
-    static constexpr int abandoned = 2;
-
-    void run() {
-#ifdef PROPORZIONI_FONTCONFIG
-        FcInit();
-#endif
-        state_.wait(waiting);
-        if (state_.load() == go) static_cast<void>(QFontDatabase::families());
-    }
-
-    std::atomic<int> state_{waiting};
-    std::thread thread_;
-};
 
 }  // namespace
 
