@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <regex>
 
 #ifdef PROPORZIONI_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -21,8 +19,44 @@ namespace {
 
 // A rule file's name as the app takes it: plain, so it can stand in XML.
 bool plain_name(const std::string& name) {
-    static const std::regex plain(R"([A-Za-z0-9._+-]+\.conf)");
-    return std::regex_match(name, plain);
+    const std::string suffix = ".conf";
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '_' ||
+               c == '-' || c == '+';
+    });
+}
+
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the elements <include ...>conf.d</include> stand in `text`.
+struct Span {
+    std::size_t at;
+    std::size_t length;
+};
+std::vector<Span> conf_d_includes(const std::string& text) {
+    std::vector<Span> found;
+    const std::string open = "<include";
+    const std::string close = "</include>";
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t after = at + open.size();
+        if (after >= text.size() || (text[after] != '>' && !is_space(text[after]))) continue;
+        const std::size_t content = text.find('>', after);
+        if (content == std::string::npos) break;
+        const std::size_t end = text.find(close, content);
+        if (end == std::string::npos) break;
+        std::size_t first = content + 1;
+        std::size_t last = end;
+        while (first < last && is_space(text[first])) ++first;
+        while (last > first && is_space(text[last - 1])) --last;
+        if (text.compare(first, last - first, "conf.d") == 0)
+            found.push_back({at, end + close.size() - at});
+    }
+    return found;
 }
 
 std::string xml_text(const std::string& text) {
@@ -99,9 +133,8 @@ void use_app_font_rules() {
 
 std::optional<std::string> app_font_rules(const std::string& fonts_conf, const std::string& conf_d,
                                           std::vector<std::string> conf_d_files) {
-    static const std::regex include(R"(<include(\s[^>]*)?>\s*conf\.d\s*</include>)");
-    const auto first = std::sregex_iterator(fonts_conf.begin(), fonts_conf.end(), include);
-    if (std::distance(first, std::sregex_iterator()) != 1) return std::nullopt;
+    const std::vector<Span> includes = conf_d_includes(fonts_conf);
+    if (includes.size() != 1) return std::nullopt;
     // Fontconfig reads a folder's files in the order of their names.
     std::sort(conf_d_files.begin(), conf_d_files.end());
     std::string kept;
@@ -109,9 +142,8 @@ std::optional<std::string> app_font_rules(const std::string& fonts_conf, const s
         if (!plain_name(file) || family_rules(file)) continue;
         kept += "<include ignore_missing=\"yes\">" + xml_text(conf_d) + "/" + file + "</include>\n";
     }
-    const std::smatch& found = *first;
-    return fonts_conf.substr(0, static_cast<std::size_t>(found.position())) + kept +
-           fonts_conf.substr(static_cast<std::size_t>(found.position() + found.length()));
+    const Span& found = includes.front();
+    return fonts_conf.substr(0, found.at) + kept + fonts_conf.substr(found.at + found.length);
 }
 
 FontWarmup::FontWarmup() : thread_([this] { run(); }) {}
