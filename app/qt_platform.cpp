@@ -27,9 +27,10 @@ QUrl screen_file(const std::string& screen) {
         QStringLiteral("qrc:/Proporzioni/qml/screens/%1.qml").arg(QString::fromStdString(screen)));
 }
 
-// How long nothing must happen (no input, no frame) before a screen is
-// built ahead: long enough that the frame a tap asked for has been drawn,
-// short enough that every screen is built a moment after the start.
+// Building ahead begins this long after the first frame, when a run that
+// ends at its first frame has ended; and in a pause of the student's this
+// long, when no frame comes to start the next screen.
+constexpr int ahead_start_ms = 50;
 constexpr int quiet_ms = 20;
 
 bool is_input(QEvent::Type type) {
@@ -58,6 +59,18 @@ QtPlatform::QtPlatform(const Setup& setup) : HostBase(store_), setup_(setup), ad
     // With the threaded render loop the signal comes from the render thread.
     connect(setup_.window, &QQuickWindow::frameSwapped, this, &QtPlatform::on_frame_swapped,
             Qt::QueuedConnection);
+    connect(
+        setup_.window, &QQuickWindow::afterSynchronizing, this, [this] { ++synced_; },
+        Qt::DirectConnection);
+    connect(
+        setup_.window, &QQuickWindow::frameSwapped, this,
+        [this] { shown_sync_.store(synced_.load()); }, Qt::DirectConnection);
+    ahead_start_.setSingleShot(true);
+    ahead_start_.setInterval(ahead_start_ms);
+    connect(&ahead_start_, &QTimer::timeout, this, [this] {
+        ahead_started_ = true;
+        build_ahead();
+    });
     quiet_.setSingleShot(true);
     quiet_.setInterval(quiet_ms);
     connect(&quiet_, &QTimer::timeout, this, &QtPlatform::build_ahead);
@@ -76,6 +89,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtPlatform::busy() {
+    owed_sync_ = synced_.load() + 1;
     if (quiet_.isActive()) quiet_.start();
 }
 
@@ -165,10 +179,11 @@ bool QtPlatform::building_ahead() const {
     return false;
 }
 
-// One screen a quiet moment: the frame it is built after has been drawn,
-// and the frame it may ask for (its items are hidden) waits on nothing.
+// One screen at a time, never while a frame is owed: the frame the student
+// waits for is drawn first, and the frame a build may ask for (its items are
+// hidden) shows nothing new.
 void QtPlatform::build_ahead() {
-    if (!building_ahead()) return;
+    if (!ahead_started_ || !building_ahead() || frame_owed()) return;
     for (const std::string_view name : navigation::screen_names::all) {
         if (kept_.find(name) != kept_.end()) continue;
         const screens::ScreenLayout* layout = navigator().layout_named(name);
@@ -221,9 +236,13 @@ void QtPlatform::on_frame_swapped() {
     run_frame();
     // Screens are built ahead once the first screen is on display, never
     // before: the start waits for nothing of them.
-    presented_ = true;
-    if (!quiet_.isActive() && building_ahead()) quiet_.start();
-    busy();
+    if (!presented_) {
+        presented_ = true;
+        if (building_ahead()) ahead_start_.start();
+    } else if (ahead_started_ && building_ahead()) {
+        QMetaObject::invokeMethod(this, &QtPlatform::build_ahead, Qt::QueuedConnection);
+    }
+    if (quiet_.isActive()) quiet_.start();
     emit framePresented();
 }
 

@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,7 +67,8 @@ class QtPlatform final : public QObject, public session::HostBase {
     // (null otherwise): the screen's items may ask it for their models.
     const screens::ScreenLayout* building() const { return building_; }
     // True from the first frame until every screen's QML has been built
-    // ahead, in the pauses between what the student does.
+    // ahead: a moment after the first frame, one screen after each frame
+    // presented while nothing waits for another, and in quiet moments.
     bool building_ahead() const;
     // On unless switched off: off, each screen is built at its first visit.
     void set_build_ahead(bool on) { build_ahead_ = on; }
@@ -133,9 +135,10 @@ class QtPlatform final : public QObject, public session::HostBase {
     // Creates the items of a screen (hidden, when built ahead) and keeps them.
     ScreenItems& create(const screens::ScreenLayout& layout, bool overlay, bool hidden);
     void on_frame_swapped();
-    // Something happened that a frame will show: building ahead waits for a
-    // quiet moment after it.
+    // Something happened that a frame will show: nothing is built ahead
+    // before that frame has been presented.
     void busy();
+    bool frame_owed() const { return shown_sync_.load() < owed_sync_; }
     void build_ahead();
     QImage grab_without_chrome();
 
@@ -149,8 +152,16 @@ class QtPlatform final : public QObject, public session::HostBase {
     QImage screen_before_report_;
     const screens::ScreenLayout* building_ = nullptr;
     bool build_ahead_ = true;
-    bool presented_ = false;  // a first frame has been presented
-    QTimer quiet_;            // runs out once nothing has happened for a moment
+    bool presented_ = false;      // a first frame has been presented
+    bool ahead_started_ = false;  // and the moment after it has passed
+    QTimer ahead_start_;          // that moment
+    QTimer quiet_;                // runs out once nothing has happened for a moment
+    // The scenes the window has synchronised, the one the last presented
+    // frame showed (both counted on the thread that renders), and the first
+    // one that shows what happened last.
+    std::atomic<int> synced_{0};
+    std::atomic<int> shown_sync_{0};
+    int owed_sync_ = 0;
 };
 
 }  // namespace Orvanti::app
