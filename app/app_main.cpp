@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/automation/frame_watch.hpp"
 #include "app/automation/script_runner.hpp"
 #include "app/control_list.hpp"
+#include "app/font_warmup.hpp"
 #include "app/run_environment.hpp"
 #include "build_settings.hpp"
 #include "core/platform/platform.hpp"
@@ -172,7 +174,10 @@ int run_app(int argc, char** argv) {
     if (!options.headless_run() && !window_can_start()) return exit_failure;
     prepare_environment(options);
 
+    FontWarmup fonts;
     QGuiApplication app(argc, argv);
+    fonts.application_made();
+    const auto fonts_done = qScopeGuard([&fonts] { fonts.join(); });
     prepare_application();
     AppSession session(options);
     if (!session.ok()) {

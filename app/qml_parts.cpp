@@ -4,7 +4,12 @@ namespace Orvanti::app {
 
 void QuickLabel::set_text(const std::string& text) {
     text_ = text;
-    if (item_) item_->setProperty("value", QString::fromStdString(text));
+    if (!*holding_) draw();
+}
+
+// An item given the text it already shows changes nothing.
+void QuickLabel::draw() {
+    if (item_) item_->setProperty("value", QString::fromStdString(text_));
 }
 
 std::string QuickTextField::text() const {

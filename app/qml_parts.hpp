@@ -16,14 +16,18 @@
 
 namespace Orvanti::app {
 
+// While `*holding` is true (its screen is opening) a text set is only
+// kept; draw() then shows the last one.
 class QuickLabel final : public platform::Label {
   public:
-    explicit QuickLabel(QQuickItem* item) : item_(item) {}
+    QuickLabel(QQuickItem* item, const bool* holding) : item_(item), holding_(holding) {}
     std::string text() const override { return text_; }
     void set_text(const std::string& text) override;
+    void draw();
 
   private:
     QPointer<QQuickItem> item_;
+    const bool* holding_;
     std::string text_;
 };
 

@@ -1,8 +1,10 @@
 #include "app/qt_platform.hpp"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMimeData>
@@ -28,6 +30,30 @@ QUrl screen_file(const std::string& screen) {
         QStringLiteral("qrc:/Proporzioni/qml/screens/%1.qml").arg(QString::fromStdString(screen)));
 }
 
+// Building ahead begins this long after the first frame, when a run that
+// ends at its first frame has ended; and in a pause of the student's this
+// long, when no frame comes to start the next screen.
+constexpr int ahead_start_ms = 50;
+constexpr int quiet_ms = 20;
+
+bool is_input(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Wheel:
+        case QEvent::Resize:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // The store is handed to the base before it is built; the base only keeps
@@ -40,10 +66,38 @@ QtPlatform::QtPlatform(const Setup& setup)
     // With the threaded render loop the signal comes from the render thread.
     connect(setup_.window, &QQuickWindow::frameSwapped, this, &QtPlatform::on_frame_swapped,
             Qt::QueuedConnection);
+    connect(
+        setup_.window, &QQuickWindow::afterSynchronizing, this, [this] { ++synced_; },
+        Qt::DirectConnection);
+    connect(
+        setup_.window, &QQuickWindow::frameSwapped, this,
+        [this] { shown_sync_.store(synced_.load()); }, Qt::DirectConnection);
+    ahead_start_.setSingleShot(true);
+    ahead_start_.setInterval(ahead_start_ms);
+    connect(&ahead_start_, &QTimer::timeout, this, [this] {
+        ahead_started_ = true;
+        build_ahead();
+    });
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(quiet_ms);
+    connect(&quiet_, &QTimer::timeout, this, &QtPlatform::build_ahead);
+    setup_.window->installEventFilter(this);
 }
 
 QtPlatform::~QtPlatform() {
     end_session();
+    // The kept screens go now, while the engine they were built by is there.
+    kept_.clear();
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+    if (is_input(event->type())) busy();
+    return QObject::eventFilter(watched, event);
+}
+
+void QtPlatform::busy() {
+    owed_sync_ = synced_.load() + 1;
+    if (quiet_.isActive()) quiet_.start();
 }
 
 // An idle scene presents no frame of its own: a waiting task asks for one.
@@ -69,8 +123,7 @@ QQmlComponent* QtPlatform::component_for(const std::string& screen) {
     return c;
 }
 
-std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLayout& layout,
-                                                         bool overlay) {
+ScreenItems& QtPlatform::create(const screens::ScreenLayout& layout, bool overlay, bool hidden) {
     QQmlComponent* component = component_for(layout.name);
     if (component->isError()) throw std::logic_error(component->errorString().toStdString());
     building_ = &layout;
@@ -81,20 +134,92 @@ std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLa
         delete object;
         throw std::logic_error(layout.name + ": the screen file does not make an item");
     }
-    // Parented before its bindings run, so it fills its area from the start.
+    // Parented before its bindings run, so it fills its area from the start,
+    // and shown while it is built, as a screen built for its visit is (its
+    // layouts place what shows then); one built ahead is hidden at once,
+    // before anything can draw it.
     root->setParentItem(overlay ? setup_.overlay_area : setup_.screen_area);
     component->completeCreate();
+    if (hidden) root->setVisible(false);
     building_ = nullptr;
-    return std::make_unique<QmlScreen>(layout, root, overlay);
+    auto& kept = kept_[layout.name];
+    kept = std::make_unique<ScreenItems>(layout, root);
+    return *kept;
+}
+
+std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLayout& layout,
+                                                         bool overlay) {
+    const auto it = kept_.find(layout.name);
+    if (it == kept_.end() || it->second == nullptr || it->second->root() == nullptr)
+        return std::make_unique<QmlScreen>(layout, create(layout, overlay, false), overlay);
+    // Built before (ahead, or for an earlier visit): as fresh, then shown.
+    ScreenItems& items = *it->second;
+    items.reset_as_fresh();
+    items.show();
+    return std::make_unique<QmlScreen>(layout, items, overlay);
+}
+
+void QtPlatform::dispose(std::unique_ptr<screens::HostedScreen> screen) {
+    ScreenItems& items = static_cast<QmlScreen&>(*screen).items();
+    const std::string name = screen->name();
+    screen.reset();
+    items.hide();
+    if (items.reusable()) return;
+    // Built for each visit: deleted once the running event is done with it
+    // (the tap that left may be a button's of its own).
+    // It stays known as such, so it is never built ahead again.
+    if (QQuickItem* root = items.release()) root->deleteLater();
+    kept_[name] = nullptr;
 }
 
 void QtPlatform::opened(const screens::ScreenLayout& layout) {
+    if (QmlScreen* screen = current_screen()) screen->draw_labels();
     // While the interstitial shows, the keyboard is its own: the screen
     // takes the keys once it has closed.
     const bool ad_shown = ads_ != nullptr && ads_->interstitial_shown();
     if (!ad_shown) focus_shown_screen();
     setup_.window->update();
+    busy();
     emit screenOpened(QString::fromStdString(layout.name));
+}
+
+// Not while a screen reader listens: Qt tells it what each item offers as
+// the item is created, and an item created hidden offers no place on the
+// screen, which the reader would keep; it meets each screen built at its
+// first visit, as shown.
+bool QtPlatform::building_ahead() const {
+    if (!build_ahead_ || !presented_ || QAccessible::isActive()) return false;
+    for (const std::string_view name : navigation::screen_names::all)
+        if (kept_.find(name) == kept_.end() && navigator().layout_named(name) != nullptr)
+            return true;
+    return false;
+}
+
+// One screen at a time, never while a frame is owed: the frame the student
+// waits for is drawn first, and the frame a build may ask for (its items are
+// hidden) shows nothing new.
+void QtPlatform::build_ahead() {
+    if (!ahead_started_ || !building_ahead() || frame_owed()) return;
+    for (const std::string_view name : navigation::screen_names::all) {
+        if (kept_.find(name) != kept_.end()) continue;
+        const screens::ScreenLayout* layout = navigator().layout_named(name);
+        if (layout == nullptr) continue;
+        try {
+            // A screen built for each visit is not kept: seen once here, it is
+            // remembered as such and built at its visits.
+            if (!create(*layout, false, true).reusable()) kept_[layout->name] = nullptr;
+        } catch (const std::exception& e) {
+            // Kept as a failure: the load of that screen reports it.
+            host_warning("cannot build " + layout->name + " ahead: " + e.what());
+            kept_.emplace(layout->name, nullptr);
+        }
+        // The JavaScript heap collected once, in this quiet moment, after
+        // building: what is left to collect later is the little a visit
+        // makes, not the builds'.
+        if (!building_ahead()) setup_.engine->collectGarbage();
+        quiet_.start();
+        return;
+    }
 }
 
 void QtPlatform::focus_shown_screen() {
@@ -107,16 +232,35 @@ void QtPlatform::focus_shown_screen() {
 
 platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control) {
     const QQuickItem* panel_root = panel() != nullptr ? panel()->root() : nullptr;
+    const QQuickItem* screen_root =
+        current_screen() != nullptr ? current_screen()->root() : nullptr;
     bool from_panel = false;
-    for (QQuickItem* it = source; it != nullptr && !from_panel; it = it->parentItem())
+    bool from_screen = false;
+    for (QQuickItem* it = source; it != nullptr && !from_panel && !from_screen;
+         it = it->parentItem()) {
         from_panel = panel_root != nullptr && it == panel_root;
-    emit tapped(control);
+        from_screen = screen_root != nullptr && it == screen_root;
+    }
+    // A control of a screen that is not shown (kept hidden for a later
+    // visit) is out of reach, even to a screen reader that held on to it.
     const std::string name = control.toStdString();
+    if (!from_panel && !from_screen) return {platform::Failure::Hidden, name + " is not shown"};
+    busy();
+    emit tapped(control);
     return from_panel ? tap_overlay(name) : tap(name);
 }
 
 void QtPlatform::on_frame_swapped() {
     run_frame();
+    // Screens are built ahead once the first screen is on display, never
+    // before: the start waits for nothing of them.
+    if (!presented_) {
+        presented_ = true;
+        if (building_ahead()) ahead_start_.start();
+    } else if (ahead_started_ && building_ahead()) {
+        QMetaObject::invokeMethod(this, &QtPlatform::build_ahead, Qt::QueuedConnection);
+    }
+    if (quiet_.isActive()) quiet_.start();
     emit framePresented();
 }
 

@@ -15,9 +15,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+#include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/history_file_store.hpp"
 #include "app/qml_screen.hpp"
@@ -67,6 +71,12 @@ class QtPlatform final : public QObject, public session::HostBase {
     // The layout of the screen whose QML is being created, while it is
     // (null otherwise): the screen's items may ask it for their models.
     const screens::ScreenLayout* building() const { return building_; }
+    // True from the first frame until every screen's QML has been built
+    // ahead: a moment after the first frame, one screen after each frame
+    // presented while nothing waits for another, and in quiet moments.
+    bool building_ahead() const;
+    // On unless switched off: off, each screen is built at its first visit.
+    void set_build_ahead(bool on) { build_ahead_ = on; }
 
     // A warning of the host's own (a settings file it cannot use, a save
     // that failed, a browser that did not start): not a line of the
@@ -111,11 +121,16 @@ class QtPlatform final : public QObject, public session::HostBase {
     // the window, false once it is done.
     void capturingChanged(bool capturing);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    // screens::ScreenFactory
+    // screens::ScreenFactory: a screen's items are built once and kept;
+    // each visit shows them, reset as fresh, under parts of its own.
     std::unique_ptr<screens::HostedScreen> build(const screens::ScreenLayout& layout,
                                                  bool overlay) override;
     void opened(const screens::ScreenLayout& layout) override;
+    void dispose(std::unique_ptr<screens::HostedScreen> screen) override;
     // session::HostBase
     void want_frame() override;
     void preferences_not_saved() override;
@@ -123,7 +138,14 @@ class QtPlatform final : public QObject, public session::HostBase {
     bool deliver_share(const platform::SharedAnswer& answer) override;
 
     QQmlComponent* component_for(const std::string& screen);
+    // Creates the items of a screen (hidden, when built ahead) and keeps them.
+    ScreenItems& create(const screens::ScreenLayout& layout, bool overlay, bool hidden);
     void on_frame_swapped();
+    // Something happened that a frame will show: nothing is built ahead
+    // before that frame has been presented.
+    void busy();
+    bool frame_owed() const { return shown_sync_.load() < owed_sync_; }
+    void build_ahead();
     QImage grab_without_chrome();
 
     Setup setup_;
@@ -131,8 +153,22 @@ class QtPlatform final : public QObject, public session::HostBase {
     HistoryFileStore history_store_;
     QtAdStandIn* ads_;
     QHash<QString, QQmlComponent*> components_;
+    // The built screens' items by screen name; declared after the components
+    // and the store, which they may still reach as they go.
+    std::map<std::string, std::unique_ptr<ScreenItems>, std::less<>> kept_;
     QImage screen_before_report_;
     const screens::ScreenLayout* building_ = nullptr;
+    bool build_ahead_ = true;
+    bool presented_ = false;      // a first frame has been presented
+    bool ahead_started_ = false;  // and the moment after it has passed
+    QTimer ahead_start_;          // that moment
+    QTimer quiet_;                // runs out once nothing has happened for a moment
+    // The scenes the window has synchronised, the one the last presented
+    // frame showed (both counted on the thread that renders), and the first
+    // one that shows what happened last.
+    std::atomic<int> synced_{0};
+    std::atomic<int> shown_sync_{0};
+    int owed_sync_ = 0;
 };
 
 }  // namespace Orvanti::app

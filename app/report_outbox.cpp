@@ -94,7 +94,9 @@ ReportOutbox::ReportOutbox(QString folder, QUrl endpoint, ReportLimits limits, Q
 
 ReportOutbox::~ReportOutbox() {
     writer_.waitForDone();
-    for (QNetworkReply* reply : network_.findChildren<QNetworkReply*>()) reply->disconnect(this);
+    if (network_)
+        for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
+            reply->disconnect(this);
 }
 
 QStringList ReportOutbox::pending() const {
@@ -317,7 +319,8 @@ void ReportOutbox::post(const report_folder::Report& report, std::function<void(
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(limits_.silence.count()));
-    QNetworkReply* reply = network_.post(request, multipart);
+    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = network_->post(request, multipart);
     multipart->setParent(reply);
     reply->setReadBufferSize(limits_.answer_bytes);
     in_flight_.insert(report.name);

@@ -122,8 +122,10 @@ class ReportOutbox final : public QObject {
     // The last report submitted and its text, which a second "send" retries.
     QString last_name_;
     QByteArray last_text_;
-    // Last, so that its replies go before the state they report to.
-    QNetworkAccessManager network_;
+    // Made at the first send, so that a run that sends nothing never sets
+    // up the network; last, so that its replies go before the state they
+    // report to.
+    std::unique_ptr<QNetworkAccessManager> network_;
 };
 
 }  // namespace Orvanti::app

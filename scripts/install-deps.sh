@@ -12,9 +12,8 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           # and a virtual display for xvfb-run.
           qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins
           qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
-          qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-          qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qttest
-          fonts-dejavu-core fonts-dejavu-extra
+          qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
+          fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev
           # scripts/run.sh without a display: an X server with a VNC server
           # that can be bound to the loopback address.
           tigervnc-standalone-server

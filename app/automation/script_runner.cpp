@@ -367,10 +367,10 @@ void ScriptRunner::on_frame() {
 }
 
 // Idle: no deferred task waits for a frame, no ad is loading, no report is
-// being sent.
+// being sent, no screen is left to build ahead.
 void ScriptRunner::wait_idle_then_next(int waited_ms) {
-    const bool idle =
-        session_.platform().frames().idle() && !session_.ads().busy() && !session_.outbox().busy();
+    const bool idle = session_.platform().frames().idle() && !session_.ads().busy() &&
+                      !session_.outbox().busy() && !session_.platform().building_ahead();
     if (idle) {
         settle_then_next();
         return;

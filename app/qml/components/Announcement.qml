@@ -14,6 +14,12 @@ Item {
         visible = false
         if (text !== "") QmlBridge.later(() => { note.visible = note.text !== "" })
     }
+    // A screen that opens again says its text anew, as a fresh one does
+    // when its text first arrives.
+    function resetAsFresh() {
+        visible = false
+        QmlBridge.later(() => { note.visible = note.text !== "" })
+    }
     Accessible.role: Accessible.Notification
     Accessible.name: text
 }

@@ -15,6 +15,9 @@ import Proporzioni
 // screen names a better one) and never rests on nothing: when the logic
 // hides the item that has it, it moves on to the next control (or the one
 // `focusAfter` names).
+// A screen is built once and shown again for later visits: before each,
+// the host calls resetAsFresh(), which forgets where the focus was and
+// signals `resetting`, for a screen to put back what it keeps of its own.
 FocusScope {
     id: page
     anchors.fill: parent
@@ -30,9 +33,21 @@ FocusScope {
     // null for the next control after it.
     property var focusAfter: lost => null
     default property alias content: column.data
+    // False for a screen whose items come from a list that changes between
+    // visits (the history's rows): it is built for each visit, as it is
+    // then, and never kept or built ahead.
+    property bool reusable: true
 
     // A control was run by a key of the keyboard rather than pressed.
     signal typed(string control)
+    // The screen opens again: whatever a visit changed goes back to how a
+    // fresh build has it.
+    signal resetting()
+    function resetAsFresh() {
+        focusHere = null
+        previousFocus = null
+        resetting()
+    }
     function tapByKey(control) {
         if (control === "") return
         typed(control)
@@ -46,7 +61,8 @@ FocusScope {
         ;(it || page).forceActiveFocus()
     }
 
-    readonly property Item focusedItem: Window.activeFocusItem
+    // Only while shown: a screen kept hidden follows nothing.
+    readonly property Item focusedItem: visible ? Window.activeFocusItem : null
     // The last item of this screen that had the focus and means something
     // to a reader (a control, the first item), and the item before the one
     // that has it now.

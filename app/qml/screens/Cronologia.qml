@@ -10,6 +10,7 @@ import Proporzioni
 // that keeps everything, and back to the control that asked.
 ScreenPage {
     id: page
+    reusable: false
     // The history was cleared here: from then on its emptiness is said.
     property bool cleared: false
     focusAfter: lost => lost.control === "svuota_cronologia" ? keep

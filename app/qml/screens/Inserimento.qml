@@ -15,9 +15,14 @@ ScreenPage {
     id: page
     initialFocus: display
     primaryControl: "tasto_invio"
-    readonly property string slotLetter: QmlBridge.editedSlot()
+    // Read as the keypad opens (the slot tapped on the board).
+    property string slotLetter: QmlBridge.editedSlot()
     property bool keyPressed: false
     onTyped: keyPressed = false
+    onResetting: {
+        slotLetter = QmlBridge.editedSlot()
+        keyPressed = false
+    }
     keys: Object.assign(QmlBridge.keyboardKeys(), {["key:" + Qt.Key_Delete]: "cancella"})
 
     GridLayout {

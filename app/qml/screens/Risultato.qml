@@ -15,6 +15,7 @@ ScreenPage {
     initialFocus: answer
     // A view was chosen here: from then on the answer is said as it changes.
     property bool viewChosen: false
+    onResetting: viewChosen = false
     // Side by side only where half the window still holds a long x (a
     // fifteen-digit decimal with its exponent) at a readable size.
     readonly property bool sideBySide: Theme.wide && Theme.viewWidth >= 600
