@@ -5,12 +5,14 @@
 
 #include "cli/board_session.hpp"
 #include "cli/cli_app.hpp"
-#include "cli/json.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/session/session.hpp"
 #include "core/solving/verdict.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto values = read_proportion(args.values, false);
@@ -27,10 +29,10 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     const std::string text = session.platform.label_text("Risultato");
     if (args.json) {
-        out << json_object({{"Risultato", json_string(text)},
-                            {"verdict", json_string(solving::verdict_name(
-                                            session.platform.session().verifier.verdict))}})
-            << "\n";
+        const json::Object result = {
+            {"Risultato", text},
+            {"verdict", solving::verdict_name(session.platform.session().verifier.verdict)}};
+        out << json::write(result, json::Layout::Spaced) << "\n";
     } else {
         out << text << "\n";
     }

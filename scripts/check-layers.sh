@@ -46,7 +46,7 @@ floor() {
 }
 floor portability '' "core/portability/ includes another part of the core"
 floor numbers 'portability' "core/numbers/ includes more than portability/"
-floor text '' "core/text/ includes another part of the core"
+floor text 'portability' "core/text/ includes more than portability/"
 floor presentation 'portability numbers text' "core/presentation/ includes more than numbers/ and text/"
 floor arithmetic 'portability numbers text presentation' \
     "core/arithmetic/ includes more than numbers/, text/ and presentation/"
