@@ -7,6 +7,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 
 Q_LOGGING_CATEGORY(lcDev, "proporzioni.dev")
@@ -117,18 +118,7 @@ void QtPlatform::preferences_not_saved() {
 }
 
 platform::DeviceLanguage QtPlatform::system_language() const {
-    switch (QLocale::system().language()) {
-        case QLocale::English:
-            return platform::DeviceLanguage::English;
-        case QLocale::Spanish:
-            return platform::DeviceLanguage::Spanish;
-        case QLocale::French:
-            return platform::DeviceLanguage::French;
-        case QLocale::Italian:
-            return platform::DeviceLanguage::Italian;
-        default:
-            return platform::DeviceLanguage::Other;
-    }
+    return localisation::device_language(QLocale::system().bcp47Name().toStdString());
 }
 
 void QtPlatform::open_url(const std::string& url) {

@@ -96,9 +96,6 @@ class WebPlatform final : public session::HostBase {
     int next_report_ = 1;
 };
 
-// Maps a BCP 47 tag ("fr-FR", "en", "es-419") to the app's languages.
-platform::DeviceLanguage language_of(const std::string& tag);
-
 // True for an absolute http or https address with a host.
 bool web_address(const std::string& url);
 
