@@ -4,26 +4,28 @@
 
 namespace Orvanti::app {
 
-QmlScreen::QmlScreen(const screens::ScreenLayout& layout, QQuickItem* root, bool overlay)
-    : HostedScreen(layout, overlay), root_(root) {
+QmlScreen::QmlScreen(const screens::ScreenLayout& layout, QQuickItem* root, bool overlay,
+                     screens::ChangeNotice notice)
+    : HostedScreen(layout, overlay, std::move(notice)), root_(root) {
     index(root);
     build_parts();
 }
 
 std::unique_ptr<platform::Label> QmlScreen::make_label(const screens::PartDecl& part) {
-    return std::make_unique<QuickLabel>(item(part.name));
+    return std::make_unique<QuickLabel>(item(part.name), change_notice());
 }
 
 std::unique_ptr<platform::Label> QmlScreen::make_text_field(const screens::PartDecl& part) {
-    return std::make_unique<QuickTextField>(item(part.name));
+    return std::make_unique<QuickTextField>(item(part.name), change_notice());
 }
 
 std::unique_ptr<platform::Image> QmlScreen::make_image(const screens::PartDecl& part) {
-    return std::make_unique<QuickImage>(item(part.name));
+    return std::make_unique<QuickImage>(item(part.name), change_notice());
 }
 
 std::unique_ptr<screens::HostedElement> QmlScreen::make_element(const screens::PartDecl& part) {
-    return std::make_unique<QuickElement>(item(part.name), part.visible, overlay());
+    return std::make_unique<QuickElement>(item(part.name), part.visible, overlay(),
+                                          change_notice());
 }
 
 QmlScreen::~QmlScreen() {

@@ -18,7 +18,9 @@ namespace Orvanti::app {
 
 class QmlScreen final : public screens::HostedScreen {
   public:
-    QmlScreen(const screens::ScreenLayout& layout, QQuickItem* root, bool overlay);
+    // `notice` is told whenever a part changes what it shows.
+    QmlScreen(const screens::ScreenLayout& layout, QQuickItem* root, bool overlay,
+              screens::ChangeNotice notice = {});
     // Hides the items at once and deletes them once the running event is
     // over: a button may be inside its own click handler.
     ~QmlScreen() override;

@@ -77,7 +77,7 @@ std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLa
     root->setParentItem(overlay ? setup_.overlay_area : setup_.screen_area);
     component->completeCreate();
     building_ = nullptr;
-    return std::make_unique<QmlScreen>(layout, root, overlay);
+    return std::make_unique<QmlScreen>(layout, root, overlay, [this] { emit partChanged(); });
 }
 
 void QtPlatform::opened(const screens::ScreenLayout& layout) {
@@ -97,14 +97,15 @@ void QtPlatform::focus_shown_screen() {
     if (!QMetaObject::invokeMethod(root, "restoreFocus")) root->forceActiveFocus();
 }
 
-platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control) {
+platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control,
+                                       screens::Input input) {
     const QQuickItem* panel_root = panel() != nullptr ? panel()->root() : nullptr;
     bool from_panel = false;
     for (QQuickItem* it = source; it != nullptr && !from_panel; it = it->parentItem())
         from_panel = panel_root != nullptr && it == panel_root;
     emit tapped(control);
     const std::string name = control.toStdString();
-    return from_panel ? tap_overlay(name) : tap(name);
+    return from_panel ? tap_overlay(name) : tap(name, input);
 }
 
 void QtPlatform::on_frame_swapped() {

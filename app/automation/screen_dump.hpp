@@ -3,11 +3,13 @@
 // part of its layout (a label's text exactly as the logic set it, whether it
 // is shown, where, and whether its text is cut) and every control (shown,
 // where, its accessible name), the window's own chrome (the banner's strip,
-// whether the interstitial covers the window), and the time the last tap
-// took to a frame.
-#include <QJsonObject>
+// whether the interstitial covers the window), the time the last tap took
+// to a frame, and the screen's state as QML drew it. Written with the
+// core's JSON writer, members in name order, as the web app's dump is.
 #include <QRectF>
 #include <optional>
+
+#include "core/text/json.hpp"
 
 namespace Orvanti::app {
 
@@ -19,7 +21,8 @@ struct WindowChrome {
     bool interstitial = false;
 };
 
-QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        const WindowChrome& chrome, std::optional<double> tap_ms);
+text::json::Value dump_screen(const QmlScreen& screen, int window_width, int window_height,
+                              const WindowChrome& chrome, std::optional<double> tap_ms,
+                              text::json::Value state);
 
 }  // namespace Orvanti::app

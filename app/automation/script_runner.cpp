@@ -1,6 +1,5 @@
 #include "app/automation/script_runner.hpp"
 
-#include <QJsonDocument>
 #include <QQuickItem>
 #include <QTimer>
 #include <csignal>
@@ -325,11 +324,11 @@ bool ScriptRunner::dump(QString& error) {
     }
     if (!dump_open_) return true;
     const auto tap = frames_.last_tap();
-    const QJsonObject json =
+    const text::json::Value json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
-                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt);
-    dump_.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
-    dump_.write("\n");
+                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
+                    session_.bridge().screen_state().to_json());
+    dump_.write(QByteArray::fromStdString(text::json::write(json) + "\n"));
     dump_.flush();
     return true;
 }

@@ -149,8 +149,8 @@ void add_slots(ScreenState& s, const ScreenLayout& layout, std::string_view ling
         PartState* caption = named(s.parts, c.caption);
         if (letter.empty() || caption == nullptr) continue;
         caption->maths = typeset_in(presentation::typeset(caption->text), lingua);
-        s.slots.push_back({c.name, c.caption, letter, fill_of(caption->text, letter),
-                           localisation::slot_name(letter, caption->text, lingua)});
+        s.board_slots.push_back({c.name, c.caption, letter, fill_of(caption->text, letter),
+                                 localisation::slot_name(letter, caption->text, lingua)});
     }
 }
 
@@ -208,20 +208,6 @@ std::string words_of(const ScreenState& s, std::string_view part) {
     return text::tidy(p->text);
 }
 
-const char* kind_name(PartKind kind) {
-    switch (kind) {
-        case PartKind::Label:
-            return "label";
-        case PartKind::Image:
-            return "image";
-        case PartKind::Element:
-            return "element";
-        case PartKind::TextField:
-            return "field";
-    }
-    return "label";
-}
-
 const char* fill_name(SlotFill fill) {
     switch (fill) {
         case SlotFill::Empty:
@@ -266,15 +252,15 @@ const ControlState* ScreenState::control(std::string_view name) const {
 }
 
 const SlotState* ScreenState::slot(std::string_view control) const {
-    const auto it = std::find_if(slots.begin(), slots.end(),
+    const auto it = std::find_if(board_slots.begin(), board_slots.end(),
                                  [&](const SlotState& s) { return s.control == control; });
-    return it == slots.end() ? nullptr : &*it;
+    return it == board_slots.end() ? nullptr : &*it;
 }
 
 json::Value ScreenState::to_json() const {
     json::Value parts_json = json::Object{};
     for (const PartState& p : parts) {
-        json::Value v = json::Object{{"kind", kind_name(p.kind)}};
+        json::Value v = json::Object{{"kind", screens::kind_name(p.kind)}};
         switch (p.kind) {
             case PartKind::Label:
             case PartKind::TextField:
@@ -298,7 +284,7 @@ json::Value ScreenState::to_json() const {
         controls_json.set(c.name, std::move(v));
     }
     json::Value slots_json = json::Object{};
-    for (const SlotState& s : slots) {
+    for (const SlotState& s : board_slots) {
         slots_json.set(s.control, json::Object{{"part", s.part},
                                                {"letter", s.letter},
                                                {"fill", fill_name(s.fill)},

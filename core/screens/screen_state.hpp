@@ -119,7 +119,7 @@ struct ScreenState {
     LanguageState language;
     std::vector<PartState> parts;  // the screen's, then the developer panel's
     std::vector<ControlState> controls;
-    std::vector<SlotState> slots;
+    std::vector<SlotState> board_slots;  // "slots" (Qt takes the word for itself)
     std::optional<VerdictState> verdict;
     std::string view;  // the result view on display: its control, "" for none
     KeyState keys;

@@ -38,7 +38,7 @@ class ScreenStateTest : public Orvanti::testing::PlatformTest {
 
     std::string fills(const ScreenState& s) {
         std::string out;
-        for (const auto& slot : s.slots) {
+        for (const auto& slot : s.board_slots) {
             out += slot.letter + "=";
             out += slot.fill == SlotFill::Empty     ? "empty"
                    : slot.fill == SlotFill::Unknown ? "x"

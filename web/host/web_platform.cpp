@@ -75,8 +75,9 @@ void WebPlatform::opened(const screens::ScreenLayout& layout) {
     page_.screen_opened(layout.name);
 }
 
-platform::Outcome WebPlatform::tap(const std::string& control, bool on_panel) {
-    return on_panel ? tap_overlay(control) : HostBase::tap(control);
+platform::Outcome WebPlatform::tap(const std::string& control, bool on_panel,
+                                   screens::Input input) {
+    return on_panel ? tap_overlay(control) : HostBase::tap(control, input);
 }
 
 void WebPlatform::frame() {

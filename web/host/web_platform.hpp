@@ -55,7 +55,7 @@ class WebPlatform final : public session::HostBase {
     WebAdStandIn& stand_in() { return ads_; }
 
     // A tap on a control of the shown screen, or of the developer panel.
-    platform::Outcome tap(const std::string& control, bool on_panel);
+    platform::Outcome tap(const std::string& control, bool on_panel, screens::Input input);
     // One animation frame: waiting tasks resume, each followed by its loads.
     void frame();
     // The page answers a send_report.

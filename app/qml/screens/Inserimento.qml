@@ -8,19 +8,9 @@ import Proporzioni
 // keyboard keys type on it (the digits, ".", "/", "r" for √, "-" for +/-,
 // Enter for →), Backspace goes back and Delete or Escape clears. The
 // display has the focus, so that keys type on it and Enter is →; a screen
-// reader reads it as the slot it fills ("b: 9"), and says it as it changes
+// reader reads it as the slot it fills ("b: 9"), and hears it as it changes
 // under a pressed key (a typed one it echoes itself).
 ScreenPage {
-    id: page
-    initialFocus: display
-    backControl: "cancella"
-    primaryControl: "tasto_invio"
-    readonly property string slotLetter: QmlBridge.editedSlot()
-    property bool keyPressed: false
-    onTyped: keyPressed = false
-    keys: Object.assign(QmlBridge.keyboardKeys(), {
-        ["key:" + Qt.Key_Backspace]: "indietro", ["key:" + Qt.Key_Delete]: "cancella"
-    })
 
     GridLayout {
         Layout.fillWidth: true
@@ -51,18 +41,17 @@ ScreenPage {
                     fontSizeMode: Text.Fit
                     minimumPixelSize: Theme.fontBody
                     wrapMode: Text.NoWrap
-                    Accessible.name: QmlBridge.slotName(page.slotLetter, value, QmlBridge.language)
+                    Accessible.name: QmlBridge.screenState.parts?.Valore_schermo?.words ?? ""
                     Accessible.ignored: false
                 }
                 Announcement {
-                    text: page.keyPressed ? display.Accessible.name : ""
+                    part: "Valore_schermo"
                 }
             }
             TapButton {
                 control: "cancella"
                 caption: "cancella_testo"
                 captionSize: Theme.fontTitle
-                onClicked: page.keyPressed = true
                 implicitHeight: Theme.keyHeight
                 Layout.preferredWidth: Theme.keyHeight
             }
@@ -79,7 +68,6 @@ ScreenPage {
             rowSpacing: Theme.gap
             Repeater {
                 model: QmlBridge.controls("tasti")
-                onItemAdded: (index, key) => key.clicked.connect(() => { page.keyPressed = true })
                 TapButton {
                     required property var modelData
                     control: modelData.control

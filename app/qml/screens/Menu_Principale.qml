@@ -10,8 +10,6 @@ ScreenPage {
     hasBack: false
     hasSettings: true
     titleName: ""
-    primaryControl: "risolutore"
-    initialFocus: title
 
     Item {
         id: room
@@ -30,16 +28,16 @@ ScreenPage {
             // The motto in the interface's type: the maths type loads with
             // the first screen that sets maths, not at start-up.
             PartText {
+                readonly property var motto: QmlBridge.screenState.figures?.motto ?? null
                 width: hero.width
-                value: "a : b = c : d"
+                value: motto ? motto.text : ""
                 wrapMode: Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontDisplay
                 color: Theme.textMuted
-                Accessible.name: QmlBridge.spoken(value, QmlBridge.language)
+                Accessible.name: motto ? motto.words : ""
             }
             PartText {
-                id: title
                 objectName: "titolo"
                 width: hero.width
                 horizontalAlignment: Text.AlignHCenter

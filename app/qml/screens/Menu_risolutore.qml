@@ -5,7 +5,6 @@ import Proporzioni
 // The two solvers, each shown with the proportion it solves.
 ScreenPage {
     hasSettings: true
-    primaryControl: "classica"
 
     Spacer {}
     PartText {
@@ -22,7 +21,6 @@ ScreenPage {
         ChoiceButton {
             control: "classica"
             caption: "classica_testo"
-            formula: "a   :   b   =   c   :   x"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight
@@ -30,7 +28,6 @@ ScreenPage {
         ChoiceButton {
             control: "continua"
             caption: "continua_testo"
-            formula: "a   :   x   =   x   :   d"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight

@@ -6,7 +6,6 @@ import Proporzioni
 // as in a textbook; on a wide window side by side, sentences level with
 // sentences and formulas with formulas.
 ScreenPage {
-    primaryControl: "risultato"
 
     component Comment: PartText {
         Layout.fillWidth: true

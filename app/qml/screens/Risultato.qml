@@ -10,10 +10,6 @@ import Proporzioni
 // says it again as the view changes.
 ScreenPage {
     id: page
-    primaryControl: "passaggi"
-    initialFocus: answer
-    // A view was chosen here: from then on the answer is said as it changes.
-    property bool viewChosen: false
     // Side by side only where half the window still holds a long x (a
     // fifteen-digit decimal with its exponent) at a readable size.
     readonly property bool sideBySide: Theme.wide && Theme.viewWidth >= 600
@@ -41,7 +37,6 @@ ScreenPage {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.resultHeight
                 FractionView {
-                    id: answer
                     anchors.fill: parent
                     anchors.margins: Theme.gapLarge
                     pixelSize: Theme.fontDisplay
@@ -50,7 +45,7 @@ ScreenPage {
                     denominatorName: "x1_denominatore"
                 }
                 Announcement {
-                    text: page.viewChosen ? answer.Accessible.name : ""
+                    part: "x1_centrale"
                 }
             }
             Spacer {}
@@ -78,13 +73,11 @@ ScreenPage {
                     spacing: 4
                     ViewToggle {
                         control: "risultati_interi"
-                        onClicked: page.viewChosen = true
                         caption: "interi_testo"
                         image: "Immagine_risultati_interi"
                     }
                     ViewToggle {
                         control: "risultati_decimali"
-                        onClicked: page.viewChosen = true
                         caption: "decimali_testo"
                         image: "Immagine_risultati_decimali"
                     }

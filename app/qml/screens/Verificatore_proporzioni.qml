@@ -6,7 +6,6 @@ import Proporzioni
 // is none, so nothing moves when it comes; a verdict taller than that room
 // takes more), and VERIFICA within thumb reach.
 ScreenPage {
-    primaryControl: "verifica"
     hasSettings: true
 
     PartText {
