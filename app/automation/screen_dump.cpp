@@ -32,8 +32,8 @@ json::Value sorted(std::map<std::string, json::Value> members) {
 }  // namespace
 
 json::Value dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        const WindowChrome& chrome, std::optional<double> tap_ms,
-                        json::Value state) {
+                        const WindowChrome& chrome, std::optional<double> tap_ms, json::Value state,
+                        json::Array errors) {
     std::map<std::string, json::Value> parts;
     for (const screens::PartDecl& p : screen.layout().parts) {
         const QQuickItem* item = screen.item(p.name);
@@ -57,6 +57,7 @@ json::Value dump_screen(const QmlScreen& screen, int window_width, int window_he
         {"chrome", json::Object{{"banner", chrome.banner ? rect_json(*chrome.banner) : nullptr},
                                 {"interstitial", chrome.interstitial}}},
         {"controls", sorted(std::move(controls))},
+        {"errors", std::move(errors)},
         {"parts", sorted(std::move(parts))},
         {"screen", screen.layout().name},
         {"state", std::move(state)},

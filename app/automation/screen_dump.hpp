@@ -4,7 +4,8 @@
 // is shown, where, and whether its text is cut) and every control (shown,
 // where, its accessible name), the window's own chrome (the banner's strip,
 // whether the interstitial covers the window), the time the last tap took
-// to a frame, and the screen's state as QML drew it. Written with the
+// to a frame, the screen's state as QML drew it, and the developer log's
+// errors since the last line (a failed tap among them). Written with the
 // core's JSON writer, members in name order, as the web app's dump is.
 #include <QRectF>
 #include <optional>
@@ -23,6 +24,6 @@ struct WindowChrome {
 
 text::json::Value dump_screen(const QmlScreen& screen, int window_width, int window_height,
                               const WindowChrome& chrome, std::optional<double> tap_ms,
-                              text::json::Value state);
+                              text::json::Value state, text::json::Array errors);
 
 }  // namespace Orvanti::app

@@ -96,6 +96,10 @@ ScriptRunner::ScriptRunner(AppSession& session, FrameWatch& frames, const QStrin
       commands_(commands_of(lines)),
       dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
+    connect(&session_.platform(), &QtPlatform::logged, this,
+            [this](LogLevel level, const std::string& line) {
+                if (level == LogLevel::Error) errors_.push_back(line);
+            });
     frame_timer_.setSingleShot(true);
     frame_timer_.setInterval(default_frame_limit_ms);
     connect(&frame_timer_, &QTimer::timeout, this, [this] {
@@ -324,10 +328,12 @@ bool ScriptRunner::dump(QString& error) {
     }
     if (!dump_open_) return true;
     const auto tap = frames_.last_tap();
+    text::json::Array errors(errors_.begin(), errors_.end());
+    errors_.clear();
     const text::json::Value json =
         dump_screen(*screen, session_.window().width(), session_.window().height(),
                     window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
-                    session_.bridge().screen_state().to_json());
+                    session_.bridge().screen_state().to_json(), std::move(errors));
     dump_.write(QByteArray::fromStdString(text::json::write(json) + "\n"));
     dump_.flush();
     return true;

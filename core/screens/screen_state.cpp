@@ -84,22 +84,25 @@ VerdictState verdict_of(const PartState& part, const session::Session& session,
     return v;
 }
 
-PartState part_of(const PartDecl& decl, HostedScreen& screen) {
+// A part as the screen shows it now, or, without a screen, as its layout
+// builds it (before the opening handlers run).
+PartState part_of(const PartDecl& decl, HostedScreen* screen) {
     PartState p;
     p.name = decl.name;
     p.kind = decl.kind;
     switch (decl.kind) {
         case PartKind::Label:
         case PartKind::TextField:
-            p.text = platform::text_of(screen.label(decl.name));
+            p.text = screen != nullptr ? platform::text_of(screen->label(decl.name)) : decl.text;
             break;
         case PartKind::Element: {
-            const platform::Element* e = screen.element(decl.name);
-            p.visible = e != nullptr && e->visible();
+            const platform::Element* e = screen != nullptr ? screen->element(decl.name) : nullptr;
+            p.visible = screen != nullptr ? e != nullptr && e->visible() : decl.visible;
             break;
         }
         case PartKind::Image:
-            if (const platform::Image* i = screen.image(decl.name)) p.tint = i->color();
+            if (const platform::Image* i = screen != nullptr ? screen->image(decl.name) : nullptr)
+                p.tint = i->color();
             break;
     }
     return p;
@@ -107,19 +110,20 @@ PartState part_of(const PartDecl& decl, HostedScreen& screen) {
 
 // A control's name in words: its caption as it reads (one line, its
 // spacing tidied), a glyph named in words.
-std::string control_words(const ControlDecl& c, HostedScreen& screen, std::string_view lingua) {
-    const std::string caption =
-        text::replace_all(text::tidy(platform::text_of(screen.label(c.caption))), "\n", " ");
+std::string control_words(const ControlDecl& c, const ScreenState& s, std::string_view lingua) {
+    const PartState* caption_part = named(s.parts, c.caption);
+    const std::string caption = text::replace_all(
+        text::tidy(caption_part != nullptr ? caption_part->text : std::string()), "\n", " ");
     return localisation::glyph_name(caption, lingua);
 }
 
-void add_screen(ScreenState& s, const ScreenLayout& layout, HostedScreen& screen,
+void add_screen(ScreenState& s, const ScreenLayout& layout, HostedScreen* screen,
                 std::string_view chosen_language, std::string_view lingua) {
     for (const PartDecl& p : layout.parts)
         if (named(s.parts, p.name) == nullptr) s.parts.push_back(part_of(p, screen));
     for (const ControlDecl& c : layout.controls) {
         if (named(s.controls, c.name) != nullptr) continue;
-        ControlState control{c.name, control_words(c, screen, lingua), std::nullopt};
+        ControlState control{c.name, control_words(c, s, lingua), std::nullopt};
         if (c.parent == languages_group) control.checked = c.name == chosen_language;
         if (!c.image.empty()) {
             const PartState* image = named(s.parts, c.image);
@@ -381,8 +385,10 @@ ScreenState ScreenStateMaker::make(const Navigator& navigator, const session::Se
     return s;
 }
 
-ScreenState ScreenStateMaker::describe(const Navigator& navigator, const session::Session& session,
-                                       const platform::Platform& platform) const {
+namespace {
+
+ScreenState described(const ScreenLayout* layout, HostedScreen* screen, HostedScreen* panel,
+                      const session::Session& session, const platform::Platform& platform) {
     ScreenState s;
     const localisation::Language* chosen = localisation::Preferences::language(platform);
     // Before a language is chosen the translator reads the Italian keys.
@@ -395,18 +401,28 @@ ScreenState ScreenStateMaker::describe(const Navigator& navigator, const session
                {"ads", localisation::app_text("Pubblicità", lingua)},
                {"panel", localisation::app_text("Pannello sviluppatore", lingua)},
                {"close_ad", localisation::glyph_name("✕", lingua)}};
-
-    HostedScreen* screen = navigator.screen();
-    const ScreenLayout* layout = navigator.active_layout();
-    if (screen != nullptr && layout != nullptr) {
+    if (layout != nullptr) {
         s.screen = layout->name;
-        add_screen(s, *layout, *screen, s.language.control, lingua);
+        add_screen(s, *layout, screen, s.language.control, lingua);
         add_slots(s, *layout, lingua);
         add_roles(s, roles_of(layout->name), session, platform, lingua);
     }
-    if (HostedScreen* panel = navigator.overlay())
-        add_screen(s, panel->layout(), *panel, s.language.control, lingua);
+    if (panel != nullptr) add_screen(s, panel->layout(), panel, s.language.control, lingua);
     return s;
+}
+
+}  // namespace
+
+ScreenState ScreenStateMaker::describe(const Navigator& navigator, const session::Session& session,
+                                       const platform::Platform& platform) const {
+    HostedScreen* screen = navigator.screen();
+    return described(screen != nullptr ? navigator.active_layout() : nullptr, screen,
+                     navigator.overlay(), session, platform);
+}
+
+ScreenState layout_state(const ScreenLayout& layout, const session::Session& session,
+                         const platform::Platform& platform) {
+    return described(&layout, nullptr, nullptr, session, platform);
 }
 
 }  // namespace Orvanti::screens

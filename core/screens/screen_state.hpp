@@ -142,6 +142,12 @@ struct ScreenState {
 // "children"}, each field only where it has something.
 text::json::Value math_json(const presentation::MathNode& node);
 
+// The state of the screen `layout` as it is built, before its opening
+// handlers run: its layout's texts, in the stored language. For a host that
+// prepares a screen before it is first shown.
+ScreenState layout_state(const ScreenLayout& layout, const session::Session& session,
+                         const platform::Platform& platform);
+
 // Builds the shown screen's state, and keeps what an announcement is
 // judged against: the words of the live parts as the state was last made
 // on the same screen (or, when none was made since the screen opened, as

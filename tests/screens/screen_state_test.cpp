@@ -297,6 +297,21 @@ TEST_F(ScreenStateTest, ControlsAreNamedInWordsAndThePanelsToo) {
     EXPECT_EQ(s.focus, "titolo");
 }
 
+// A screen prepared before it is shown is drawn from its layout's texts.
+TEST_F(ScreenStateTest, AScreenAsBuiltHasItsLayoutsTextsAndMaths) {
+    platform.start(names::Menu_Principale);
+    const auto* layout = Orvanti::screens::find_layout(names::Teoria_proporzione_continua);
+    const ScreenState s = Orvanti::screens::layout_state(*layout, session(), platform);
+    EXPECT_EQ(s.screen, names::Teoria_proporzione_continua);
+    ASSERT_TRUE(s.part("formula_2")->maths.has_value());
+    EXPECT_EQ(s.part("formula_2")->maths->words, "x equals the square root of a times d");
+    EXPECT_EQ(s.part("passo_1")->text, "Scrivi la proporzione");  // translated only as it opens
+    EXPECT_EQ(s.announcement.serial, 0U);
+    const auto* board = Orvanti::screens::find_layout(names::Risolutore_proporzioni_continue);
+    EXPECT_EQ(fills(Orvanti::screens::layout_state(*board, session(), platform)),
+              "a=empty b=empty c=empty d=empty ");
+}
+
 // The data both apps read: the names a page and a QML file look up.
 TEST_F(ScreenStateTest, TheJsonCarriesTheStateUnderItsNames) {
     platform.start(names::Risolutore_proporzioni_continue);

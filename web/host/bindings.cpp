@@ -55,10 +55,19 @@ void start(emscripten::val page, bool developer) {
 // "" when the tap ran; otherwise why it did not. `typed` for a key of the
 // keyboard, which a screen reader echoes itself.
 std::string tap(const std::string& control, bool on_panel, bool typed) {
-    if (!app().platform) return "the app has not started";
-    const platform::Outcome outcome = app().platform->tap(
-        control, on_panel, typed ? screens::Input::Typed : screens::Input::Pressed);
+    WebPlatform* p = app().platform.get();
+    if (p == nullptr) return "the app has not started";
+    const platform::Outcome outcome =
+        p->tap(control, on_panel, typed ? screens::Input::Typed : screens::Input::Pressed);
+    // The other failures are in the developer log already.
+    if (outcome.failure == platform::Failure::Hidden) p->log_error(outcome.message);
     return outcome.ok() ? std::string() : outcome.message;
+}
+
+// A fault of the page's own (a screen it cannot arrange) in the developer
+// log, where the app's own faults go.
+void log_error(const std::string& line) {
+    if (app().platform) app().platform->log_error(line);
 }
 
 void frame() {
@@ -80,6 +89,15 @@ std::string layout(const std::string& name) {
 std::string screen_state() {
     WebPlatform* p = app().platform.get();
     return p == nullptr ? std::string("null") : text::json::write(p->screen_state().to_json());
+}
+
+// The state of the screen `name` as it is built, before it is first shown:
+// for the page to prepare its view while it is idle.
+std::string layout_state(const std::string& name) {
+    WebPlatform* p = app().platform.get();
+    const screens::ScreenLayout* l = screens::find_layout(name);
+    if (p == nullptr || l == nullptr) return "null";
+    return text::json::write(screens::layout_state(*l, p->session(), *p).to_json());
 }
 
 // What the window draws around and over the screens: the banner once its
@@ -126,6 +144,8 @@ EMSCRIPTEN_BINDINGS(proporzioni) {
     emscripten::function("layout", &layout);
     emscripten::function("screenState", &screen_state);
     emscripten::function("chrome", &chrome);
+    emscripten::function("layoutState", &layout_state);
+    emscripten::function("logError", &log_error);
     emscripten::function("setField", &set_field);
     emscripten::function("closeInterstitial", &close_interstitial);
     emscripten::function("reportDone", &report_done);

@@ -62,11 +62,21 @@ def main():
     site: Path = a.site
     site.mkdir(parents=True, exist_ok=True)
 
+    page_files = set()
     for f in PAGE.rglob("*"):
         if f.is_file() and f.name != "sw.js.in":
             dest = site / f.relative_to(PAGE)
             dest.parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(f, dest)
+            page_files.add(f.relative_to(PAGE).as_posix())
+    # A page file removed from the source goes from the site too: the
+    # service worker would list it, and an install that cannot fetch it fails.
+    made_here = {"theme.css", "config.json", "math.woff2", "math-font-licence.txt", "sw.js"}
+    module = {"proporzioni.js", "proporzioni.wasm"}
+    for f in list(site.rglob("*")):
+        name = f.relative_to(site).as_posix()
+        if f.is_file() and name not in page_files | made_here | module:
+            f.unlink()
 
     subprocess.run([sys.executable, str(ROOT / "scripts" / "theme.py"), "css", str(site / "theme.css")], check=True)
     (site / "config.json").write_text(json.dumps({"reportEndpoint": a.endpoint}) + "\n", encoding="utf-8")
