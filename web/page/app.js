@@ -6,7 +6,7 @@
 import { compiled } from "./boot.js";
 import createProporzioni from "./proporzioni.js";
 import { fit } from "./view.js";
-import { buildScreen, buildPanel, SCREENS } from "./screens/index.js";
+import { buildScreen, buildPanel, arranged, allArranged, loadArrangements, screens } from "./screens/index.js";
 import { picture } from "./picture.js";
 
 const dom = {
@@ -92,6 +92,11 @@ function sync() {
   dom.banner.setAttribute("aria-label", state.names.ads ?? "");
   dom.closeAd.setAttribute("aria-label", state.names.close_ad ?? "");
   const opened = !app.view || app.view.layout.name !== state.screen;
+  // A screen whose arrangement has not loaded yet is drawn once it has.
+  if (opened && !arranged(state.screen) && !allArranged()) {
+    loadArrangements().then(changed);
+    return;
+  }
   if (opened && !present(state.screen)) return;
   const boxes = app.view.paint(state);
   // Drawn at another window size: all its maths is fitted again.
@@ -171,7 +176,7 @@ function present(name) {
 // one at a time, so that a first visit costs no more than a return: the
 // page's nodes, the text shaped in its fonts and the maths are ready.
 function warm() {
-  const waiting = SCREENS.filter((name) => !app.views.has(name));
+  const waiting = screens().filter((name) => !app.views.has(name));
   const next = (deadline) => {
     let name = waiting.shift();
     while (name !== undefined && app.views.has(name)) name = waiting.shift();
@@ -343,6 +348,8 @@ async function start() {
     dom.panel.hidden = false;
   }
   app.core.start(pageForCore, app.developer);
+  // A first start opens on a screen whose arrangement comes later.
+  if (!arranged(app.core.screenName())) await loadArrangements();
   sync();
   // The first screen is drawn: a message posted from the next animation
   // frame arrives once that frame is out, the app's first.
@@ -351,7 +358,7 @@ async function start() {
     channel.port1.onmessage = () => {
       performance.mark("proporzioni-first-frame");
       app.firstFrame = true;
-      warm();
+      loadArrangements().then(warm);
       // Reports that could not go earlier go now, and once the page is online.
       const flush = () => outbox().then((o) => o.flush());
       addEventListener("online", flush);

@@ -5,7 +5,7 @@
 // to the new screen's first frame (throttled), and the page's memory after
 // a 2,000-tap random walk against its figure after 500.
 //
-//   node web/tools/budgets.mjs [--runs N] [--taps N]
+//   node web/tools/budgets.mjs [--runs N] [--taps N] [--only size|start|taps|memory]
 import { readdirSync, readFileSync, statSync, mkdtempSync, rmSync, cpSync, writeFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
@@ -16,6 +16,8 @@ const args = process.argv.slice(2);
 const opt = (name, fallback) => (args.includes(name) ? Number(args[args.indexOf(name) + 1]) : fallback);
 const RUNS = opt("--runs", 7);
 const TAPS = opt("--taps", 2000);
+const ONLY = args.includes("--only") ? args[args.indexOf("--only") + 1] : null;
+const measuring = (what) => ONLY === null || ONLY === what;
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const kb = (n) => (n / 1024).toFixed(1) + " KB";
 
@@ -50,6 +52,9 @@ async function startPairs(app, rate) {
     const cdp = await app.context.newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate });
     await page.goto(url);
+    // Nothing is asked of the page while it starts: the runner's own script
+    // would run in its frames and delay them.
+    await new Promise((r) => setTimeout(r, 1500));
     await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, mark, { polling: 20 });
     const t = await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
     await page.close();
@@ -149,7 +154,7 @@ cpSync(SITE, site, { recursive: true });
 writeFileSync(path.join(site, BLANK), BLANK_PAGE);
 try {
   const s = sizes();
-  console.log(`size: whole app ${kb(s.total)} compressed (budget 400 KB); proporzioni.wasm ${kb(s.by["proporzioni.wasm"])}, proporzioni.js ${kb(s.by["proporzioni.js"])}, math.woff2 ${kb(s.by["math.woff2"])}`);
+  if (measuring("size")) console.log(`size: whole app ${kb(s.total)} compressed (budget 400 KB); proporzioni.wasm ${kb(s.by["proporzioni.wasm"])}, proporzioni.js ${kb(s.by["proporzioni.js"])}, math.woff2 ${kb(s.by["math.woff2"])}`);
 
   // A profile past the first start, so that the app opens on the menu.
   const first = await openApp({ profile, site });
@@ -160,7 +165,7 @@ try {
   await first.close();
 
   const app = await openApp({ profile, site });
-  for (const rate of [4, 1]) {
+  for (const rate of measuring("start") ? [4, 1] : []) {
     const pairs = await startPairs(app, rate);
     const at = (k) => median(pairs.map((p) => p[k]));
     const budget = rate === 4 ? " (budget 2.5x)" : "";
@@ -170,6 +175,7 @@ try {
   }
   await app.close();
 
+  if (measuring("taps")) {
   const tapper = await openApp({ profile, site });
   const taps = await tapToFrame(tapper);
   const word = await oneWordTaps(tapper);
@@ -177,12 +183,15 @@ try {
   console.log(`screen-changing tap to the new screen's first frame at 4x throttling, ${taps.page.length} taps, from the click reaching the page: ${ms(taps.page)} (budget: median 16, worst 50); from the touch's own time: ${ms(taps.input)}`);
   console.log(`  a page whose tap changes one word, the same way: from the click ${ms(word.page)}; from the touch ${ms(word.input)}`);
   await tapper.close();
+  }
 
+  if (measuring("memory")) {
   const walker = await openApp({ profile, site });
   const m = await memory(walker);
   const growth = (m[TAPS].total - m[500].total) / m[500].total;
   console.log(`memory after 500 taps: ${kb(m[500].total)} (wasm ${kb(m[500].wasm)}, script heap ${kb(m[500].heap)}, ${m[500].nodes} DOM nodes); after ${TAPS}: ${kb(m[TAPS].total)} (wasm ${kb(m[TAPS].wasm)}, script heap ${kb(m[TAPS].heap)}, ${m[TAPS].nodes} DOM nodes): ${(growth * 100).toFixed(1)}% (budget 10%)`);
   await walker.close();
+  }
 } finally {
   rmSync(profile, { recursive: true, force: true });
   rmSync(site, { recursive: true, force: true });

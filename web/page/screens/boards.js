@@ -123,7 +123,7 @@ function keypad(v) {
   );
 }
 
-export const BOARDS = {
+export const ARRANGEMENTS = {
   Risolutore_proporzioni_classiche: solver,
   Risolutore_proporzioni_continue: solver,
   Verificatore_proporzioni: checker,

@@ -1,14 +1,38 @@
-// Every screen's arrangement by the screen's name, and the developer panel's.
+// Every screen's arrangement by the screen's name, and the developer
+// panel's. The menus' arrangements come with the page (it opens on the main
+// menu); the others load once the first screen is out, or when a screen
+// that needs them opens first.
 import { View, h } from "../view.js";
 import { MENUS } from "./menus.js";
-import { BOARDS } from "./boards.js";
-import { RESULTS } from "./results.js";
-import { SETTINGS } from "./settings.js";
 
-const ARRANGEMENTS = { ...MENUS, ...BOARDS, ...RESULTS, ...SETTINGS };
+const ARRANGEMENTS = { ...MENUS };
+let others = null;
+let complete = false;
 
-// The screens this page arranges, by name.
-export const SCREENS = Object.keys(ARRANGEMENTS);
+// Loads the arrangements that do not come with the page; resolves once
+// every screen has its own.
+export function loadArrangements() {
+  others ??= Promise.all([import("./boards.js"), import("./results.js"), import("./settings.js")]).then((modules) => {
+    for (const m of modules) Object.assign(ARRANGEMENTS, m.ARRANGEMENTS);
+    complete = true;
+  });
+  return others;
+}
+
+// Whether every arrangement has loaded: a screen without one then has none.
+export function allArranged() {
+  return complete;
+}
+
+// Whether the screen `name` can be built now.
+export function arranged(name) {
+  return Object.hasOwn(ARRANGEMENTS, name);
+}
+
+// The screens this page arranges, by name, as far as they are loaded.
+export function screens() {
+  return Object.keys(ARRANGEMENTS);
+}
 
 // Builds a screen from its layout; `view.root` is what goes into the page.
 // A screen without an arrangement is a fault of the page: it throws.

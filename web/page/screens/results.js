@@ -81,7 +81,7 @@ function theoryPage(v) {
   return page(v, "titolo", "theory", h("div", { class: "spacer" }), step(1), step(2), step(3), h("div", { class: "spacer" }));
 }
 
-export const RESULTS = {
+export const ARRANGEMENTS = {
   Risultato: result,
   Passaggi: steps,
   Teoria_proporzione_classica: theoryPage,

@@ -39,7 +39,7 @@ function report(v) {
   return page(v, "titolo", "report", title, field, status, h("div", { class: "stack bottom two" }, v.button("annulla", "secondary big"), v.button("invia", "primary big")));
 }
 
-export const SETTINGS = {
+export const ARRANGEMENTS = {
   Impostazioni: settings,
   Lingua: language,
   Seleziona_lingua: language,
