@@ -23,7 +23,7 @@ json::Value rect_json(const QQuickItem* item) {
 }
 
 // An object of the members by name, in name order.
-json::Value sorted(std::map<std::string, json::Value> members) {
+json::Value sorted(std::map<std::string, json::Value>&& members) {
     json::Value out = json::Object{};
     for (auto& [name, value] : members) out.set(name, std::move(value));
     return out;

@@ -26,19 +26,27 @@ class Value {
   public:
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool b) : data_(b) {}
+    // Out of line, where a member is a complete type: the members of an
+    // object are values themselves.
+    Value();
+    Value(std::nullptr_t);
+    Value(bool b);
+    Value(double n);
     template <typename N>
         requires(std::integral<N> || std::floating_point<N>) && (!std::same_as<N, bool>)
-    Value(N n) : data_(static_cast<double>(n)) {}
+    Value(N n) : Value(static_cast<double>(n)) {}
     // A number that may be missing, or not finite: null then.
     Value(std::optional<double> n);
-    Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
-    Value(const char* s) : data_(std::string(s)) {}
-    Value(Array a) : data_(std::move(a)) {}
+    Value(std::string s);
+    Value(std::string_view s);
+    Value(const char* s);
+    Value(Array a);
     Value(Object o);
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool is_null() const { return kind() == Kind::Null; }
