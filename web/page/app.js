@@ -3,8 +3,7 @@
 // a label says, which screen comes next, which control a key runs, where
 // the focus goes and what a screen reader hears are the core's; this file
 // only puts its state on the page.
-import { compiled } from "./boot.js";
-import createProporzioni from "./proporzioni.js";
+import { started, attach, developer } from "./boot.js";
 import { fit } from "./view.js";
 import { buildScreen, buildPanel, arranged, allArranged, loadArrangements, screens } from "./screens/index.js";
 import { picture } from "./picture.js";
@@ -23,7 +22,7 @@ const dom = {
 // Everything the running page holds, in one place.
 export const app = {
   core: null,
-  developer: new URLSearchParams(location.search).has("developer"),
+  developer,
   layouts: new Map(),
   // The core's state of the shown screen, and of the window's chrome, as
   // the page drew them last.
@@ -202,8 +201,11 @@ function warm() {
 function changed() {
   if (app.dirty) return;
   app.dirty = true;
-  // Never back into the module while it is running: after it returns.
-  queueMicrotask(sync);
+  // Never back into the module while it is running: after it returns (and
+  // only if nothing drew the change meanwhile).
+  queueMicrotask(() => {
+    if (app.dirty) sync();
+  });
 }
 
 // ---- Taps and keys ---------------------------------------------------------------
@@ -286,6 +288,7 @@ function outbox() {
 }
 
 const pageForCore = {
+  onLog,
   screenOpened() {
     changed();
   },
@@ -324,15 +327,6 @@ function onLog(level, category, line) {
   }
 }
 
-// The module's WebAssembly, compiled while the scripts loaded.
-function instantiateWasm(imports, receive) {
-  compiled
-    .then((module) => WebAssembly.instantiate(module, imports))
-    .then((instance) => receive(instance))
-    .catch((e) => console.error("[proporzioni.host] the app's module does not start: " + e.message));
-  return {};
-}
-
 async function start() {
   scale();
   addEventListener("resize", () => {
@@ -341,13 +335,14 @@ async function start() {
     fit([...app.view.maths]);
     app.view.fittedFor = app.windowSize;
   });
-  app.core = await createProporzioni({ onLog, instantiateWasm });
+  // The core started while the page's scripts loaded (boot.js).
+  app.core = await started;
   if (app.developer) {
     app.panel = buildPanel(layout("Pannello_sviluppatore"));
     dom.panel.replaceChildren(app.panel.root);
     dom.panel.hidden = false;
   }
-  app.core.start(pageForCore, app.developer);
+  attach(pageForCore);
   // A first start opens on a screen whose arrangement comes later.
   if (!arranged(app.core.screenName())) await loadArrangements();
   sync();
