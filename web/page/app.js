@@ -143,12 +143,17 @@ function focusTarget(state) {
 
 // What a screen reader should hear now, said once, in the page's one live
 // region: a new element each time, so that the same words are said again.
+// Emptied once the state has nothing to say (a new screen, a typed key):
+// an emptied region is not read.
 function say(announcement) {
-  if (announcement.serial === app.said) return;
-  app.said = announcement.serial;
-  const line = document.createElement("p");
-  line.textContent = announcement.text;
-  dom.said.replaceChildren(...(announcement.text ? [line] : []));
+  if (announcement.serial !== app.said) {
+    app.said = announcement.serial;
+    const line = document.createElement("p");
+    line.textContent = announcement.text;
+    dom.said.replaceChildren(...(announcement.text ? [line] : []));
+  } else if (!announcement.text && dom.said.firstChild) {
+    dom.said.replaceChildren();
+  }
 }
 
 // Shows the view of the screen `name`, built the first time it shows;
