@@ -11,8 +11,9 @@ import Proporzioni
 Item {
     id: view
     property string value
-    // The verdict as the core reads it; null while the label is empty.
-    readonly property var shown: QmlBridge.screenState.verdict ?? null
+    // The verdict as the core reads this label; null while it is empty.
+    readonly property var shown: QmlBridge.screenState.verdict?.part === objectName
+                                 ? QmlBridge.screenState.verdict : null
     // Which verdict the label shows; "" for none.
     readonly property string verdict: shown ? shown.kind : ""
     readonly property color color: verdict === "correct" ? Theme.correct
