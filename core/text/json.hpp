@@ -33,8 +33,8 @@ class Value {
     Value(bool b);
     Value(double n);
     template <typename N>
-        requires(std::integral<N> || std::floating_point<N>) && (!std::same_as<N, bool>)
-    Value(N n) : Value(static_cast<double>(n)) {}
+    requires(std::integral<N> || std::floating_point<N>) && (!std::same_as<N, bool>)Value(N n)
+        : Value(static_cast<double>(n)) {}
     // A number that may be missing, or not finite: null then.
     Value(std::optional<double> n);
     Value(std::string s);

@@ -23,7 +23,9 @@ FocusScope {
     property bool hasBack: true
     property bool hasSettings: false
     readonly property var keyRoles: QmlBridge.screenState.keys ?? ({})
-    readonly property Item initialFocus: QmlBridge.named(page, QmlBridge.screenState.focus ?? "")
+    // Looked up again only when the state names another part.
+    readonly property string focusName: QmlBridge.screenState.focus ?? ""
+    readonly property Item initialFocus: QmlBridge.named(page, focusName)
     // The item to focus once `lost`, which had the focus, has been hidden;
     // null for the next control after it.
     property var focusAfter: lost => null
