@@ -1,45 +1,41 @@
 #include "app/qml_bridge.hpp"
 
+#include <QQuickWindow>
 #include <QVariantMap>
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "app/math_tree.hpp"
+#include "app/json_variant.hpp"
 #include "app/qt_ad_stand_in.hpp"
 #include "app/qt_platform.hpp"
-#include "core/entry/keypad_keys.hpp"
-#include "core/entry/pulsanti_valori.hpp"
 #include "core/history/cronologia.hpp"
-#include "core/localisation/app_words.hpp"
-#include "core/localisation/preferences.hpp"
-#include "core/localisation/spoken_math.hpp"
-#include "core/presentation/typesetter.hpp"
-#include "core/solving/verdict.hpp"
 
 namespace Orvanti::app {
+
+// An item of no size in the window that tells QML of a changed state while
+// the window lays its items out for the next frame: whatever changed the
+// screen (a tap, a report's answer, a deferred task, a test driving the
+// navigator itself), the frame shows the state that goes with it.
+class StateFlusher final : public QQuickItem {
+  public:
+    StateFlusher(std::function<void()> flush, QQuickItem* parent)
+        : QQuickItem(parent), flush_(std::move(flush)) {}
+
+  protected:
+    void updatePolish() override { flush_(); }
+
+  private:
+    std::function<void()> flush_;
+};
 
 namespace {
 QmlBridge* installed = nullptr;
 
-std::string utf8(const QString& s) {
-    return s.toStdString();
-}
-
 QString qt(const std::string& s) {
     return QString::fromStdString(s);
 }
-
-QString qt(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Keys that are named rather than typed, as the keypad table names them.
-struct NamedKey {
-    std::string_view name;
-    Qt::Key key;
-};
-constexpr NamedKey named_keys[] = {
-    {"Enter", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Backspace", Qt::Key_Backspace}};
-
 }  // namespace
 
 QmlBridge::QmlBridge(QtAdStandIn* ads, bool developer, bool dark, QObject* parent)
@@ -51,25 +47,74 @@ void QmlBridge::install(QmlBridge* bridge) {
     installed = bridge;
 }
 
-QmlBridge* QmlBridge::create(QQmlEngine*, QJSEngine*) {
+QmlBridge* QmlBridge::create(QQmlEngine* engine, QJSEngine*) {
     // The session owns the bridge; the engine must never delete it.
     QJSEngine::setObjectOwnership(installed, QJSEngine::CppOwnership);
+    installed->engine_ = engine;
     return installed;
 }
 
 void QmlBridge::set_platform(QtPlatform* platform) {
     if (platform_ != nullptr) disconnect(platform_, nullptr, this, nullptr);
+    delete flusher_;
     platform_ = platform;
     if (platform_ != nullptr) {
-        connect(platform_, &QtPlatform::preferenceSet, this, [this](const QString& key) {
-            if (key == localisation::Preferences::language_key) emit languageChanged();
+        connect(platform_, &QtPlatform::partChanged, this, &QmlBridge::mark_changed);
+        connect(platform_, &QtPlatform::preferenceSet, this, &QmlBridge::mark_changed);
+        // A screen opened outside a tap (the first one, a deferred task's) is
+        // drawn from its state at once.
+        connect(platform_, &QtPlatform::screenOpened, this, [this] {
+            stale_ = true;
+            if (tapping_ == 0) flush();
         });
-        emit languageChanged();
+        if (QQuickWindow* window = platform_->window()) {
+            flusher_ = new StateFlusher([this] { flush(); }, window->contentItem());
+        }
     }
+    mark_changed();
 }
 
-void QmlBridge::tap(QQuickItem* source, const QString& control) {
-    if (platform_ != nullptr) platform_->tap_from(source, control);
+void QmlBridge::mark_changed() {
+    stale_ = true;
+    if (tapping_ == 0 && flusher_) flusher_->polish();
+}
+
+void QmlBridge::refresh() {
+    if (!stale_) return;
+    stale_ = false;
+    state_ = platform_ != nullptr ? platform_->screen_state() : screens::ScreenState{};
+    text::json::Value json = state_.to_json();
+    if (json == state_json_ && !state_js_.isUndefined()) return;
+    state_json_ = std::move(json);
+    if (engine_) state_js_ = engine_->toScriptValue(to_variant(state_json_));
+    unheard_ = true;
+}
+
+void QmlBridge::flush() {
+    refresh();
+    if (!unheard_) return;
+    unheard_ = false;
+    emit screenStateChanged();
+}
+
+const screens::ScreenState& QmlBridge::screen_state() {
+    refresh();
+    return state_;
+}
+
+QJSValue QmlBridge::screen_state_js() {
+    refresh();
+    return state_js_;
+}
+
+void QmlBridge::tap(QQuickItem* source, const QString& control, bool typed) {
+    if (platform_ == nullptr) return;
+    ++tapping_;
+    platform_->tap_from(source, control, typed ? screens::Input::Typed : screens::Input::Pressed);
+    --tapping_;
+    // The frame after the tap shows its state, and a screen reader hears
+    // what the tap changed before anything else happens.
+    flush();
 }
 
 void QmlBridge::closeInterstitial() {
@@ -111,80 +156,26 @@ QVariantList QmlBridge::historyRows() const {
     return out;
 }
 
-QVariantMap QmlBridge::math(const QString& text) const {
-    return math_tree(presentation::typeset(utf8(text)));
-}
-
-QVariantMap QmlBridge::builtUp(const QString& numerator, const QString& central,
-                               const QString& denominator) const {
-    return math_tree(
-        presentation::typeset_built_up(utf8(numerator), utf8(central), utf8(denominator)));
-}
-
-QString QmlBridge::spoken(const QString& text, const QString& lingua) const {
-    return qt(localisation::spoken(presentation::typeset(utf8(text)), utf8(lingua)));
-}
-
-QString QmlBridge::spokenBuiltUp(const QString& numerator, const QString& central,
-                                 const QString& denominator, const QString& lingua) const {
-    return qt(localisation::spoken(
-        presentation::typeset_built_up(utf8(numerator), utf8(central), utf8(denominator)),
-        utf8(lingua)));
-}
-
-QString QmlBridge::slotName(const QString& letter, const QString& shown,
-                            const QString& lingua) const {
-    return qt(localisation::slot_name(utf8(letter), utf8(shown), utf8(lingua)));
-}
-
-QString QmlBridge::editedSlot() const {
-    if (platform_ == nullptr) return {};
-    return qt(entry::slot_letter(platform_->session().selection.Tipo_valore));
-}
-
-QString QmlBridge::words(const QString& key, const QString& lingua) const {
-    return qt(localisation::app_text(utf8(key), utf8(lingua)));
-}
-
-QString QmlBridge::controlName(const QString& caption, const QString& lingua) const {
-    return qt(localisation::glyph_name(utf8(caption), utf8(lingua)));
-}
-
-QString QmlBridge::verdict(const QString& shown) const {
-    if (platform_ == nullptr) return {};
-    return qt(
-        solving::verdict_shown(utf8(shown), platform_->session().verifier.verdict, *platform_));
+// Items reach a screen as visual children, and some (a Flickable's content,
+// a Repeater's delegates) only through QObject children: both are looked at.
+QQuickItem* QmlBridge::named(QQuickItem* root, const QString& name) const {
+    if (root == nullptr || name.isEmpty()) return nullptr;
+    std::set<QQuickItem*> seen;
+    std::vector<QQuickItem*> todo{root};
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        QQuickItem* it = todo[i];
+        if (!seen.insert(it).second) continue;
+        if (it->objectName() == name) return it;
+        for (QQuickItem* child : it->childItems()) todo.push_back(child);
+        for (QObject* child : it->children())
+            if (auto* quick = qobject_cast<QQuickItem*>(child)) todo.push_back(quick);
+    }
+    return nullptr;
 }
 
 void QmlBridge::later(const QJSValue& function) {
     QMetaObject::invokeMethod(
         this, [function]() mutable { function.call(); }, Qt::QueuedConnection);
-}
-
-QVariantMap QmlBridge::keyboardKeys() const {
-    QVariantMap out;
-    for (const entry::KeypadKey& k : entry::keypad_keys) {
-        const QString control = qt(k.control);
-        if (k.keyboard.size() == 1) {
-            out.insert(qt(k.keyboard), control);
-            continue;
-        }
-        for (const NamedKey& named : named_keys)
-            if (named.name == k.keyboard) out.insert("key:" + QString::number(named.key), control);
-    }
-    return out;
-}
-
-QString QmlBridge::language() const {
-    const localisation::Language* l =
-        platform_ != nullptr ? localisation::Preferences::language(*platform_) : nullptr;
-    return l != nullptr ? qt(l->stored) : QStringLiteral("Italiano");
-}
-
-QString QmlBridge::language_control() const {
-    const localisation::Language* l =
-        platform_ != nullptr ? localisation::Preferences::language(*platform_) : nullptr;
-    return l != nullptr ? qt(l->control) : QString();
 }
 
 void QmlBridge::set_dark(bool dark) {

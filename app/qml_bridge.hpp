@@ -2,10 +2,11 @@
 // The bridge between the QML and the app: the one entry point a tapped
 // control calls (by its control name; QML never runs a component operation
 // itself), the controls of a layout group as a model for a Repeater, the
-// theme, the developer panel switch, and the ad stand-ins' state; and what
-// the core says of what a screen shows: a label's maths as a tree to draw
-// and in words to read aloud, the names of slots and glyph controls in the
-// shown language, the verdict on display, the keypad's keyboard keys.
+// theme, the developer panel switch, the ad stand-ins' state, and the shown
+// screen's state from the core (screenState), which is all QML draws beyond
+// the labels' texts: the maths and its words, the slots, the verdict, the
+// view, the language, the keys, the focus and what a reader hears. The web
+// binding hands the page the same state under the same names.
 #include <QtQml/qqmlregistration.h>
 
 #include <QJSValue>
@@ -15,10 +16,14 @@
 #include <QQuickItem>
 #include <QVariantList>
 
+#include "core/screens/screen_state.hpp"
+#include "core/text/json.hpp"
+
 namespace Orvanti::app {
 
 class QtAdStandIn;
 class QtPlatform;
+class StateFlusher;
 
 class QmlBridge final : public QObject {
     Q_OBJECT
@@ -30,11 +35,9 @@ class QmlBridge final : public QObject {
     Q_PROPERTY(bool bannerShown READ banner_shown NOTIFY adsChanged)
     Q_PROPERTY(int bannerHeight READ banner_height NOTIFY adsChanged)
     Q_PROPERTY(bool interstitialShown READ interstitial_shown NOTIFY adsChanged)
-    // The stored language ("Italiano" while there is none), which the
-    // names below take as their argument so that they follow a change.
-    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
-    // The control of the language screens that picks the stored language.
-    Q_PROPERTY(QString languageControl READ language_control NOTIFY languageChanged)
+    // The shown screen's state (core/screens/screen_state.hpp) as one
+    // object, made again only when the screen or one of its parts changed.
+    Q_PROPERTY(QJSValue screenState READ screen_state_js NOTIFY screenStateChanged)
 
   public:
     QmlBridge(QtAdStandIn* ads, bool developer, bool dark, QObject* parent = nullptr);
@@ -45,8 +48,10 @@ class QmlBridge final : public QObject {
 
     void set_platform(QtPlatform* platform);
 
-    // A control was tapped: `source` is its item, `control` its layout name.
-    Q_INVOKABLE void tap(QQuickItem* source, const QString& control);
+    // A control was tapped (`typed`: its key typed on a keyboard, which a
+    // screen reader echoes itself): `source` is its item, `control` its
+    // layout name.
+    Q_INVOKABLE void tap(QQuickItem* source, const QString& control, bool typed = false);
     Q_INVOKABLE void closeInterstitial();
     // The controls of the element group `group` on the screen being built,
     // in layout order, each as {control, caption}: what a Repeater of that
@@ -58,34 +63,16 @@ class QmlBridge final : public QObject {
     // row, its control and its two labels. Only these are made: a row the
     // history does not hold has nothing to show while the screen is up.
     Q_INVOKABLE QVariantList historyRows() const;
-
-    // A label's text as the typesetter reads it, as a tree of maps (see
-    // math_tree.hpp), and the three stacked lines of a result as one.
-    Q_INVOKABLE QVariantMap math(const QString& text) const;
-    Q_INVOKABLE QVariantMap builtUp(const QString& numerator, const QString& central,
-                                    const QString& denominator) const;
-    // The same in words of `lingua`.
-    Q_INVOKABLE QString spoken(const QString& text, const QString& lingua) const;
-    Q_INVOKABLE QString spokenBuiltUp(const QString& numerator, const QString& central,
-                                      const QString& denominator, const QString& lingua) const;
-    // A board slot by its letter and what it shows: "a: 9", "a: empty".
-    Q_INVOKABLE QString slotName(const QString& letter, const QString& shown,
-                                 const QString& lingua) const;
-    // The letter of the slot the keypad fills ("a" to "d"), "" when none is chosen.
-    Q_INVOKABLE QString editedSlot() const;
-    // A text of the app's own words table (a region's or a group's name) in `lingua`.
-    Q_INVOKABLE QString words(const QString& key, const QString& lingua) const;
-    // A control by its caption, in words where the caption is a glyph.
-    Q_INVOKABLE QString controlName(const QString& caption, const QString& lingua) const;
-    // "correct", "wrong" or "impossible" when `shown` (the checker's result
-    // label) ends with the last verification's verdict, else "".
-    Q_INVOKABLE QString verdict(const QString& shown) const;
+    // The item under `root` whose objectName is `name` (a part of the
+    // state: the one to focus), or null.
+    Q_INVOKABLE QQuickItem* named(QQuickItem* root, const QString& name) const;
     // Calls `function` once the running handler, and whatever it set off,
     // has returned: Qt.callLater, which qmllint cannot tell from a property.
     Q_INVOKABLE void later(const QJSValue& function);
-    // The keypad's keyboard keys: a typed character, or "key:" and a Qt key
-    // code, to the control of the key it types.
-    Q_INVOKABLE QVariantMap keyboardKeys() const;
+
+    // The state QML draws, as the core made it.
+    const screens::ScreenState& screen_state();
+    QJSValue screen_state_js();
 
     bool dark() const { return dark_; }
     void set_dark(bool dark);
@@ -95,23 +82,35 @@ class QmlBridge final : public QObject {
     bool banner_shown() const;
     int banner_height() const;
     bool interstitial_shown() const;
-    QString language() const;
-    QString language_control() const;
 
   signals:
     void darkChanged();
     void capturingChanged();
     void adsChanged();
-    void languageChanged();
+    void screenStateChanged();
     // The interstitial's close control was tapped (the host's own control).
     void interstitialClosed();
 
   private:
+    // The state is made again lazily, once something changed; QML hears of
+    // it at the end of a tap, or before the next frame is laid out.
+    void mark_changed();
+    void refresh();
+    void flush();
+
     QPointer<QtAdStandIn> ads_;
     QtPlatform* platform_ = nullptr;
+    QPointer<QJSEngine> engine_;
     bool developer_;
     bool dark_;
     bool capturing_ = false;
+    screens::ScreenState state_;
+    text::json::Value state_json_;
+    QJSValue state_js_;
+    bool stale_ = true;     // the screen changed since the state was made
+    bool unheard_ = false;  // QML has not been told of the state made last
+    int tapping_ = 0;
+    QPointer<StateFlusher> flusher_;
 };
 
 }  // namespace Orvanti::app

@@ -2,9 +2,19 @@
 
 namespace Orvanti::app {
 
+namespace {
+
+void tell(const screens::ChangeNotice& notice) {
+    if (notice) notice();
+}
+
+}  // namespace
+
 void QuickLabel::set_text(const std::string& text) {
+    const bool changed = text != text_;
     text_ = text;
     if (!*holding_) draw();
+    if (changed) tell(notice_);
 }
 
 // An item given the text it already shows changes nothing.
@@ -18,26 +28,27 @@ std::string QuickTextField::text() const {
 
 void QuickTextField::set_text(const std::string& text) {
     if (item_) item_->setProperty("text", QString::fromStdString(text));
+    tell(notice_);
 }
 
 void QuickImage::set_color(platform::Rgba color) {
+    const bool changed = !(color == color_);
     color_ = color;
     if (item_) item_->setProperty("tint", QColor(color.r, color.g, color.b, color.a));
+    if (changed) tell(notice_);
 }
 
-QuickElement::QuickElement(QQuickItem* item, bool visible, bool on_overlay)
-    : HostedElement(on_overlay), item_(item), visible_(visible) {
+QuickElement::QuickElement(QQuickItem* item, bool visible, bool on_overlay,
+                           screens::ChangeNotice notice)
+    : HostedElement(on_overlay), item_(item), visible_(visible), notice_(std::move(notice)) {
     if (item_) item_->setVisible(visible);
 }
 
-void QuickElement::show() {
-    visible_ = true;
-    if (item_) item_->setVisible(true);
-}
-
-void QuickElement::hide() {
-    visible_ = false;
-    if (item_) item_->setVisible(false);
+void QuickElement::set(bool visible) {
+    const bool changed = visible != visible_;
+    visible_ = visible;
+    if (item_) item_->setVisible(visible);
+    if (changed) tell(notice_);
 }
 
 }  // namespace Orvanti::app

@@ -92,8 +92,9 @@ void ScreenItems::hide() {
     if (root_) root_->setVisible(false);
 }
 
-QmlScreen::QmlScreen(const screens::ScreenLayout& layout, ScreenItems& items, bool overlay)
-    : HostedScreen(layout, overlay), items_(&items), opening_(!overlay) {
+QmlScreen::QmlScreen(const screens::ScreenLayout& layout, ScreenItems& items, bool overlay,
+                     screens::ChangeNotice notice)
+    : HostedScreen(layout, overlay, std::move(notice)), items_(&items), opening_(!overlay) {
     build_parts();
 }
 
@@ -103,21 +104,22 @@ void QmlScreen::draw_labels() {
 }
 
 std::unique_ptr<platform::Label> QmlScreen::make_label(const screens::PartDecl& part) {
-    auto label = std::make_unique<QuickLabel>(item(part.name), &opening_);
+    auto label = std::make_unique<QuickLabel>(item(part.name), &opening_, change_notice());
     labels_.push_back(label.get());
     return label;
 }
 
 std::unique_ptr<platform::Label> QmlScreen::make_text_field(const screens::PartDecl& part) {
-    return std::make_unique<QuickTextField>(item(part.name));
+    return std::make_unique<QuickTextField>(item(part.name), change_notice());
 }
 
 std::unique_ptr<platform::Image> QmlScreen::make_image(const screens::PartDecl& part) {
-    return std::make_unique<QuickImage>(item(part.name));
+    return std::make_unique<QuickImage>(item(part.name), change_notice());
 }
 
 std::unique_ptr<screens::HostedElement> QmlScreen::make_element(const screens::PartDecl& part) {
-    return std::make_unique<QuickElement>(item(part.name), part.visible, overlay());
+    return std::make_unique<QuickElement>(item(part.name), part.visible, overlay(),
+                                          change_notice());
 }
 
 bool QmlScreen::control_visible(const screens::ControlDecl& control) const {

@@ -69,8 +69,10 @@ class ScreenItems {
 
 class QmlScreen final : public screens::HostedScreen {
   public:
-    // The parts of one visit over `items`, which outlive them.
-    QmlScreen(const screens::ScreenLayout& layout, ScreenItems& items, bool overlay);
+    // The parts of one visit over `items`, which outlive them; `notice` is
+    // told whenever a part changes what it shows.
+    QmlScreen(const screens::ScreenLayout& layout, ScreenItems& items, bool overlay,
+              screens::ChangeNotice notice = {});
 
     ScreenItems& items() const { return *items_; }
     QQuickItem* root() const { return items_->root(); }

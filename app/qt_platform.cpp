@@ -12,6 +12,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 
 Q_LOGGING_CATEGORY(lcDev, "proporzioni.dev")
@@ -151,12 +152,13 @@ std::unique_ptr<screens::HostedScreen> QtPlatform::build(const screens::ScreenLa
                                                          bool overlay) {
     const auto it = kept_.find(layout.name);
     if (it == kept_.end() || it->second == nullptr || it->second->root() == nullptr)
-        return std::make_unique<QmlScreen>(layout, create(layout, overlay, false), overlay);
+        return std::make_unique<QmlScreen>(layout, create(layout, overlay, false), overlay,
+                                           [this] { emit partChanged(); });
     // Built before (ahead, or for an earlier visit): as fresh, then shown.
     ScreenItems& items = *it->second;
     items.reset_as_fresh();
     items.show();
-    return std::make_unique<QmlScreen>(layout, items, overlay);
+    return std::make_unique<QmlScreen>(layout, items, overlay, [this] { emit partChanged(); });
 }
 
 void QtPlatform::dispose(std::unique_ptr<screens::HostedScreen> screen) {
@@ -230,7 +232,8 @@ void QtPlatform::focus_shown_screen() {
     if (!QMetaObject::invokeMethod(root, "restoreFocus")) root->forceActiveFocus();
 }
 
-platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control) {
+platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& control,
+                                       screens::Input input) {
     const QQuickItem* panel_root = panel() != nullptr ? panel()->root() : nullptr;
     const QQuickItem* screen_root =
         current_screen() != nullptr ? current_screen()->root() : nullptr;
@@ -247,7 +250,7 @@ platform::Outcome QtPlatform::tap_from(QQuickItem* source, const QString& contro
     if (!from_panel && !from_screen) return {platform::Failure::Hidden, name + " is not shown"};
     busy();
     emit tapped(control);
-    return from_panel ? tap_overlay(name) : tap(name);
+    return from_panel ? tap_overlay(name) : tap(name, input);
 }
 
 void QtPlatform::on_frame_swapped() {
@@ -270,18 +273,7 @@ void QtPlatform::preferences_not_saved() {
 }
 
 platform::DeviceLanguage QtPlatform::system_language() const {
-    switch (QLocale::system().language()) {
-        case QLocale::English:
-            return platform::DeviceLanguage::English;
-        case QLocale::Spanish:
-            return platform::DeviceLanguage::Spanish;
-        case QLocale::French:
-            return platform::DeviceLanguage::French;
-        case QLocale::Italian:
-            return platform::DeviceLanguage::Italian;
-        default:
-            return platform::DeviceLanguage::Other;
-    }
+    return localisation::device_language(QLocale::system().bcp47Name().toStdString());
 }
 
 void QtPlatform::open_url(const std::string& url) {

@@ -64,10 +64,12 @@ class QtPlatform final : public QObject, public session::HostBase {
     // screen: to the item that had it there last, else the screen's first.
     void focus_shown_screen();
     QmlScreen* panel() const { return static_cast<QmlScreen*>(navigator().overlay()); }
+    QQuickWindow* window() const { return setup_.window; }
 
-    // A control's item was clicked: runs the control by name on the screen
-    // or the panel that holds the item.
-    platform::Outcome tap_from(QQuickItem* source, const QString& control);
+    // A control's item was clicked (or its key typed): runs the control by
+    // name on the screen or the panel that holds the item.
+    platform::Outcome tap_from(QQuickItem* source, const QString& control,
+                               screens::Input input = screens::Input::Pressed);
     // The layout of the screen whose QML is being created, while it is
     // (null otherwise): the screen's items may ask it for their models.
     const screens::ScreenLayout* building() const { return building_; }
@@ -107,6 +109,8 @@ class QtPlatform final : public QObject, public session::HostBase {
     // A frame was presented and the deferred tasks waiting for it have run.
     void framePresented();
     void screenOpened(const QString& name);
+    // A part of the shown screen or of the panel changed what it shows.
+    void partChanged();
     // A preference was set (saved or not): what the screens draw may follow it.
     void preferenceSet(const QString& key);
     // A tap from the window reached `control` (before it runs).

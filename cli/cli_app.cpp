@@ -4,10 +4,12 @@
 #include <map>
 #include <ostream>
 
-#include "cli/json.hpp"
 #include "core/localisation/languages.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 namespace {
 
@@ -95,13 +97,20 @@ Arguments parse_arguments(const std::vector<std::string>& argv) {
     return out;
 }
 
+namespace {
+
+// The error object a script reads on stdout beside the message on stderr.
+std::string error_json(std::string_view kind, std::string_view message) {
+    return json::write(json::Object{{"error", kind}, {"message", message}}, json::Layout::Spaced);
+}
+
+}  // namespace
+
 int report_number_format_error(const std::string& message, bool json, std::ostream& out,
                                std::ostream& err) {
     err << "NumberFormatError: " << message << "\n";
     if (json) {
-        out << json_object(
-                   {{"error", json_string("NumberFormatError")}, {"message", json_string(message)}})
-            << "\n";
+        out << error_json("NumberFormatError", message) << "\n";
     }
     return exit_number_format;
 }
@@ -112,9 +121,7 @@ int report_handler_failure(const platform::Outcome& outcome, bool json, std::ost
         return report_number_format_error(outcome.message, json, out, err);
     err << "InternalError: " << outcome.message << "\n";
     if (json) {
-        out << json_object({{"error", json_string("InternalError")},
-                            {"message", json_string(outcome.message)}})
-            << "\n";
+        out << error_json("InternalError", outcome.message) << "\n";
     }
     return exit_failure;
 }
@@ -135,9 +142,7 @@ bool json_requested(const std::vector<std::string>& argv) {
 int report_usage_error(const UsageError& e, bool json, std::ostream& out, std::ostream& err) {
     err << e.what() << "\n" << e.usage();
     if (json) {
-        out << json_object(
-                   {{"error", json_string("UsageError")}, {"message", json_string(e.what())}})
-            << "\n";
+        out << error_json("UsageError", e.what()) << "\n";
     }
     return exit_usage;
 }

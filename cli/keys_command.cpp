@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "cli/cli_app.hpp"
-#include "cli/json.hpp"
 #include "core/entry/keypad_keys.hpp"
 #include "core/navigation/screen_names.hpp"
+#include "core/text/json.hpp"
 #include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 namespace {
 
@@ -77,10 +79,11 @@ int run_keys(const Arguments& args, std::ostream& out, std::ostream& err) {
         return exit_failure;
     }
     if (args.json) {
-        out << json_object({{"display", json_string(outcome.display)},
-                            {"decimale", outcome.decimale ? "true" : "false"},
-                            {"stored", outcome.stored ? json_string(*outcome.stored) : "null"}})
-            << "\n";
+        const json::Object result = {
+            {"display", outcome.display},
+            {"decimale", outcome.decimale},
+            {"stored", outcome.stored ? json::Value(*outcome.stored) : json::Value()}};
+        out << json::write(result, json::Layout::Spaced) << "\n";
     } else {
         out << outcome.display << "\n";
     }

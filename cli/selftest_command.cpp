@@ -5,12 +5,14 @@
 #include <string>
 
 #include "cli/cli_app.hpp"
-#include "cli/json.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/selfcheck/self_test_cases.hpp"
+#include "core/text/json.hpp"
 #include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 namespace {
 
@@ -29,18 +31,19 @@ int run_selftest(const Arguments& args, std::ostream& out, std::ostream& /*err*/
     platform.mount_developer_panel();
     platform.tap_panel("testa");
     std::size_t correct = 0;
-    std::string lines = "[";
+    json::Array lines;
     for (const headless::LogLine& line : platform.log) {
         if (line.level == headless::LogLine::Level::Info && line.text == "Corretto") ++correct;
         if (args.json) {
-            lines += (lines.size() > 1 ? ", " : "") + json_string(line.text);
+            lines.emplace_back(line.text);
         } else {
             out << line.text << "\n";
         }
     }
     const bool passed = correct == case_count();
     if (args.json) {
-        out << json_object({{"log", lines + "]"}, {"passed", passed ? "true" : "false"}}) << "\n";
+        const json::Object result = {{"log", std::move(lines)}, {"passed", passed}};
+        out << json::write(result, json::Layout::Spaced) << "\n";
     }
     return passed ? exit_ok : exit_failure;
 }

@@ -9,15 +9,17 @@
 #include "cli/board_session.hpp"
 #include "cli/cli_app.hpp"
 #include "cli/fraction_lines.hpp"
-#include "cli/json.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/session/session.hpp"
 #include "core/solving/result_record.hpp"
+#include "core/text/json.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 namespace {
 
@@ -82,34 +84,36 @@ void print_human(std::string_view outcome, const solving::ResultRecord& r,
 
 // x as values a script can use: the exact term without its display spaces
 // ("-3/2") and the double, each null when there is none.
-std::string plain_x(const solving::SolveRecord& record) {
+json::Value plain_x(const solving::SolveRecord& record) {
     const solving::Solution& s = record.solved_x;
-    return json_object(
-        {{"exact", s.exact.empty() ? "null" : json_string(text::remove_all(s.exact, " "))},
-         {"decimal", json_number(s.decimal)}});
+    return json::Object{
+        {"exact", s.exact.empty() ? json::Value() : json::Value(text::remove_all(s.exact, " "))},
+        {"decimal", s.decimal}};
 }
 
 void print_json(std::string_view outcome, const solving::SolveRecord& r,
                 const std::string* other_root, bool with_steps, const Labels* steps,
                 std::ostream& out) {
-    std::vector<std::pair<std::string, std::string>> members = {
-        {"outcome", json_string(outcome)},
-        {"Proporzione", json_string(r.Proporzione)},
-        {"x1_numeratore", json_string(r.x1_numeratore)},
-        {"x1_centrale", json_string(r.x1_centrale)},
-        {"x1_denominatore", json_string(r.x1_denominatore)},
-        {"Risultato_x1_decimale", json_string(r.Risultato_x1_decimale)},
-        {"decimale_totale", r.decimale_totale ? "true" : "false"},
+    json::Value result = json::Object{
+        {"outcome", outcome},
+        {"Proporzione", r.Proporzione},
+        {"x1_numeratore", r.x1_numeratore},
+        {"x1_centrale", r.x1_centrale},
+        {"x1_denominatore", r.x1_denominatore},
+        {"Risultato_x1_decimale", r.Risultato_x1_decimale},
+        {"decimale_totale", r.decimale_totale},
     };
-    if (other_root != nullptr) members.emplace_back("Altra_radice", json_string(*other_root));
-    members.emplace_back("x", plain_x(r));
+    if (other_root != nullptr) result.set("Altra_radice", *other_root);
+    result.set("x", plain_x(r));
     if (with_steps) {
-        std::vector<std::pair<std::string, std::string>> labels;
-        if (steps != nullptr)
-            for (const auto& [name, text] : *steps) labels.emplace_back(name, json_string(text));
-        members.emplace_back("steps", steps != nullptr ? json_object(labels) : "null");
+        json::Value labels;
+        if (steps != nullptr) {
+            labels = json::Object{};
+            for (const auto& [name, text] : *steps) labels.set(name, text);
+        }
+        result.set("steps", std::move(labels));
     }
-    out << json_object(members) << "\n";
+    out << json::write(result, json::Layout::Spaced) << "\n";
 }
 
 ProportionValues proportion_of(const Arguments& args) {

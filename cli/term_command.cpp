@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "cli/cli_app.hpp"
-#include "cli/json.hpp"
 #include "core/arithmetic/operazioni_matematiche.hpp"
 #include "core/numbers/number_format_error.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/presentation/operazioni_estetica.hpp"
+#include "core/text/json.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 namespace {
 
@@ -127,7 +129,7 @@ int run_term(const Arguments& args, std::ostream& out, std::ostream& err) {
                                           args.json, out, err);
     }
     if (args.json) {
-        out << json_object({{"result", json_string(result)}}) << "\n";
+        out << json::write(json::Object{{"result", result}}, json::Layout::Spaced) << "\n";
     } else {
         out << result << "\n";
     }

@@ -2,12 +2,14 @@
 #include <ostream>
 
 #include "cli/cli_app.hpp"
-#include "cli/json.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/traduttore_script.hpp"
+#include "core/text/json.hpp"
 #include "headless/in_memory_platform.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 int run_translate(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
     if (args.values.size() != 2) throw UsageError("translate: give LANG and TEXT");
@@ -16,7 +18,7 @@ int run_translate(const Arguments& args, std::ostream& out, std::ostream& /*err*
     platform.prefs[localisation::Preferences::language_key] = args.values[0];
     const std::string text = Traduttore::Traduttore_script::Traduzione(args.values[1], platform);
     if (args.json) {
-        out << json_object({{"result", json_string(text)}}) << "\n";
+        out << json::write(json::Object{{"result", text}}, json::Layout::Spaced) << "\n";
     } else {
         out << text << "\n";
     }

@@ -5,12 +5,14 @@
 
 #include "cli/board_session.hpp"
 #include "cli/cli_app.hpp"
-#include "cli/json.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/session/session.hpp"
 #include "core/solving/verdict.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::cli {
+
+namespace json = text::json;
 
 int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto values = read_proportion(args.values, false);
@@ -30,11 +32,11 @@ int run_verify(const Arguments& args, std::ostream& out, std::ostream& err) {
     const std::string text = session.platform.label_text("Risultato");
     const std::string products = session.platform.label_text("Prodotti");
     if (args.json) {
-        out << json_object({{"Risultato", json_string(text)},
-                            {"verdict", json_string(solving::verdict_name(
-                                            session.platform.session().verifier.verdict))},
-                            {"Prodotti", json_string(products)}})
-            << "\n";
+        const json::Object result = {
+            {"Risultato", text},
+            {"verdict", solving::verdict_name(session.platform.session().verifier.verdict)},
+            {"Prodotti", products}};
+        out << json::write(result, json::Layout::Spaced) << "\n";
     } else {
         out << text << "\n";
         if (!products.empty()) out << "\n" << products << "\n";

@@ -11,7 +11,7 @@
 #include "core/entry/written_board.hpp"
 #include "core/history/history_file.hpp"
 #include "core/session/snapshot.hpp"
-#include "core/text/json_value.hpp"
+#include "core/text/json.hpp"
 #include "headless/in_memory_platform.hpp"
 
 namespace {

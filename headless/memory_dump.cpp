@@ -2,29 +2,29 @@
 
 #include "core/history/history_file.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/text/json_value.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::headless {
 
 std::string dump_screen(InMemoryPlatform& host) {
     namespace json = text::json;
     MemoryScreen& shown = host.screen();
-    json::Value parts = json::Value::object();
+    json::Value parts = json::Object{};
     for (const screens::PartDecl& p : shown.layout().parts) {
-        json::Value part = json::Value::object();
+        json::Value part = json::Object{};
         if (p.kind == screens::PartKind::Label || p.kind == screens::PartKind::TextField)
-            part.set("text", json::Value::string(shown.label_text(p.name)));
-        part.set("visible", json::Value::boolean(shown.part_visible(p)));
+            part.set("text", json::Value(shown.label_text(p.name)));
+        part.set("visible", json::Value(shown.part_visible(p)));
         parts.set(p.name, std::move(part));
     }
-    json::Value controls = json::Value::object();
+    json::Value controls = json::Object{};
     for (const screens::ControlDecl& c : shown.layout().controls) {
-        json::Value control = json::Value::object();
-        control.set("visible", json::Value::boolean(shown.control_visible(c)));
+        json::Value control = json::Object{};
+        control.set("visible", json::Value(shown.control_visible(c)));
         controls.set(c.name, std::move(control));
     }
-    json::Value out = json::Value::object();
-    out.set("screen", json::Value::string(shown.name()))
+    json::Value out = json::Object{};
+    out.set("screen", json::Value(shown.name()))
         .set("parts", std::move(parts))
         .set("controls", std::move(controls));
     if (shown.name() == navigation::screen_names::Cronologia)

@@ -1,70 +1,77 @@
 #include "app/automation/screen_dump.hpp"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QQuickItem>
+#include <map>
+#include <string>
 
 #include "app/automation/item_facts.hpp"
 #include "app/qml_screen.hpp"
 #include "core/history/history_file.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/text/json_value.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::app {
 
+namespace json = text::json;
+
 namespace {
 
-QJsonArray rect_json(const QRectF& r) {
-    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+json::Value rect_json(const QRectF& r) {
+    return json::Array{r.x(), r.y(), r.width(), r.height()};
 }
 
-QJsonValue rect_json(const QQuickItem* item) {
-    if (item == nullptr) return QJsonValue::Null;
+json::Value rect_json(const QQuickItem* item) {
+    if (item == nullptr) return nullptr;
     return rect_json(window_rect(item));
+}
+
+// An object of the members by name, in name order.
+json::Value sorted(std::map<std::string, json::Value>&& members) {
+    json::Value out = json::Object{};
+    for (auto& [name, value] : members) out.set(name, std::move(value));
+    return out;
 }
 
 }  // namespace
 
-QJsonObject dump_screen(const QmlScreen& screen, int window_width, int window_height,
-                        const WindowChrome& chrome, std::optional<double> tap_ms,
-                        const std::deque<history::HistoryEntry>* history,
+json::Value dump_screen(const QmlScreen& screen, int window_width, int window_height,
+                        const WindowChrome& chrome, std::optional<double> tap_ms, json::Value state,
+                        json::Array errors, const std::deque<history::HistoryEntry>* history,
                         const std::optional<std::string>& shared) {
-    QJsonObject parts;
+    std::map<std::string, json::Value> parts;
     for (const screens::PartDecl& p : screen.layout().parts) {
         const QQuickItem* item = screen.item(p.name);
-        QJsonObject part;
-        if (p.kind == screens::PartKind::Label)
-            part["text"] = QString::fromStdString(screen.label_text(p.name));
-        part["visible"] = on_screen(item);
-        part["rect"] = rect_json(item);
-        part["clipped"] =
-            item != nullptr && p.kind == screens::PartKind::Label && text_clipped(item);
-        parts[QString::fromStdString(p.name)] = part;
+        json::Value part =
+            json::Object{{"clipped", item != nullptr && p.kind == screens::PartKind::Label &&
+                                         text_clipped(item)},
+                         {"rect", rect_json(item)}};
+        if (p.kind == screens::PartKind::Label) part.set("text", screen.label_text(p.name));
+        part.set("visible", on_screen(item));
+        parts[p.name] = std::move(part);
     }
-    QJsonObject controls;
+    std::map<std::string, json::Value> controls;
     for (const screens::ControlDecl& c : screen.layout().controls) {
         const QQuickItem* item = screen.item(c.name);
-        QJsonObject control;
-        control["visible"] = on_screen(item);
-        control["rect"] = rect_json(item);
-        control["name"] = item ? accessible_name(item) : QString();
-        controls[QString::fromStdString(c.name)] = control;
+        controls[c.name] =
+            json::Object{{"name", item ? accessible_name(item).toStdString() : std::string()},
+                         {"rect", rect_json(item)},
+                         {"visible", on_screen(item)}};
     }
-    QJsonObject out;
-    out["screen"] = QString::fromStdString(screen.layout().name);
-    out["window"] = QJsonArray{window_width, window_height};
-    out["parts"] = parts;
-    out["controls"] = controls;
-    out["chrome"] = QJsonObject{
-        {"banner", chrome.banner ? QJsonValue(rect_json(*chrome.banner)) : QJsonValue::Null},
-        {"interstitial", chrome.interstitial}};
-    out["tap_ms"] = tap_ms ? QJsonValue(*tap_ms) : QJsonValue(QJsonValue::Null);
-    if (history != nullptr && screen.layout().name == navigation::screen_names::Cronologia) {
-        const std::string entries = text::json::write(history::history_dump(*history));
-        out["history"] = QJsonDocument::fromJson(QByteArray::fromStdString(entries)).array();
-    }
-    out["shared"] = shared ? QJsonValue(QString::fromStdString(*shared)) : QJsonValue::Null;
-    return out;
+    std::map<std::string, json::Value> out;
+    out.emplace("chrome",
+                json::Object{{"banner", chrome.banner ? rect_json(*chrome.banner) : nullptr},
+                             {"interstitial", chrome.interstitial}});
+    out.emplace("controls", sorted(std::move(controls)));
+    out.emplace("errors", std::move(errors));
+    out.emplace("parts", sorted(std::move(parts)));
+    out.emplace("screen", screen.layout().name);
+    out.emplace("state", std::move(state));
+    out.emplace("tap_ms", tap_ms);
+    out.emplace("window", json::Array{window_width, window_height});
+    if (history != nullptr && screen.layout().name == navigation::screen_names::Cronologia)
+        out.emplace("history", history::history_dump(*history));
+    out.emplace("shared", shared ? json::Value(*shared) : json::Value());
+    return sorted(std::move(out));
 }
 
 }  // namespace Orvanti::app

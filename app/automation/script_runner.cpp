@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QJsonDocument>
 #include <QQuickItem>
 #include <QTimer>
 #include <cerrno>
@@ -102,6 +101,10 @@ ScriptRunner::ScriptRunner(AppSession& session, FrameWatch& frames, const QStrin
       commands_(commands_of(lines)),
       dump_(dump_path) {
     connect(&session_.platform(), &QtPlatform::framePresented, this, &ScriptRunner::on_frame);
+    connect(&session_.platform(), &QtPlatform::logged, this,
+            [this](LogLevel level, const std::string& line) {
+                if (level == LogLevel::Error) errors_.push_back(line);
+            });
     frame_timer_.setSingleShot(true);
     frame_timer_.setInterval(default_frame_limit_ms);
     connect(&frame_timer_, &QTimer::timeout, this, [this] {
@@ -326,14 +329,17 @@ bool ScriptRunner::dump(QString& error) {
     if (!dump_open_) return true;
     const auto tap = frames_.last_tap();
     const auto& shared = session_.platform().last_shared();
-    const QJsonObject json =
-        dump_screen(*screen, session_.window().width(), session_.window().height(),
-                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
-                    &session_.platform().session().history.entries(),
-                    shared ? std::optional<std::string>(shared->text) : std::nullopt);
+    text::json::Array errors(errors_.begin(), errors_.end());
+    errors_.clear();
+    const text::json::Value json = dump_screen(
+        *screen, session_.window().width(), session_.window().height(), window_chrome(session_),
+        tap ? std::optional<double>(tap->ms) : std::nullopt,
+        session_.bridge().screen_state().to_json(), std::move(errors),
+        &session_.platform().session().history.entries(),
+        shared ? std::optional<std::string>(shared->text) : std::nullopt);
     // Judged by the flush: a full disk takes a buffered write and refuses
     // it only then.
-    const QByteArray line = QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
+    const QByteArray line = QByteArray::fromStdString(text::json::write(json) + "\n");
     if (dump_.write(line) != line.size() || !dump_.flush()) {
         error = qt(automation::write_failed("dump", dump_.fileName().toStdString(),
                                             dump_.errorString().toStdString()));

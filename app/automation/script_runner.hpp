@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 namespace Orvanti::app {
 
@@ -75,6 +77,8 @@ class ScriptRunner final : public QObject {
     int line_ = 0;        // the line of the command running, for messages
     QFile dump_;
     bool dump_open_ = false;
+    // The developer log's errors since the last dump line, which carries them.
+    std::vector<std::string> errors_;
     bool waiting_for_frame_ = false;
     QTimer frame_timer_;   // bounds the wait for the frame after a line
     int settle_mark_ = 0;  // the frame watch's mark when the last command ended

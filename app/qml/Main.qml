@@ -77,7 +77,7 @@ Window {
         sourceComponent: FocusScope {
             Component.onCompleted: forceActiveFocus()
             Accessible.role: Accessible.Dialog
-            Accessible.name: QmlBridge.words("Pubblicità", QmlBridge.language)
+            Accessible.name: QmlBridge.screenState.names?.ads ?? ""
             // Every key is the ad's while it shows: Escape closes it, and
             // no other key reaches the screen beneath.
             Keys.onPressed: event => {
@@ -107,7 +107,7 @@ Window {
             TapButton {
                 objectName: "chiudi_annuncio"
                 focus: true
-                readonly property string word: QmlBridge.controlName("✕", QmlBridge.language)
+                readonly property string word: QmlBridge.screenState.names?.close_ad ?? ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Math.max(0, (QmlBridge.bannerHeight - height) / 2)

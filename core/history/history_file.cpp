@@ -21,15 +21,15 @@ constexpr std::size_t max_time = 40;
 
 json::Value x_json(const std::optional<HistoryEntry::Solved>& x) {
     if (!x) return {};
-    json::Value out = json::Value::object();
-    out.set("exact", json::Value::string_or_null(x->exact));
-    out.set("decimal", x->decimal ? json::Value::number(*x->decimal) : json::Value());
+    json::Value out = json::Object{};
+    out.set("exact", x->exact ? json::Value(*x->exact) : json::Value());
+    out.set("decimal", x->decimal ? json::Value(*x->decimal) : json::Value());
     return out;
 }
 
 json::Value verdict_json(solving::Verdict v) {
     if (v == solving::Verdict::none) return {};
-    return json::Value::string(std::string(solving::verdict_name(v)));
+    return json::Value(std::string(solving::verdict_name(v)));
 }
 
 // Reads one entry; a reason when it is not one the app writes.
@@ -66,7 +66,7 @@ class EntryReader {
         return false;
     }
     const std::string* string(std::string_view name) const {
-        const json::Value* m = v_.member(name);
+        const json::Value* m = v_.find(name);
         return m ? m->as_string() : nullptr;
     }
 
@@ -77,7 +77,7 @@ class EntryReader {
     }
 
     bool values(HistoryEntry& e) {
-        const json::Value* m = v_.member("values");
+        const json::Value* m = v_.find("values");
         const std::vector<json::Value>* list = m ? m->as_array() : nullptr;
         if (list == nullptr || list->size() != e.values.size())
             return refuse("an entry without its four values");
@@ -92,15 +92,15 @@ class EntryReader {
 
     // A solve that reached its result has its x, and nothing else has one.
     bool x(HistoryEntry& e) {
-        const json::Value* m = v_.member("x");
+        const json::Value* m = v_.find("x");
         const bool result = e.outcome == names::Risultato;
         if (m == nullptr || m->is_null()) {
             if (result) return refuse("a result without its x");
             return true;
         }
         if (!result) return refuse("an x where there is no result");
-        const json::Value* exact = m->member("exact");
-        const json::Value* decimal = m->member("decimal");
+        const json::Value* exact = m->find("exact");
+        const json::Value* decimal = m->find("decimal");
         if (exact == nullptr || decimal == nullptr) return refuse("an x without its values");
         HistoryEntry::Solved solved;
         if (const std::string* s = exact->as_string()) {
@@ -120,7 +120,7 @@ class EntryReader {
 
     // A check has its verdict, and a solve none.
     bool verdict(HistoryEntry& e) {
-        const json::Value* m = v_.member("verdict");
+        const json::Value* m = v_.find("verdict");
         const std::string* name = m ? m->as_string() : nullptr;
         if (e.kind != BoardKind::check) {
             if (m != nullptr && !m->is_null()) return refuse("a verdict on a solve");
@@ -143,30 +143,30 @@ class EntryReader {
 }  // namespace
 
 json::Value entry_json(const HistoryEntry& e, bool with_time) {
-    json::Value values = json::Value::array();
-    for (const std::string& v : e.values) values.push(json::Value::string(v));
-    json::Value out = json::Value::object();
-    out.set("kind", json::Value::string(std::string(entry::board_kind_name(e.kind))))
+    json::Value values = json::Array{};
+    for (const std::string& v : e.values) values.push(json::Value(v));
+    json::Value out = json::Object{};
+    out.set("kind", json::Value(std::string(entry::board_kind_name(e.kind))))
         .set("values", std::move(values))
-        .set("outcome", json::Value::string(e.outcome))
+        .set("outcome", json::Value(e.outcome))
         .set("x", x_json(e.x))
         .set("verdict", verdict_json(e.verdict));
-    if (with_time) out.set("time", json::Value::string(e.time));
+    if (with_time) out.set("time", json::Value(e.time));
     return out;
 }
 
 json::Value history_dump(const std::deque<HistoryEntry>& entries) {
-    json::Value out = json::Value::array();
+    json::Value out = json::Array{};
     for (const HistoryEntry& e : entries) out.push(entry_json(e, false));
     return out;
 }
 
 std::string write_history(const std::deque<HistoryEntry>& entries) {
-    json::Value list = json::Value::array();
+    json::Value list = json::Array{};
     for (const HistoryEntry& e : entries) list.push(entry_json(e, true));
-    json::Value out = json::Value::object();
-    out.set("format", json::Value::string(std::string(format_name)))
-        .set("version", json::Value::number(format_version))
+    json::Value out = json::Object{};
+    out.set("format", json::Value(std::string(format_name)))
+        .set("version", json::Value(format_version))
         .set("entries", std::move(list));
     return json::write(out) + "\n";
 }
@@ -175,13 +175,13 @@ ReadHistory read_history(std::string_view text) {
     const json::Parsed parsed = json::parse(text, {max_history_text, 8});
     if (!parsed.value) return {std::nullopt, "not JSON: " + parsed.error};
     const json::Value& root = *parsed.value;
-    const json::Value* format = root.member("format");
+    const json::Value* format = root.find("format");
     if (format == nullptr || format->as_string() == nullptr || *format->as_string() != format_name)
         return {std::nullopt, "not a history of this app's"};
-    const json::Value* version = root.member("version");
+    const json::Value* version = root.find("version");
     if (version == nullptr || version->as_number() != double{format_version})
         return {std::nullopt, "a history of another version"};
-    const json::Value* list = root.member("entries");
+    const json::Value* list = root.find("entries");
     if (list == nullptr || list->as_array() == nullptr)
         return {std::nullopt, "a history without its entries"};
     if (list->as_array()->size() > History::capacity)

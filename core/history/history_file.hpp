@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "core/history/history_record.hpp"
-#include "core/text/json_value.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::history {
 

@@ -2,7 +2,9 @@
 // The interface languages, each written once: the value stored under
 // "lingua" (also its name in itself, as the language screens show it), the
 // control that picks it, its dictionary, the prefix of its store screenshot
-// folders and the device language that picks it at a first start.
+// folders, the device language that picks it at a first start, and its
+// BCP 47 tag, which is how a device or a browser names it and how a page
+// says what language it is in.
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ struct Language {
     std::string (*dictionary)(const std::string& italian);
     std::string_view screenshot_prefix;  // "Eng ", followed by the size label
     platform::DeviceLanguage device;
+    std::string_view tag;  // "en": the primary language subtag, lower case
 
     std::string translate(const std::string& italian) const {
         return dictionary == nullptr ? italian : dictionary(italian);
@@ -35,5 +38,10 @@ const Language* find_language(std::string_view stored);
 // The language a first start stores for the device's: its own, and English
 // for a device language the app does not speak.
 const Language& language_for_device(platform::DeviceLanguage device);
+
+// The device language a BCP 47 tag names ("fr-FR", "en", "es-419", "it_IT"
+// as some systems write it), by its primary subtag in any case; Other for
+// a language the app does not speak.
+platform::DeviceLanguage device_language(std::string_view tag);
 
 }  // namespace Orvanti::localisation

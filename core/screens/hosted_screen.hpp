@@ -3,6 +3,7 @@
 // them: built from the layout, one object per part, found by name. A host
 // only says how it makes each kind of part (plain objects, Qt Quick items)
 // and whether a control can be tapped; the lookups are the same for all.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,9 +40,15 @@ class HostedElement : public platform::Element {
     std::vector<std::pair<std::string, platform::Component*>> carried_;
 };
 
+// Called by a host's part whenever what it shows changes (a label's text,
+// an image's tint, an element shown or hidden), so that the host draws the
+// screen's state again once.
+using ChangeNotice = std::function<void()>;
+
 class HostedScreen : public PartProvider {
   public:
-    HostedScreen(const ScreenLayout& layout, bool overlay) : layout_(&layout), overlay_(overlay) {}
+    HostedScreen(const ScreenLayout& layout, bool overlay, ChangeNotice notice = {})
+        : layout_(&layout), overlay_(overlay), notice_(std::move(notice)) {}
 
     const ScreenLayout& layout() const { return *layout_; }
     const std::string& name() const { return layout_->name; }
@@ -66,6 +73,10 @@ class HostedScreen : public PartProvider {
     // False when the control, or a group it sits in, is not shown.
     virtual bool control_visible(const ControlDecl& control) const = 0;
 
+    // What the host's parts call when they change; empty for a host that
+    // draws nothing.
+    const ChangeNotice& change_notice() const { return notice_; }
+
   protected:
     // Makes one object for every part of the layout through the make_
     // functions below, each label starting with its layout text. A host
@@ -86,6 +97,7 @@ class HostedScreen : public PartProvider {
   private:
     const ScreenLayout* layout_;
     bool overlay_;
+    ChangeNotice notice_;
     std::map<std::string, std::unique_ptr<platform::Label>, std::less<>> labels_;
     std::map<std::string, std::unique_ptr<platform::Image>, std::less<>> images_;
     std::map<std::string, std::unique_ptr<HostedElement>, std::less<>> elements_;

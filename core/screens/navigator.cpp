@@ -81,6 +81,7 @@ void Navigator::open(const ScreenLayout& layout) {
         close_screen();
         return;
     }
+    ++opened_;
     instance_->run_opening_handlers();
     factory_.opened(layout);
 }

@@ -6,6 +6,7 @@
 // torn down before the new one is built, and the overlay (the developer
 // panel) lives beside the screens and outlives every load. Each host
 // supplies the parts of a screen through a ScreenFactory.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ class Navigator {
     // The layout of the screen `name` from this navigator's source, or null.
     const ScreenLayout* layout_named(std::string_view name) const { return layouts_(name); }
 
+    // Grows with each screen opened: two states of one shown screen have the same.
+    std::uint64_t opened_count() const { return opened_; }
+
     std::string active_name() const;
     const ScreenLayout* active_layout() const;
     HostedScreen* screen() const { return screen_.get(); }
@@ -111,6 +115,7 @@ class Navigator {
     std::unique_ptr<HostedScreen> overlay_;
     std::unique_ptr<ScreenInstance> overlay_instance_;
     std::optional<std::string> pending_;
+    std::uint64_t opened_ = 0;
 };
 
 }  // namespace Orvanti::screens

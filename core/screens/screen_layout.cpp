@@ -2,6 +2,20 @@
 
 namespace Orvanti::screens {
 
+std::string_view kind_name(PartKind kind) {
+    switch (kind) {
+        case PartKind::Label:
+            return "label";
+        case PartKind::Image:
+            return "image";
+        case PartKind::Element:
+            return "element";
+        case PartKind::TextField:
+            return "field";
+    }
+    return "label";
+}
+
 const PartDecl* ScreenLayout::part(std::string_view part_name) const {
     for (const auto& p : parts)
         if (p.name == part_name) return &p;

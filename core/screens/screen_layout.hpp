@@ -14,6 +14,9 @@ namespace Orvanti::screens {
 // A text field is a label the student types into.
 enum class PartKind { Label, Image, Element, TextField };
 
+// The kind as bridges name it: "label", "image", "element", "field".
+std::string_view kind_name(PartKind kind);
+
 struct PartDecl {
     std::string name;
     PartKind kind = PartKind::Label;

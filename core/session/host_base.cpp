@@ -39,6 +39,7 @@ void HostBase::new_session() {
     // part of one ever stands beside the other's.
     end_session();
     session_ = make_session();
+    states_ = {};
 }
 
 void HostBase::open_first(std::string_view screen, std::optional<entry::WrittenBoard> board) {
@@ -51,12 +52,18 @@ void HostBase::mount_overlay() {
     navigator().mount_overlay();
 }
 
-platform::Outcome HostBase::tap(std::string_view control) {
+platform::Outcome HostBase::tap(std::string_view control, screens::Input input) {
+    states_.tapping(navigator(), *session_, *this, control, input);
     return navigator().tap(control);
 }
 
 platform::Outcome HostBase::tap_overlay(std::string_view control) {
+    states_.tapping(navigator(), *session_, *this, control, screens::Input::Pressed);
     return navigator().tap_overlay(control);
+}
+
+screens::ScreenState HostBase::screen_state() {
+    return states_.make(navigator(), *session_, *this);
 }
 
 void HostBase::load_screen(std::string_view name) {

@@ -4,7 +4,8 @@
 // down through the session's navigator, answers the active screen and
 // element lookups, keeps the preferences in the session's overlay in front
 // of its store, resumes deferred tasks at its frames, and keeps the screen
-// a report is about. A host supplies only its parts (the screen factory),
+// a report is about, and describes the shown screen as both apps draw it
+// (its screen state). A host supplies only its parts (the screen factory),
 // the store, the log, the clock, captures and report sending, and the
 // device's facts (language, browser, folders, the ad SDK).
 #include <memory>
@@ -19,6 +20,7 @@
 #include "core/platform/platform.hpp"
 #include "core/platform/preference_overlay.hpp"
 #include "core/screens/navigator.hpp"
+#include "core/screens/screen_state.hpp"
 #include "core/session/session.hpp"
 
 namespace Orvanti::session {
@@ -52,9 +54,16 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
                     std::optional<entry::WrittenBoard> board = std::nullopt);
     // Mounts the developer panel, which outlives every screen load.
     void mount_overlay();
-    // A tap on a control of the shown screen, or of the developer panel.
-    platform::Outcome tap(std::string_view control);
+    // A tap on a control of the shown screen, or of the developer panel;
+    // `input` says how it came (a key typed on a keyboard is not announced
+    // again, a reader echoes it).
+    platform::Outcome tap(std::string_view control, screens::Input input = screens::Input::Pressed);
     platform::Outcome tap_overlay(std::string_view control);
+
+    // What the shown screen shows now, with what a screen reader should say
+    // after the last tap. Each call judges the announcement against the one
+    // before, so a host makes it once for each change it draws.
+    screens::ScreenState screen_state();
 
     // platform::Platform, the same on every host. A host that watches one of
     // these calls (a test's record, a signal) overrides it and calls this one.
@@ -106,6 +115,7 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
     screens::LayoutSource layouts_;
     std::unique_ptr<Session> session_;
     std::optional<platform::SharedAnswer> last_shared_;
+    screens::ScreenStateMaker states_;
 };
 
 }  // namespace Orvanti::session

@@ -10,7 +10,7 @@
 #include "core/entry/value_form.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/session/host_base.hpp"
-#include "core/text/json_value.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::session {
 
@@ -35,9 +35,9 @@ bool translated_label(const screens::ScreenLayout& layout, const std::string& pa
 // A number, or the word for one JSON has no form of (a division by a
 // zero written "0.0" leaves an infinity in a record).
 json::Value number(double n) {
-    if (std::isnan(n)) return json::Value::string("NaN");
-    if (std::isinf(n)) return json::Value::string(n > 0 ? "Infinity" : "-Infinity");
-    return json::Value::number(n);
+    if (std::isnan(n)) return json::Value("NaN");
+    if (std::isinf(n)) return json::Value(n > 0 ? "Infinity" : "-Infinity");
+    return json::Value(n);
 }
 
 struct Snapshot {
@@ -101,17 +101,17 @@ constexpr Field<navigation::NavigationMemory> scene_fields[] = {
 template <class Record, std::size_t N>
 void write_fields(json::Value& out, const Record& r, const Field<Record> (&fields)[N]) {
     for (const Field<Record>& f : fields) {
-        if (f.text) out.set(f.name, json::Value::string(r.*f.text));
+        if (f.text) out.set(f.name, json::Value(r.*f.text));
         if (f.decimal) out.set(f.name, number(r.*f.decimal));
-        if (f.flag) out.set(f.name, json::Value::boolean(r.*f.flag));
+        if (f.flag) out.set(f.name, json::Value(r.*f.flag));
     }
 }
 
 json::Value solve_record(const solving::SolveRecord& r) {
-    json::Value out = json::Value::object();
+    json::Value out = json::Object{};
     write_fields<solving::CopiedValues>(out, r, copied_fields);
     write_fields<solving::ResultRecord>(out, r, result_fields);
-    out.set("exact", json::Value::string(r.solved_x.exact));
+    out.set("exact", json::Value(r.solved_x.exact));
     out.set("decimal", r.solved_x.decimal ? number(*r.solved_x.decimal) : json::Value());
     return out;
 }
@@ -123,8 +123,8 @@ class Reader {
     explicit Reader(const HostBase& host) : host_(host) {}
 
     std::optional<Snapshot> read(const json::Value& root) {
-        const json::Value* format = root.member("format");
-        const json::Value* version = root.member("version");
+        const json::Value* format = root.find("format");
+        const json::Value* version = root.find("version");
         if (format == nullptr || format->as_string() == nullptr ||
             *format->as_string() != snapshot_format || version == nullptr ||
             version->as_number() != double{snapshot_version})
@@ -135,14 +135,14 @@ class Reader {
         const screens::ScreenLayout* layout = host_.navigator().layout_named(*screen);
         if (layout == nullptr) return std::nullopt;
         s.screen = *screen;
-        if (!fields(root.member("entry"), s.entry, entry_fields) ||
-            !fields(root.member("selection"), s.selection, selection_fields) ||
-            !fields(root.member("scene"), s.scene, scene_fields) ||
-            !solve(root.member("classic"), s.classic) ||
-            !solve(root.member("continued"), s.continued) ||
-            !fields<solving::CopiedValues>(root.member("verifier"), s.verifier, copied_fields) ||
-            !verdict(root.member("verifier"), s.verifier) ||
-            !parts(root.member("parts"), *layout, s))
+        if (!fields(root.find("entry"), s.entry, entry_fields) ||
+            !fields(root.find("selection"), s.selection, selection_fields) ||
+            !fields(root.find("scene"), s.scene, scene_fields) ||
+            !solve(root.find("classic"), s.classic) ||
+            !solve(root.find("continued"), s.continued) ||
+            !fields<solving::CopiedValues>(root.find("verifier"), s.verifier, copied_fields) ||
+            !verdict(root.find("verifier"), s.verifier) ||
+            !parts(root.find("parts"), *layout, s))
             return std::nullopt;
         // The board takes only what the keypad or a written board could put there.
         for (const std::string* slot : {&s.entry.Esterno_sx_str, &s.entry.Esterno_dx_str,
@@ -153,7 +153,7 @@ class Reader {
 
   private:
     static const std::string* text(const json::Value& v, std::string_view name) {
-        const json::Value* m = v.member(name);
+        const json::Value* m = v.find(name);
         const std::string* s = m ? m->as_string() : nullptr;
         return s != nullptr && s->size() <= max_text ? s : nullptr;
     }
@@ -178,12 +178,12 @@ class Reader {
                 r.*f.text = *s;
             }
             if (f.decimal) {
-                const std::optional<double> d = decimal(v->member(f.name));
+                const std::optional<double> d = decimal(v->find(f.name));
                 if (!d) return false;
                 r.*f.decimal = *d;
             }
             if (f.flag) {
-                const json::Value* m = v->member(f.name);
+                const json::Value* m = v->find(f.name);
                 const std::optional<bool> b = m ? m->as_boolean() : std::nullopt;
                 if (!b) return false;
                 r.*f.flag = *b;
@@ -197,7 +197,7 @@ class Reader {
             !fields<solving::ResultRecord>(v, r, result_fields))
             return false;
         const std::string* exact = text(*v, "exact");
-        const json::Value* d = v->member("decimal");
+        const json::Value* d = v->find("decimal");
         if (exact == nullptr || d == nullptr) return false;
         r.solved_x.exact = *exact;
         if (!d->is_null()) {
@@ -208,7 +208,7 @@ class Reader {
     }
 
     static bool verdict(const json::Value* v, solving::VerifierRecord& r) {
-        const json::Value* m = v->member("verdict");
+        const json::Value* m = v->find("verdict");
         if (m == nullptr) return false;
         if (m->is_null()) return true;
         for (const solving::Verdict k :
@@ -224,22 +224,26 @@ class Reader {
     // Parts the layout no longer has (an older version's) are passed over.
     static bool parts(const json::Value* v, const screens::ScreenLayout& layout, Snapshot& s) {
         if (v == nullptr) return false;
-        const json::Value* labels = v->member("labels");
-        const json::Value* elements = v->member("elements");
-        const json::Value* images = v->member("images");
+        const json::Value* labels = v->find("labels");
+        const json::Value* elements = v->find("elements");
+        const json::Value* images = v->find("images");
         if (labels == nullptr || elements == nullptr || images == nullptr) return false;
-        for (const std::string& name : labels->names()) {
-            const std::string* t = text(*labels, name);
-            if (t == nullptr) return false;
-            if (layout.part(name) != nullptr) s.labels[name] = *t;
+        const json::Object* label_list = labels->as_object();
+        const json::Object* element_list = elements->as_object();
+        const json::Object* image_list = images->as_object();
+        if (label_list == nullptr || element_list == nullptr || image_list == nullptr) return false;
+        for (const json::Member& m : *label_list) {
+            const std::string* t = m.value.as_string();
+            if (t == nullptr || t->size() > max_text) return false;
+            if (layout.part(m.name) != nullptr) s.labels[m.name] = *t;
         }
-        for (const std::string& name : elements->names()) {
-            const std::optional<bool> shown = elements->member(name)->as_boolean();
+        for (const json::Member& m : *element_list) {
+            const std::optional<bool> shown = m.value.as_boolean();
             if (!shown) return false;
-            if (layout.part(name) != nullptr) s.elements[name] = *shown;
+            if (layout.part(m.name) != nullptr) s.elements[m.name] = *shown;
         }
-        for (const std::string& name : images->names()) {
-            const std::vector<json::Value>* rgba = images->member(name)->as_array();
+        for (const json::Member& m : *image_list) {
+            const json::Array* rgba = m.value.as_array();
             if (rgba == nullptr || rgba->size() != 4) return false;
             std::uint8_t channel[4] = {};
             for (std::size_t i = 0; i < 4; ++i) {
@@ -247,8 +251,8 @@ class Reader {
                 if (!c || *c < 0 || *c > 255 || *c != std::floor(*c)) return false;
                 channel[i] = static_cast<std::uint8_t>(*c);
             }
-            if (layout.part(name) != nullptr)
-                s.images[name] = {channel[0], channel[1], channel[2], channel[3]};
+            if (layout.part(m.name) != nullptr)
+                s.images[m.name] = {channel[0], channel[1], channel[2], channel[3]};
         }
         return true;
     }
@@ -260,21 +264,21 @@ class Reader {
 
 std::string write_snapshot(const HostBase& host) {
     const Session& s = host.session();
-    json::Value out = json::Value::object();
-    out.set("format", json::Value::string(std::string(snapshot_format)))
-        .set("version", json::Value::number(snapshot_version))
-        .set("screen", json::Value::string(host.navigator().active_name()));
-    json::Value entry = json::Value::object();
+    json::Value out = json::Object{};
+    out.set("format", json::Value(std::string(snapshot_format)))
+        .set("version", json::Value(snapshot_version))
+        .set("screen", json::Value(host.navigator().active_name()));
+    json::Value entry = json::Object{};
     write_fields(entry, s.entry, entry_fields);
-    json::Value selection = json::Value::object();
+    json::Value selection = json::Object{};
     write_fields(selection, s.selection, selection_fields);
-    json::Value scene = json::Value::object();
+    json::Value scene = json::Object{};
     write_fields(scene, s.scene, scene_fields);
-    json::Value verifier = json::Value::object();
+    json::Value verifier = json::Object{};
     write_fields<solving::CopiedValues>(verifier, s.verifier, copied_fields);
     const std::string_view verdict = solving::verdict_name(s.verifier.verdict);
     verifier.set("verdict",
-                 verdict.empty() ? json::Value() : json::Value::string(std::string(verdict)));
+                 verdict.empty() ? json::Value() : json::Value(std::string(verdict)));
     out.set("entry", std::move(entry))
         .set("selection", std::move(selection))
         .set("scene", std::move(scene))
@@ -282,9 +286,9 @@ std::string write_snapshot(const HostBase& host) {
         .set("continued", solve_record(s.continued))
         .set("verifier", std::move(verifier));
 
-    json::Value labels = json::Value::object();
-    json::Value elements = json::Value::object();
-    json::Value images = json::Value::object();
+    json::Value labels = json::Object{};
+    json::Value elements = json::Object{};
+    json::Value images = json::Object{};
     if (screens::HostedScreen* shown = host.navigator().screen()) {
         const screens::ScreenLayout& layout = shown->layout();
         screens::HostedScreen& parts = *shown;
@@ -293,25 +297,25 @@ std::string write_snapshot(const HostBase& host) {
                 case screens::PartKind::Label:
                 case screens::PartKind::TextField:
                     if (!translated_label(layout, p.name))
-                        labels.set(p.name, json::Value::string(shown->label_text(p.name)));
+                        labels.set(p.name, json::Value(shown->label_text(p.name)));
                     break;
                 case screens::PartKind::Element:
                     if (const platform::Element* e = parts.element(p.name))
-                        elements.set(p.name, json::Value::boolean(e->visible()));
+                        elements.set(p.name, json::Value(e->visible()));
                     break;
                 case screens::PartKind::Image:
                     if (const platform::Image* i = parts.image(p.name)) {
                         const platform::Rgba c = i->color();
-                        json::Value rgba = json::Value::array();
+                        json::Value rgba = json::Array{};
                         for (const std::uint8_t ch : {c.r, c.g, c.b, c.a})
-                            rgba.push(json::Value::number(ch));
+                            rgba.push(json::Value(ch));
                         images.set(p.name, std::move(rgba));
                     }
                     break;
             }
         }
     }
-    json::Value parts = json::Value::object();
+    json::Value parts = json::Object{};
     parts.set("labels", std::move(labels))
         .set("elements", std::move(elements))
         .set("images", std::move(images));

@@ -17,11 +17,10 @@ enum class Verdict { none, correct, wrong, impossible };
 // "wrong", "impossible"; empty for `none`.
 std::string_view verdict_name(Verdict v);
 
-// The name of the verdict a verifier label shows: the last verification's
-// (`last`), while `shown` still ends with its sentence in the language
-// stored in `preferences`, else empty. Front ends colour and mark the
-// verdict by it rather than by reading the sentence.
-std::string_view verdict_shown(std::string_view shown, Verdict last,
-                               const platform::Platform& preferences);
+// The verdict a verifier label shows: the last verification's (`last`),
+// while `shown` still ends with its sentence in the language stored in
+// `preferences`, else `none`. Front ends colour and mark the verdict by it
+// rather than by reading the sentence.
+Verdict verdict_shown(std::string_view shown, Verdict last, const platform::Platform& preferences);
 
 }  // namespace Orvanti::solving

@@ -67,12 +67,11 @@ std::string_view verdict_name(Verdict v) {
     return "";
 }
 
-std::string_view verdict_shown(std::string_view shown, Verdict last,
-                               const platform::Platform& preferences) {
-    if (last == Verdict::none) return "";
+Verdict verdict_shown(std::string_view shown, Verdict last, const platform::Platform& preferences) {
+    if (last == Verdict::none) return Verdict::none;
     const std::string sentence =
         Traduttore::Traduttore_script::Traduzione(Verifica_proporzioni::key_of(last), preferences);
-    return shown.ends_with(sentence) ? verdict_name(last) : "";
+    return shown.ends_with(sentence) ? last : Verdict::none;
 }
 
 const char* Verifica_proporzioni::key_of(Verdict v) {

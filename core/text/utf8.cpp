@@ -39,38 +39,10 @@ std::string remove_all(std::string_view s, std::string_view what) {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at `i` (overlong forms and
-// surrogates are not), 0 when there is none; its code point in `cp`.
-std::size_t sequence_at(std::string_view s, std::size_t i, char32_t& cp) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80U) {
-        cp = lead;
-        return 1;
-    }
-    struct Form {
-        unsigned char mask, bits;  // the lead byte's marker
-        std::size_t length;
-        char32_t min;  // below it, the form is overlong
-    };
-    constexpr Form forms[] = {
-        {0xE0U, 0xC0U, 2, 0x80}, {0xF0U, 0xE0U, 3, 0x800}, {0xF8U, 0xF0U, 4, 0x10000}};
-    std::size_t length = 0;
-    char32_t min = 0;
-    for (const Form& f : forms) {
-        if ((lead & f.mask) != f.bits) continue;
-        length = f.length;
-        min = f.min;
-        cp = lead & static_cast<unsigned char>(~f.mask);
-    }
-    if (length == 0) return 0;
-    if (i + length > s.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0U) != 0x80U) return 0;
-        cp = (cp << 6U) | (byte(i + k) & 0x3FU);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
+constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool in(unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
 }
 
 bool control(char32_t cp) {
@@ -79,29 +51,61 @@ bool control(char32_t cp) {
 
 }  // namespace
 
+Decoded decode(std::string_view s, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80U) return {lead, 1, true};
+    // The second byte's range excludes overlong forms (E0, F0), surrogates
+    // (ED) and code points above U+10FFFF (F4).
+    std::size_t length = 0;
+    unsigned char low = 0x80U;
+    unsigned char high = 0xBFU;
+    char32_t cp = 0;
+    if (in(lead, 0xC2U, 0xDFU)) {
+        length = 2;
+        cp = lead & 0x1FU;
+    } else if (in(lead, 0xE0U, 0xEFU)) {
+        length = 3;
+        cp = lead & 0x0FU;
+        if (lead == 0xE0U) low = 0xA0U;
+        if (lead == 0xEDU) high = 0x9FU;
+    } else if (in(lead, 0xF0U, 0xF4U)) {
+        length = 4;
+        cp = lead & 0x07U;
+        if (lead == 0xF0U) low = 0x90U;
+        if (lead == 0xF4U) high = 0x8FU;
+    } else {
+        return {};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const bool fits = at + k < s.size() &&
+                          (k == 1 ? in(byte(at + k), low, high) : in(byte(at + k), 0x80U, 0xBFU));
+        if (!fits) return {0, k, false};
+        cp = (cp << 6U) | (byte(at + k) & 0x3FU);
+    }
+    return {cp, length, true};
+}
+
 bool is_valid_utf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        char32_t cp = 0;
-        const std::size_t length = sequence_at(s, i, cp);
-        if (length == 0) return false;
-        i += length;
+        const Decoded d = decode(s, i);
+        if (!d.valid) return false;
+        i += d.length;
     }
     return true;
 }
 
-std::string to_valid_utf8(std::string_view s) {
+std::string valid_utf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        char32_t cp = 0;
-        const std::size_t length = sequence_at(s, i, cp);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
+        const Decoded d = decode(s, i);
+        if (d.valid) {
+            out.append(s.substr(i, d.length));
         } else {
-            out.append(s.substr(i, length));
-            i += length;
+            out.append(replacement);
         }
+        i += d.length;
     }
     return out;
 }
@@ -111,15 +115,27 @@ std::string one_line(std::string_view s, std::size_t max_chars) {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < s.size(); ++chars) {
         if (chars == max_chars) return out + "...";
-        char32_t cp = 0;
-        const std::size_t length = sequence_at(s, i, cp);
-        if (length == 0 || control(cp)) {
+        const Decoded d = decode(s, i);
+        if (!d.valid || control(d.code_point)) {
             out += '?';
-            i += length == 0 ? 1 : length;
         } else {
-            out.append(s.substr(i, length));
-            i += length;
+            out.append(s.substr(i, d.length));
         }
+        i += d.length;
+    }
+    return out;
+}
+
+std::string tidy(std::string_view s) {
+    constexpr std::string_view blank = " \t\r\n";
+    const std::size_t first = s.find_first_not_of(blank);
+    if (first == std::string_view::npos) return {};
+    s = s.substr(first, s.find_last_not_of(blank) - first + 1);
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' && i > 0 && s[i - 1] == ' ') continue;
+        out += s[i];
     }
     return out;
 }

@@ -60,9 +60,8 @@ TEST_F(AppTest, AClassicSolveFromTheBoardToTheStepsAndBackToAnEmptyBoard) {
     EXPECT_EQ(label("x1_numeratore"), "           18");
     EXPECT_EQ(label("x1_centrale"), "x   =   ───");
     EXPECT_EQ(label("x1_denominatore"), "           5");
-    // Drawn as one built-up fraction, read aloud in words.
-    const QQuickItem* fraction =
-        session->platform().current_screen()->item("x1_centrale")->parentItem();
+    // Drawn as one built-up fraction, the central line's, read aloud in words.
+    const QQuickItem* fraction = session->platform().current_screen()->item("x1_centrale");
     EXPECT_EQ(accessible_name(fraction), "x è uguale a 18 fratto 5");
 
     ASSERT_EQ(run({"tap risultati_decimali"}), 0);

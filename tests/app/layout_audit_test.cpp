@@ -19,6 +19,7 @@
 #include "core/history/cronologia.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
+#include "core/solving/verdict.hpp"
 #include "tests/app/app_fixture.hpp"
 
 namespace Orvanti::app::testing {
@@ -289,8 +290,9 @@ class LayoutAudit : public AppTest {
             session->window().grabWindow();
             const QQuickItem* view = session->platform().current_screen()->item("Risultato");
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(session->bridge().verdict(QString::fromStdString(label("Risultato"))),
-                      c.verdict);
+            const auto& shown = session->bridge().screen_state().verdict;
+            ASSERT_TRUE(shown.has_value());
+            EXPECT_EQ(solving::verdict_name(shown->kind), c.verdict);
             const QColor ink = view->property("color").value<QColor>();
             const double text = contrast(ink, view->property("cardColor").value<QColor>());
             const double icon = contrast(view->property("iconInk").value<QColor>(), ink);

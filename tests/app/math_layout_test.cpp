@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <string>
 
+#include "app/json_variant.hpp"
 #include "app/math_tree.hpp"
 #include "core/presentation/typesetter.hpp"
+#include "core/screens/screen_state.hpp"
 
 namespace Orvanti::app::testing {
 
@@ -46,7 +48,7 @@ TEST(MathTree, ReadsBackTheTreeItGaveAndNothingMalformed) {
                              "3   :   2   =   21   :   14\n\nLa proporzione è corretta  ✓", "",
                              "x   =   ", "x   =   2.76699E-07", "also x = −6 satisfies it"}) {
         const presentation::MathNode n = typeset(text);
-        EXPECT_EQ(math_node(math_tree(n)), n) << text;
+        EXPECT_EQ(math_node(to_variant(screens::math_json(n)).toMap()), n) << text;
     }
     // What the drawing would read past is refused whole, as the empty row.
     const QVariantMap one_part{{"kind", "fraction"},

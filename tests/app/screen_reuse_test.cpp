@@ -30,9 +30,17 @@ void collect(QQuickItem* item, std::vector<QQuickItem*>& out) {
 // shows again.
 QJsonObject fingerprint(AppSession& session) {
     const QmlScreen& screen = *session.platform().current_screen();
-    QJsonObject dump =
-        dump_screen(screen, session.window().width(), session.window().height(), {}, std::nullopt,
-                    &session.platform().session().history.entries(), std::nullopt);
+    const std::string line = text::json::write(dump_screen(
+        screen, session.window().width(), session.window().height(), {}, std::nullopt,
+        session.bridge().screen_state().to_json(), {},
+        &session.platform().session().history.entries(), std::nullopt));
+    QJsonObject dump = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    // The announcements' count runs on through the session.
+    QJsonObject state = dump["state"].toObject();
+    QJsonObject said = state["announcement"].toObject();
+    said.remove("serial");
+    state["announcement"] = said;
+    dump["state"] = state;
     for (const char* group : {"parts", "controls"}) {
         QJsonObject entries = dump[group].toObject();
         for (const QString& name : entries.keys()) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/json.hpp"
+#include "core/text/json.hpp"
 #include "tests/cli/cli_run.hpp"
 
 namespace {
@@ -21,23 +21,9 @@ CliRun cli(const std::vector<std::string>& args) {
 
 const std::string fffd = "\xEF\xBF\xBD";
 
+// Ill-formed input bytes reach the JSON as U+FFFD (the decoder's own cases
+// are the text tests').
 TEST(ScriptOutput, IllFormedUtf8BecomesReplacementCharacters) {
-    const struct {
-        std::string in;
-        std::string out;
-    } cases[] = {
-        {"√5 ─ ∙ 😀 é", "√5 ─ ∙ 😀 é"},                     // well-formed, kept
-        {std::string("a\xFF") + "b", "a" + fffd + "b"},   // never a lead byte
-        {"\x80", fffd},                                   // a lone continuation
-        {"\xE2\x88", fffd},                               // "√" cut short at the end
-        {std::string("\xE2\x88") + "5", fffd + "5"},      // ... and before another character
-        {"\xC0\xAF", fffd + fffd},                        // overlong "/"
-        {"\xED\xA0\x80", fffd + fffd + fffd},             // a surrogate
-        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // above U+10FFFF
-        {"\xF0\x9F\x98", fffd},                           // four-byte sequence cut short
-    };
-    for (const auto& c : cases) EXPECT_EQ(Orvanti::cli::valid_utf8(c.in), c.out) << c.in;
-
     const CliRun term = cli({"term", "Sistema_il_segno", "-1\xFF", "--json"});
     EXPECT_EQ(term.out, "{\"result\": \"- 1" + fffd + "\"}\n");
     const CliRun solve = cli({"solve", "x", "9", "12", std::string("\xE2\x88") + "5", "--json"});
@@ -109,8 +95,8 @@ TEST(ScriptOutput, SolveGivesXAsPlainValues) {
     }
     // A result too large for a double has no number; the values the command
     // line takes never lead to one, but the record may hold it.
-    EXPECT_EQ(Orvanti::cli::json_number(std::numeric_limits<double>::infinity()), "null");
-    EXPECT_EQ(Orvanti::cli::json_number(std::numeric_limits<double>::quiet_NaN()), "null");
+    EXPECT_EQ(Orvanti::text::json::number(std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(Orvanti::text::json::number(std::numeric_limits<double>::quiet_NaN()), "null");
 }
 
 }  // namespace

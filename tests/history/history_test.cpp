@@ -11,7 +11,7 @@
 
 #include "core/history/history_file.hpp"
 #include "core/navigation/screen_names.hpp"
-#include "core/text/json_value.hpp"
+#include "core/text/json.hpp"
 #include "tests/support/platform_fixture.hpp"
 
 namespace {

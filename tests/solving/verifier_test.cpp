@@ -119,7 +119,8 @@ TEST_F(VerifierTest, EmptySlotsReadAsZeroAndEverythingIsEmptiedAfterwards) {
 // the label still shows that verdict's sentence.
 TEST_F(VerifierTest, VerdictsFollowTheStoredLanguage) {
     const auto verdict_shown = [this](const std::string& shown) {
-        return Orvanti::solving::verdict_shown(shown, session().verifier.verdict, platform);
+        return Orvanti::solving::verdict_name(
+            Orvanti::solving::verdict_shown(shown, session().verifier.verdict, platform));
     };
     EXPECT_EQ(verdict_shown(""), "");  // before any verification
     platform.prefs["lingua"] = "English";

@@ -7,6 +7,10 @@ namespace {
 using Orvanti::text::code_point_count;
 using Orvanti::text::one_line;
 using Orvanti::text::replace_all;
+using Orvanti::text::tidy;
+using Orvanti::text::valid_utf8;
+
+const std::string fffd = "\xEF\xBF\xBD";
 
 TEST(Utf8, CountsCodePointsNotBytes) {
     EXPECT_EQ(code_point_count(""), 0U);
@@ -58,6 +62,35 @@ TEST(Utf8, OneLineKeepsTextAndDefusesEverythingElse) {
         {"\n\n\n", 2, "??..."},
     };
     for (const Case& c : cases) EXPECT_EQ(one_line(c.in, c.max), c.out) << c.in;
+}
+
+// One U+FFFD for each maximal part of a sequence that could have begun well.
+TEST(Utf8, ValidUtf8ReplacesEachIllFormedPartOnce) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"√5 ─ ∙ 😀 é", "√5 ─ ∙ 😀 é"},                     // well-formed, kept
+        {std::string("a\xFF") + "b", "a" + fffd + "b"},   // never a lead byte
+        {"\x80", fffd},                                   // a lone continuation
+        {"\xE2\x88", fffd},                               // "√" cut short at the end
+        {std::string("\xE2\x88") + "5", fffd + "5"},      // ... and before another character
+        {"\xC0\xAF", fffd + fffd},                        // overlong "/"
+        {"\xE0\x80\xAF", fffd + fffd + fffd},             // overlong in three bytes
+        {"\xED\xA0\x80", fffd + fffd + fffd},             // a surrogate
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // above U+10FFFF
+        {"\xF0\x9F\x98", fffd},                           // four-byte sequence cut short
+        {std::string("\xF0\x9F\x98") + "x", fffd + "x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.in), c.out) << c.in;
+}
+
+TEST(Utf8, TidyTrimsTheEndsAndJoinsRunsOfSpaces) {
+    EXPECT_EQ(tidy("           18"), "18");
+    EXPECT_EQ(tidy("x   =   3.6"), "x = 3.6");
+    EXPECT_EQ(tidy("\n Le nostre app\n(collegamento) "), "Le nostre app\n(collegamento)");
+    EXPECT_EQ(tidy("   "), "");
+    EXPECT_EQ(tidy(""), "");
 }
 
 }  // namespace

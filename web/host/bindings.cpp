@@ -1,22 +1,17 @@
 // The module's face to the page: the page starts the app with an object
-// that draws it (the Page), taps controls by name and reads what the
-// platform set. Everything else the page does is drawing.
+// that draws it (the Page), taps controls by name and reads the shown
+// screen's state, under the names the Qt bridge gives QML (tap,
+// closeInterstitial, screenState). Everything else the page does is drawing.
+// Every JSON that crosses is the core's writer's.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <memory>
 #include <string>
 
-#include "core/entry/keypad_keys.hpp"
-#include "core/localisation/app_words.hpp"
-#include "core/localisation/languages.hpp"
-#include "core/localisation/preferences.hpp"
-#include "core/localisation/spoken_math.hpp"
-#include "core/presentation/typesetter.hpp"
 #include "core/screens/screen_layout.hpp"
-#include "core/session/session.hpp"
-#include "core/solving/verdict.hpp"
-#include "web/host/math_json.hpp"
+#include "core/screens/screen_state.hpp"
+#include "core/text/json.hpp"
 #include "web/host/web_platform.hpp"
 #include "web/host/web_screen.hpp"
 
@@ -57,11 +52,22 @@ void start(emscripten::val page, bool developer) {
     a.platform->start(developer);
 }
 
-// "" when the tap ran; otherwise why it did not.
-std::string tap(const std::string& control, bool on_panel) {
-    if (!app().platform) return "the app has not started";
-    const platform::Outcome outcome = app().platform->tap(control, on_panel);
+// "" when the tap ran; otherwise why it did not. `typed` for a key of the
+// keyboard, which a screen reader echoes itself.
+std::string tap(const std::string& control, bool on_panel, bool typed) {
+    WebPlatform* p = app().platform.get();
+    if (p == nullptr) return "the app has not started";
+    const platform::Outcome outcome =
+        p->tap(control, on_panel, typed ? screens::Input::Typed : screens::Input::Pressed);
+    // The other failures are in the developer log already.
+    if (outcome.failure == platform::Failure::Hidden) p->log_error(outcome.message);
     return outcome.ok() ? std::string() : outcome.message;
+}
+
+// A fault of the page's own (a screen it cannot arrange) in the developer
+// log, where the app's own faults go.
+void log_error(const std::string& line) {
+    if (app().platform) app().platform->log_error(line);
 }
 
 void frame() {
@@ -74,96 +80,35 @@ std::string screen_name() {
 
 std::string layout(const std::string& name) {
     const screens::ScreenLayout* l = screens::find_layout(name);
-    return l == nullptr ? std::string("null") : layout_json(*l);
+    return l == nullptr ? std::string("null") : text::json::write(layout_json(*l));
 }
 
-// What the page draws: the shown screen's parts, the panel's, and the ads.
-std::string state() {
+// What the page draws of the shown screen, as the Qt bridge hands it to
+// QML: made once for each change the page draws, since what a screen reader
+// is to hear is judged against the state made before.
+std::string screen_state() {
+    WebPlatform* p = app().platform.get();
+    return p == nullptr ? std::string("null") : text::json::write(p->screen_state().to_json());
+}
+
+// The state of the screen `name` as it is built, before it is first shown:
+// for the page to prepare its view while it is idle.
+std::string layout_state(const std::string& name) {
+    WebPlatform* p = app().platform.get();
+    const screens::ScreenLayout* l = screens::find_layout(name);
+    if (p == nullptr || l == nullptr) return "null";
+    return text::json::write(screens::layout_state(*l, p->session(), *p).to_json());
+}
+
+// What the window draws around and over the screens: the banner once its
+// ad has loaded, the room kept for it while it loads, the interstitial.
+std::string chrome() {
     WebPlatform* p = app().platform.get();
     if (p == nullptr) return "null";
-    std::string out = "{\"screen\":" + json_quoted(p->active_screen_name());
-    out += ",\"parts\":" + (p->shown() ? p->shown()->state_json() : std::string("null"));
-    out += ",\"panel\":" + (p->panel() ? p->panel()->state_json() : std::string("null"));
-    out += std::string(",\"banner\":") + (p->stand_in().banner_shown() ? "true" : "false");
-    out +=
-        std::string(",\"interstitial\":") + (p->stand_in().interstitial_shown() ? "true" : "false");
-    out += std::string(",\"bannerRequested\":") +
-           (p->stand_in().banner_requested() ? "true" : "false");
-    out += ",\"lingua\":" + json_quoted(p->pref_get(localisation::Preferences::language_key));
-    out += "}";
-    return out;
-}
-
-// The shown language as the stored preference has it ("English"); before
-// the platform starts, Italian, as the translator reads an unset value.
-std::string lingua() {
-    return app().platform ? app().platform->pref_get(localisation::Preferences::language_key)
-                          : std::string();
-}
-
-// The page's lang attribute for the shown language.
-std::string lang_tag() {
-    const localisation::Language* l = localisation::find_language(lingua());
-    switch (l == nullptr ? platform::DeviceLanguage::Italian : l->device) {
-        case platform::DeviceLanguage::English:
-            return "en";
-        case platform::DeviceLanguage::Spanish:
-            return "es";
-        case platform::DeviceLanguage::French:
-            return "fr";
-        default:
-            return "it";
-    }
-}
-
-std::string drawn(const presentation::MathNode& tree) {
-    return "{\"tree\":" + math_json(tree) +
-           ",\"words\":" + json_quoted(localisation::spoken(tree, lingua())) + "}";
-}
-
-// A label's text as the typesetter reads it, and in words: {"tree", "words"}.
-std::string maths(const std::string& text) {
-    return drawn(presentation::typeset(text));
-}
-
-// The three lines of a built-up result or step as one tree, and in words.
-std::string built_up(const std::string& numerator, const std::string& central,
-                     const std::string& denominator) {
-    return drawn(presentation::typeset_built_up(numerator, central, denominator));
-}
-
-std::string slot_name(const std::string& letter, const std::string& shown) {
-    return localisation::slot_name(letter, shown, lingua());
-}
-
-// A control's name in words when its caption is a glyph, else the caption.
-std::string glyph_name(const std::string& caption) {
-    return localisation::glyph_name(caption, lingua());
-}
-
-// One of the app's own words in the shown language.
-std::string word(const std::string& key) {
-    return localisation::app_text(key, lingua());
-}
-
-// The verdict a verifier label shows ("correct", "wrong", "impossible"),
-// or "" when it shows none.
-std::string verdict(const std::string& shown) {
-    WebPlatform* p = app().platform.get();
-    if (p == nullptr) return {};
-    return std::string(solving::verdict_shown(shown, p->session().verifier.verdict, *p));
-}
-
-// The keypad's keyboard keys as the page's key names have them: {"7":
-// "tasto_7", ..., "Enter": "tasto_invio"}.
-std::string keyboard_keys() {
-    std::string out = "{";
-    const char* sep = "";
-    for (const entry::KeypadKey& k : entry::keypad_keys) {
-        out.append(sep).append(json_quoted(k.keyboard)).append(":").append(json_quoted(k.control));
-        sep = ",";
-    }
-    return out + "}";
+    WebAdStandIn& ads = p->stand_in();
+    return text::json::write(text::json::Object{{"bannerShown", ads.banner_shown()},
+                                                {"bannerRequested", ads.banner_requested()},
+                                                {"interstitialShown", ads.interstitial_shown()}});
 }
 
 void set_field(const std::string& name, const std::string& text) {
@@ -197,17 +142,12 @@ EMSCRIPTEN_BINDINGS(proporzioni) {
     emscripten::function("frame", &frame);
     emscripten::function("screenName", &screen_name);
     emscripten::function("layout", &layout);
-    emscripten::function("state", &state);
+    emscripten::function("screenState", &screen_state);
+    emscripten::function("chrome", &chrome);
+    emscripten::function("layoutState", &layout_state);
+    emscripten::function("logError", &log_error);
     emscripten::function("setField", &set_field);
     emscripten::function("closeInterstitial", &close_interstitial);
     emscripten::function("reportDone", &report_done);
     emscripten::function("idle", &idle);
-    emscripten::function("langTag", &lang_tag);
-    emscripten::function("maths", &maths);
-    emscripten::function("builtUp", &built_up);
-    emscripten::function("slotName", &slot_name);
-    emscripten::function("glyphName", &glyph_name);
-    emscripten::function("word", &word);
-    emscripten::function("verdict", &verdict);
-    emscripten::function("keyboardKeys", &keyboard_keys);
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "web/host/browser.hpp"
 
@@ -30,15 +31,6 @@ bool LocalStorageStore::write(const std::map<std::string, std::string>& values) 
     for (const auto& [key, value] : values)
         written = browser::storage_set(storage_prefix + key, value) && written;
     return written;
-}
-
-platform::DeviceLanguage language_of(const std::string& tag) {
-    const std::string primary = lower(tag.substr(0, tag.find_first_of("-_")));
-    if (primary == "en") return platform::DeviceLanguage::English;
-    if (primary == "es") return platform::DeviceLanguage::Spanish;
-    if (primary == "fr") return platform::DeviceLanguage::French;
-    if (primary == "it") return platform::DeviceLanguage::Italian;
-    return platform::DeviceLanguage::Other;
 }
 
 bool web_address(const std::string& url) {
@@ -83,8 +75,9 @@ void WebPlatform::opened(const screens::ScreenLayout& layout) {
     page_.screen_opened(layout.name);
 }
 
-platform::Outcome WebPlatform::tap(const std::string& control, bool on_panel) {
-    return on_panel ? tap_overlay(control) : HostBase::tap(control);
+platform::Outcome WebPlatform::tap(const std::string& control, bool on_panel,
+                                   screens::Input input) {
+    return on_panel ? tap_overlay(control) : HostBase::tap(control, input);
 }
 
 void WebPlatform::frame() {
@@ -108,7 +101,7 @@ void WebPlatform::preferences_not_saved() {
 }
 
 platform::DeviceLanguage WebPlatform::system_language() const {
-    return language_of(browser::language());
+    return localisation::device_language(browser::language());
 }
 
 // Only web pages: the address comes from a build setting, and a new

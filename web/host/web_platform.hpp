@@ -56,7 +56,7 @@ class WebPlatform final : public session::HostBase {
     WebAdStandIn& stand_in() { return ads_; }
 
     // A tap on a control of the shown screen, or of the developer panel.
-    platform::Outcome tap(const std::string& control, bool on_panel);
+    platform::Outcome tap(const std::string& control, bool on_panel, screens::Input input);
     // One animation frame: waiting tasks resume, each followed by its loads.
     void frame();
     // The page answers a send_report.
@@ -102,9 +102,6 @@ class WebPlatform final : public session::HostBase {
     std::map<int, std::function<void(bool)>> reports_;
     int next_report_ = 1;
 };
-
-// Maps a BCP 47 tag ("fr-FR", "en", "es-419") to the app's languages.
-platform::DeviceLanguage language_of(const std::string& tag);
 
 // True for an absolute http or https address with a host.
 bool web_address(const std::string& url);

@@ -1,7 +1,5 @@
 #include "web/host/web_screen.hpp"
 
-#include <cstdio>
-
 namespace Orvanti::web {
 
 void WebLabel::set_text(const std::string& text) {
@@ -23,123 +21,47 @@ void WebElement::set(bool visible) {
 }
 
 WebScreen::WebScreen(const screens::ScreenLayout& layout, bool overlay, ChangeNotice notice)
-    : HostedScreen(layout, overlay), notice_(std::move(notice)) {
+    : HostedScreen(layout, overlay, std::move(notice)) {
     build_parts();
 }
 
 std::unique_ptr<platform::Label> WebScreen::make_label(const screens::PartDecl& /*part*/) {
-    return std::make_unique<WebLabel>(notice_);
+    return std::make_unique<WebLabel>(change_notice());
 }
 
 std::unique_ptr<platform::Label> WebScreen::make_text_field(const screens::PartDecl& /*part*/) {
-    return std::make_unique<WebLabel>(notice_);
+    return std::make_unique<WebLabel>(change_notice());
 }
 
 std::unique_ptr<platform::Image> WebScreen::make_image(const screens::PartDecl& /*part*/) {
-    return std::make_unique<WebImage>(notice_);
+    return std::make_unique<WebImage>(change_notice());
 }
 
 std::unique_ptr<screens::HostedElement> WebScreen::make_element(const screens::PartDecl& part) {
-    return std::make_unique<WebElement>(part.visible, overlay(), notice_);
+    return std::make_unique<WebElement>(part.visible, overlay(), change_notice());
 }
 
 bool WebScreen::control_visible(const screens::ControlDecl& control) const {
     return groups_visible(control.parent);
 }
 
-std::string WebScreen::state_json() {
-    std::string labels;
-    std::string elements;
-    std::string images;
-    const auto add = [](std::string& to, const std::string& name, const std::string& value) {
-        to.append(to.empty() ? "" : ",").append(json_quoted(name)).append(":").append(value);
-    };
-    for (const screens::PartDecl& p : layout().parts) {
-        switch (p.kind) {
-            case screens::PartKind::Label:
-            case screens::PartKind::TextField:
-                add(labels, p.name, json_quoted(platform::text_of(label(p.name))));
-                break;
-            case screens::PartKind::Element: {
-                const platform::Element* e = element(p.name);
-                add(elements, p.name, e != nullptr && e->visible() ? "true" : "false");
-                break;
-            }
-            case screens::PartKind::Image: {
-                const platform::Rgba c = image(p.name)->color();
-                add(images, p.name,
-                    "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                        std::to_string(c.b) + "," + std::to_string(c.a) + "]");
-                break;
-            }
-        }
-    }
-    return "{\"labels\":{" + labels + "},\"elements\":{" + elements + "},\"images\":{" + images +
-           "}}";
-}
-
-namespace {
-
-const char* kind_name(screens::PartKind kind) {
-    switch (kind) {
-        case screens::PartKind::Label:
-            return "label";
-        case screens::PartKind::Image:
-            return "image";
-        case screens::PartKind::Element:
-            return "element";
-        case screens::PartKind::TextField:
-            return "field";
-    }
-    return "label";
-}
-
-}  // namespace
-
-std::string layout_json(const screens::ScreenLayout& layout) {
-    std::string out = "{\"name\":" + json_quoted(layout.name) + ",\"parts\":[";
-    const char* sep = "";
+text::json::Value layout_json(const screens::ScreenLayout& layout) {
+    namespace json = text::json;
+    json::Array parts;
     for (const screens::PartDecl& p : layout.parts) {
-        out.append(sep).append("{\"name\":").append(json_quoted(p.name));
-        out.append(",\"kind\":\"").append(kind_name(p.kind)).append("\"");
-        out.append(",\"text\":").append(json_quoted(p.text));
-        out.append(",\"visible\":").append(p.visible ? "true" : "false");
-        out.append(",\"parent\":").append(json_quoted(p.parent)).append("}");
-        sep = ",";
+        parts.emplace_back(json::Object{{"name", p.name},
+                                        {"kind", screens::kind_name(p.kind)},
+                                        {"text", p.text},
+                                        {"visible", p.visible},
+                                        {"parent", p.parent}});
     }
-    out += "],\"controls\":[";
-    sep = "";
+    json::Array controls;
     for (const screens::ControlDecl& c : layout.controls) {
-        out.append(sep).append("{\"name\":").append(json_quoted(c.name));
-        out.append(",\"caption\":").append(json_quoted(c.caption));
-        out.append(",\"image\":").append(json_quoted(c.image));
-        out.append(",\"parent\":").append(json_quoted(c.parent)).append("}");
-        sep = ",";
+        controls.emplace_back(json::Object{
+            {"name", c.name}, {"caption", c.caption}, {"image", c.image}, {"parent", c.parent}});
     }
-    out += "]}";
-    return out;
-}
-
-// The logic writes valid UTF-8; only quotes, backslashes and control
-// characters need escapes.
-std::string json_quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
+    return json::Object{
+        {"name", layout.name}, {"parts", std::move(parts)}, {"controls", std::move(controls)}};
 }
 
 }  // namespace Orvanti::web

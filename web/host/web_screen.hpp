@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "core/screens/hosted_screen.hpp"
+#include "core/text/json.hpp"
 
 namespace Orvanti::web {
 
-// Called whenever a part changes, so the page redraws once.
-using ChangeNotice = std::function<void()>;
+using screens::ChangeNotice;
 
 class WebLabel final : public platform::Label {
   public:
@@ -58,22 +58,14 @@ class WebScreen final : public screens::HostedScreen {
     // Shown when every element group around it is.
     bool control_visible(const screens::ControlDecl& control) const override;
 
-    // The state the page draws: {"labels": {...}, "elements": {...}, "images": {...}}.
-    std::string state_json();
-
   private:
     std::unique_ptr<platform::Label> make_label(const screens::PartDecl& part) override;
     std::unique_ptr<platform::Label> make_text_field(const screens::PartDecl& part) override;
     std::unique_ptr<platform::Image> make_image(const screens::PartDecl& part) override;
     std::unique_ptr<screens::HostedElement> make_element(const screens::PartDecl& part) override;
-
-    ChangeNotice notice_;
 };
 
 // A layout as the page builds a screen from it: its parts and controls.
-std::string layout_json(const screens::ScreenLayout& layout);
-
-// A JSON string literal of UTF-8 text.
-std::string json_quoted(std::string_view text);
+text::json::Value layout_json(const screens::ScreenLayout& layout);
 
 }  // namespace Orvanti::web

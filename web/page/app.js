@@ -1,64 +1,79 @@
-// The page: starts the core, draws the screen it shows from the screen's
-// layout, and turns taps and keys into taps by control name. What a tap
-// does, what a label says and which screen comes next are the core's.
-import createProporzioni from "./proporzioni.js";
-import { buildScreen, buildPanel, useCore, useLanguage, word, glyphName, fit, SCREENS } from "./screens.js";
-import { Outbox, picture } from "./report.js";
-import { dump, controlElement } from "./probe.js";
+// The page: starts the core, shows the screen whose state the core gives,
+// and turns taps and keys into taps by control name. What a tap does, what
+// a label says, which screen comes next, which control a key runs, where
+// the focus goes and what a screen reader hears are the core's; this file
+// only puts its state on the page.
+import { started, attach, developer } from "./boot.js";
+import { fit } from "./view.js";
+import { buildScreen, buildPanel, arranged, allArranged, loadArrangements, screens } from "./screens/index.js";
+import { picture } from "./picture.js";
 
-const screenArea = document.getElementById("screen");
-const panelArea = document.getElementById("panel");
-const banner = document.getElementById("banner");
-const bannerSpace = document.getElementById("banner-space");
-const interstitial = document.getElementById("interstitial");
-const closeAd = interstitial.querySelector("[data-control=chiudi_annuncio]");
-const app = document.getElementById("app");
+const dom = {
+  app: document.getElementById("app"),
+  screen: document.getElementById("screen"),
+  panel: document.getElementById("panel"),
+  banner: document.getElementById("banner"),
+  bannerSpace: document.getElementById("banner-space"),
+  interstitial: document.getElementById("interstitial"),
+  closeAd: document.querySelector("[data-control=chiudi_annuncio]"),
+  said: document.getElementById("said"),
+};
 
-const params = new URLSearchParams(location.search);
-const developer = params.has("developer");
+// Everything the running page holds, in one place.
+export const app = {
+  core: null,
+  developer,
+  layouts: new Map(),
+  // The core's state of the shown screen, and of the window's chrome, as
+  // the page drew them last.
+  state: null,
+  chrome: null,
+  // The shown screen's view, and every view built so far (stashed while
+  // another shows): a screen seen before comes back without being built
+  // or laid out again.
+  view: null,
+  views: new Map(),
+  panel: null,
+  dirty: false,
+  frameAsked: false,
+  beforeReport: null, // the picture the next report carries
+  focusBeforeAd: null,
+  hadScreen: false, // a screen was shown before: the next one takes the focus
+  scrolled: false, // the student scrolled the screen since it showed; it shows from its top
+  windowSize: "",
+  said: 0, // the last announcement spoken
+  log: [], // every line of the logs, as the module wrote them
+  errors: [], // the faults among them
+  outbox: null, // the report outbox, once loaded
+  firstFrame: false, // the first screen's frame is out
+  // The script runner's probe, when the runner loaded it: told of every
+  // tap before it runs. A student's page has none.
+  observer: null,
+};
 
-let core = null;
-let view = null; // the shown screen as built
-// Every screen shown so far, kept as built (stashed while another shows):
-// a screen seen before comes back without being built or laid out again.
-const views = new Map();
-let panel = null;
-let state = null;
-let shownLingua = null;
-let dirty = false;
-let frameAsked = false;
-let beforeReport = null; // the picture the next report carries
-let focusBeforeAd = null;
-let hadScreen = false; // a screen was shown before: the next one takes the focus
-// Whether the student scrolled the screen since it showed; a screen shows
-// from its top.
-let scrolled = false;
-const layouts = new Map();
-const log = [];
-
-// For checks from outside (the script runner): the last control a tap
-// reached, and when the last screen-changing tap was pressed.
-const probe = { lastTapped: "", pressAt: null, inputAt: null, tapMs: null, inputMs: null, frames: 0, log };
-window.__proporzioni = probe;
-
-screenArea.addEventListener("scroll", () => (scrolled = screenArea.scrollTop !== 0), { passive: true });
+dom.screen.addEventListener("scroll", () => (app.scrolled = dom.screen.scrollTop !== 0), { passive: true });
 
 function layout(name) {
-  if (!layouts.has(name)) layouts.set(name, JSON.parse(core.layout(name)));
-  return layouts.get(name);
+  if (!app.layouts.has(name)) app.layouts.set(name, JSON.parse(app.core.layout(name)));
+  return app.layouts.get(name);
+}
+
+// A fault of the page's own: in the developer log, the console and the dump.
+function fail(message) {
+  if (app.core) app.core.logError(message);
+  else console.error("[proporzioni.dev] " + message);
 }
 
 // ---- Drawing ------------------------------------------------------------------
 
-let windowSize = "";
-
 function scale() {
-  windowSize = `${innerWidth}x${innerHeight}`;
+  app.windowSize = `${innerWidth}x${innerHeight}`;
   const s = Math.max(1, Math.min(1.6, innerWidth / 390, innerHeight / 844));
-  document.documentElement.style.setProperty("--scale", s.toFixed(3));
-  document.documentElement.classList.toggle("tablet", Math.min(innerWidth, innerHeight) >= 600);
-  document.documentElement.classList.toggle("wide", innerWidth > innerHeight);
-  document.documentElement.classList.toggle("compact", innerHeight < 500);
+  const root = document.documentElement;
+  root.style.setProperty("--scale", s.toFixed(3));
+  root.classList.toggle("tablet", Math.min(innerWidth, innerHeight) >= 600);
+  root.classList.toggle("wide", innerWidth > innerHeight);
+  root.classList.toggle("compact", innerHeight < 500);
 }
 
 // Brings the page up to the core's state at once, inside the event that
@@ -66,87 +81,120 @@ function scale() {
 // scroll position set): the browser's next animation frame only paints it,
 // and the layout is done while the page waits for that frame anyway.
 function sync() {
-  dirty = false;
-  state = JSON.parse(core.state());
-  if (!state) return;
-  if (state.lingua !== shownLingua) {
-    shownLingua = state.lingua;
-    useLanguage(state.lingua);
-    document.documentElement.lang = core.langTag();
-    banner.setAttribute("aria-label", word("Pubblicità"));
-    closeAd.setAttribute("aria-label", glyphName("✕"));
+  app.dirty = false;
+  const state = JSON.parse(app.core.screenState());
+  const chrome = JSON.parse(app.core.chrome());
+  if (!state || !chrome) return;
+  app.state = state;
+  app.chrome = chrome;
+  document.documentElement.lang = state.language.tag;
+  dom.banner.setAttribute("aria-label", state.names.ads ?? "");
+  dom.closeAd.setAttribute("aria-label", state.names.close_ad ?? "");
+  const opened = !app.view || app.view.layout.name !== state.screen;
+  // A screen whose arrangement has not loaded yet is drawn once it has.
+  if (opened && !arranged(state.screen) && !allArranged()) {
+    loadArrangements().then(changed);
+    return;
   }
-  const parts = { ...state.parts, lingua: state.lingua };
-  const opened = !view || view.layout.name !== state.screen;
-  if (opened) present(state.screen);
-  const boxes = view.paint(parts);
+  if (opened && !present(state.screen)) return;
+  const boxes = app.view.paint(state);
   // Drawn at another window size: all its maths is fitted again.
-  if (view.fittedFor !== windowSize) {
-    view.fittedFor = windowSize;
-    boxes.push(...view.maths);
+  if (app.view.fittedFor !== app.windowSize) {
+    app.view.fittedFor = app.windowSize;
+    boxes.push(...app.view.maths);
   }
-  if (panel && state.panel) boxes.push(...panel.paint({ ...state.panel, lingua: state.lingua }));
-  banner.hidden = !state.banner;
-  bannerSpace.hidden = state.banner || !state.bannerRequested;
+  if (app.panel) boxes.push(...app.panel.paint(state));
+  dom.banner.hidden = !chrome.bannerShown;
+  dom.bannerSpace.hidden = chrome.bannerShown || !chrome.bannerRequested;
   let focus = null;
-  if (state.interstitial !== !interstitial.hidden) {
-    interstitial.hidden = !state.interstitial;
+  if (chrome.interstitialShown !== !dom.interstitial.hidden) {
+    dom.interstitial.hidden = !chrome.interstitialShown;
     // While the ad shows, nothing under it takes a tap, a key or the reader's focus.
-    app.inert = state.interstitial;
-    if (state.interstitial) {
-      focusBeforeAd = document.activeElement;
-      focus = closeAd;
-    } else if (focusBeforeAd && document.contains(focusBeforeAd)) {
-      focus = focusBeforeAd;
-    } else if (view.focusFirst) {
-      focus = view.focusFirst;
+    dom.app.inert = chrome.interstitialShown;
+    if (chrome.interstitialShown) {
+      app.focusBeforeAd = document.activeElement;
+      focus = dom.closeAd;
+    } else if (app.focusBeforeAd && document.contains(app.focusBeforeAd)) {
+      focus = app.focusBeforeAd;
+    } else {
+      focus = focusTarget(state);
     }
-  } else if (opened && hadScreen && !state.interstitial) {
-    focus = view.focusFirst;
+  } else if (opened && app.hadScreen && !chrome.interstitialShown) {
+    focus = focusTarget(state);
   }
-  hadScreen = true;
+  app.hadScreen = true;
+  say(state.announcement);
   // One layout for all of it: the writes of the fitting first, then the
   // reads, then the scroll position and the focus, which read a clean page.
   fit(boxes);
-  if (opened && scrolled) {
-    screenArea.scrollTop = 0;
-    scrolled = false;
+  if (opened && app.scrolled) {
+    dom.screen.scrollTop = 0;
+    app.scrolled = false;
   }
   if (focus) focus.focus({ preventScroll: true });
 }
 
-// Shows the view of the screen `name`, built the first time it shows.
-function present(name) {
-  let next = views.get(name);
-  if (!next) {
-    next = buildScreen(layout(name));
-    views.set(name, next);
-    screenArea.append(next.root);
+// The element of the part the state puts the focus on.
+function focusTarget(state) {
+  const target = app.view.focusTargets.get(state.focus) ?? null;
+  if (!target && state.focus) fail(`${state.screen}: nothing takes the focus for ${state.focus}`);
+  return target;
+}
+
+// What a screen reader should hear now, said once, in the page's one live
+// region: a new element each time, so that the same words are said again.
+// Emptied once the state has nothing to say (a new screen, a typed key):
+// an emptied region is not read.
+function say(announcement) {
+  if (announcement.serial !== app.said) {
+    app.said = announcement.serial;
+    const line = document.createElement("p");
+    line.textContent = announcement.text;
+    dom.said.replaceChildren(...(announcement.text ? [line] : []));
+  } else if (!announcement.text && dom.said.firstChild) {
+    dom.said.replaceChildren();
   }
-  if (view && view !== next) view.root.classList.add("stashed");
+}
+
+// Shows the view of the screen `name`, built the first time it shows;
+// false when the page has no arrangement for it.
+function present(name) {
+  let next = app.views.get(name);
+  if (!next) {
+    try {
+      next = buildScreen(layout(name));
+    } catch (e) {
+      fail(e.message);
+      return false;
+    }
+    app.views.set(name, next);
+    dom.screen.append(next.root);
+  }
+  if (app.view && app.view !== next) app.view.root.classList.add("stashed");
   next.root.classList.remove("stashed");
-  view = next;
+  app.view = next;
+  return true;
 }
 
 // The screens not shown yet are built and laid out while the page is idle,
 // one at a time, so that a first visit costs no more than a return: the
 // page's nodes, the text shaped in its fonts and the maths are ready.
 function warm() {
-  const waiting = SCREENS.filter((name) => !views.has(name));
+  const waiting = screens().filter((name) => !app.views.has(name));
   const next = (deadline) => {
     let name = waiting.shift();
-    while (name !== undefined && views.has(name)) name = waiting.shift();
+    while (name !== undefined && app.views.has(name)) name = waiting.shift();
     if (name === undefined) return;
-    if (deadline.timeRemaining() > 0 && !dirty) {
+    if (deadline.timeRemaining() > 0 && !app.dirty) {
       const v = buildScreen(layout(name));
       v.root.classList.add("warming");
-      screenArea.append(v.root);
-      fit(v.paintAsBuilt(shownLingua));
+      dom.screen.append(v.root);
+      fit(v.paint(JSON.parse(app.core.layoutState(name))));
       // Laid out now, even with no maths to fit.
       void v.root.offsetHeight;
-      v.fittedFor = windowSize;
+      v.fittedFor = app.windowSize;
       v.root.classList.replace("warming", "stashed");
-      views.set(name, v);
+      app.views.set(name, v);
     } else {
       waiting.unshift(name);
     }
@@ -156,128 +204,131 @@ function warm() {
 }
 
 function changed() {
-  if (dirty) return;
-  dirty = true;
-  // Never back into the module while it is running: after it returns.
-  queueMicrotask(sync);
+  if (app.dirty) return;
+  app.dirty = true;
+  // Never back into the module while it is running: after it returns (and
+  // only if nothing drew the change meanwhile).
+  queueMicrotask(() => {
+    if (app.dirty) sync();
+  });
 }
 
 // ---- Taps and keys ---------------------------------------------------------------
 
-function tap(control, onPanel) {
-  probe.lastTapped = control;
-  const failure = core.tap(control, onPanel);
-  if (failure) console.warn("[proporzioni.host] " + failure);
-  measureTap();
+// `event` is what made the tap (a click, a key), `typed` whether a key of
+// the keyboard did, which a screen reader echoes itself.
+function tap(control, onPanel, typed, event) {
+  if (app.observer) app.observer.tapping(control, event);
+  // A tap that fails is in the developer log and the console (the core
+  // logs it), and so in the dump's errors.
+  app.core.tap(control, onPanel, typed);
 }
 
-// The time from the tap to the first frame drawn after what it changed.
-function measureTap() {
-  const start = probe.pressAt;
-  const input = probe.inputAt;
-  if (start === null) return;
-  requestAnimationFrame(() => {
-    // A message posted from the frame callback arrives once the frame is out.
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      const now = performance.now();
-      probe.tapMs = now - start;
-      probe.inputMs = input === null ? null : now - input;
-    };
-    channel.port2.postMessage(0);
-  });
+function closeInterstitial() {
+  if (app.observer) app.observer.tapping("chiudi_annuncio", null);
+  app.core.closeInterstitial();
 }
 
 // A tap counts from the moment its click reaches the page (the browser's
-// own way from the touch to the click is the same for every page); the
-// touch's own time is kept beside it.
+// own way from the touch to the click is the same for every page).
 document.addEventListener("click", (e) => {
   const target = e.target.closest("[data-control]");
   if (!target || target.disabled) return;
   const name = target.dataset.control;
-  if (name === "chiudi_annuncio") {
-    probe.lastTapped = name;
-    core.closeInterstitial();
-    return;
-  }
-  started(e);
-  tap(name, panelArea.contains(target));
+  if (name === "chiudi_annuncio") closeInterstitial();
+  else tap(name, dom.panel.contains(target), false, e);
 });
-
-function started(e) {
-  probe.pressAt = performance.now();
-  probe.inputAt = e.timeStamp;
-  probe.tapMs = null;
-  probe.inputMs = null;
-}
 
 document.addEventListener("input", (e) => {
   const name = e.target.dataset && e.target.dataset.part;
-  if (name && e.target.tagName === "TEXTAREA") core.setField(name, e.target.value);
+  if (name && e.target.tagName === "TEXTAREA") app.core.setField(name, e.target.value);
 });
 
+// The keys run the controls the screen's state gives them: Enter the
+// primary action (on a focused control, that control), Escape back,
+// Backspace erase, Delete clear, a character what it types; in the
+// report's field only Ctrl+Enter (send) and Escape leave the field's own.
 document.addEventListener("keydown", (e) => {
-  if (!view || !state) return;
-  if (state.interstitial) {
-    if (e.key === "Escape") core.closeInterstitial();
+  if (!app.view || !app.state) return;
+  if (app.chrome.interstitialShown) {
+    if (e.key === "Escape") closeInterstitial();
     e.preventDefault();
     return;
   }
-  const inField = e.target.tagName === "TEXTAREA";
-  if (inField && !(e.key === "Enter" && (e.ctrlKey || e.metaKey)) && e.key !== "Escape") return;
+  const keys = app.state.keys;
   let control = "";
-  if (e.key === "Escape") control = view.back;
-  else if (e.key === "Enter") {
-    // On a focused control Enter is that control's, as a click.
+  if (e.target.tagName === "TEXTAREA") {
+    if (e.key === "Enter" && (e.ctrlKey || e.metaKey)) control = keys.send;
+    else if (e.key === "Escape") control = keys.back;
+    else return;
+  } else if (e.key === "Escape") {
+    control = keys.back;
+  } else if (e.key === "Enter") {
     if (e.target.closest && e.target.closest("button")) return;
-    control = view.primary;
-  } else if (view.keys && view.keys[e.key]) control = view.keys[e.key];
-  if (!control || !view.controls.has(control)) return;
+    control = keys.primary;
+  } else if (e.key === "Backspace") {
+    control = keys.erase;
+  } else if (e.key === "Delete") {
+    control = keys.clear;
+  } else {
+    control = keys.typed[e.key] ?? "";
+  }
+  if (!control || !app.view.controls.has(control)) return;
   e.preventDefault();
-  started(e);
-  tap(control, false);
+  tap(control, false, true, e);
 });
 
 // ---- The platform's side of the page ------------------------------------------
 
-const outboxReady = fetch("config.json")
-  .then((r) => r.json())
-  .catch(() => ({}))
-  .then((config) => new Outbox(config));
+// The outbox and its service's address, loaded once the first screen is
+// out, or when a report is sent before.
+function outbox() {
+  if (!app.outbox) {
+    const config = fetch("config.json")
+      .then((r) => r.json())
+      .catch(() => ({}));
+    app.outbox = Promise.all([import("./report.js"), config]).then(([{ Outbox }, c]) => new Outbox(c));
+  }
+  return app.outbox;
+}
 
 const pageForCore = {
+  onLog,
   screenOpened() {
     changed();
   },
   changed,
   wantFrame() {
-    if (frameAsked) return;
-    frameAsked = true;
+    if (app.frameAsked) return;
+    app.frameAsked = true;
     requestAnimationFrame(() => {
-      frameAsked = false;
-      probe.frames++;
-      core.frame();
+      app.frameAsked = false;
+      if (app.observer) app.observer.frame();
+      app.core.frame();
     });
   },
   keepScreenBefore() {
-    beforeReport = picture(screenArea);
+    app.beforeReport = picture(dom.screen);
   },
   sendReport(id, description) {
-    const png = beforeReport || Promise.resolve(null);
-    beforeReport = null;
-    Promise.all([outboxReady, png])
-      .then(([outbox, blob]) => outbox.submit(description, blob))
+    const png = app.beforeReport || Promise.resolve(null);
+    app.beforeReport = null;
+    Promise.all([outbox(), png])
+      .then(([o, blob]) => o.submit(description, blob))
       .catch(() => false)
-      .then((sent) => core.reportDone(id, sent));
+      .then((sent) => app.core.reportDone(id, sent));
   },
 };
 
+const LEVELS = ["info", "warning", "error"];
+
 function onLog(level, category, line) {
-  log.push({ level, category, line });
-  if (panel && category === "proporzioni.dev") {
+  app.log.push({ level: LEVELS[level] ?? "info", category, line });
+  if (level === 2) app.errors.push(line);
+  if (app.panel && category === "proporzioni.dev") {
     const item = document.createElement("li");
     item.textContent = line;
-    panel.log.append(item);
+    app.panel.log.append(item);
   }
 }
 
@@ -285,48 +336,40 @@ async function start() {
   scale();
   addEventListener("resize", () => {
     scale();
-    if (!view) return;
-    fit([...view.maths]);
-    view.fittedFor = windowSize;
+    if (!app.view) return;
+    fit([...app.view.maths]);
+    app.view.fittedFor = app.windowSize;
   });
-  core = await createProporzioni({ onLog });
-  useCore(core);
-  if (developer) {
-    panel = buildPanel(layout("Pannello_sviluppatore"));
-    panelArea.replaceChildren(panel.root);
-    panelArea.hidden = false;
+  // The core started while the page's scripts loaded (boot.js).
+  app.core = await started;
+  if (app.developer) {
+    app.panel = buildPanel(layout("Pannello_sviluppatore"));
+    dom.panel.replaceChildren(app.panel.root);
+    dom.panel.hidden = false;
   }
-  core.start(pageForCore, developer);
+  attach(pageForCore);
+  // A first start opens on a screen whose arrangement comes later.
+  if (!arranged(app.core.screenName())) await loadArrangements();
   sync();
-  // The first screen is drawn: the frame after it is the app's first.
+  // The first screen is drawn: a message posted from the next animation
+  // frame arrives once that frame is out, the app's first.
   requestAnimationFrame(() => {
-    performance.mark("proporzioni-first-screen");
-    probe.ready = true;
-    warm();
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      performance.mark("proporzioni-first-frame");
+      app.firstFrame = true;
+      loadArrangements().then(warm);
+      // Reports that could not go earlier go now, and once the page is online.
+      const flush = () => outbox().then((o) => o.flush());
+      addEventListener("online", flush);
+      flush();
+      if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js").catch(() => {});
+    };
+    channel.port2.postMessage(0);
   });
-  // Reports that could not go earlier go once the page is online.
-  const flush = () => outboxReady.then((o) => o.flush());
-  addEventListener("online", flush);
-  flush();
-  if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
-probe.dump = () => dump({ view, state: JSON.parse(core.state()), layout: view.layout, tapMs: probe.tapMs });
-// Where a tap on the control would land, scrolled into view as a student
-// scrolls to a control below the fold; null when there is no such control.
-probe.locate = (name) => {
-  const e = controlElement(view, panel, name);
-  if (!e) return null;
-  const visible = e.checkVisibility({ visibilityProperty: true });
-  if (visible) e.scrollIntoView({ block: "nearest", inline: "nearest" });
-  const r = e.getBoundingClientRect();
-  return { visible: visible && r.width > 0 && r.height > 0 && !e.disabled, x: r.left + r.width / 2, y: r.top + r.height / 2 };
-};
-probe.view = () => view;
-// The module's memory and the page's script heap, for the memory budget.
-probe.memory = () => ({ wasm: core ? core.HEAPU8.buffer.byteLength : 0, heap: performance.memory ? performance.memory.usedJSHeapSize : 0 });
-probe.shownControls = () => [...view.controls.entries()].filter(([, e]) => e.checkVisibility()).map(([n]) => n);
-probe.screen = () => (core ? core.screenName() : "");
-probe.idle = async () => core !== null && core.idle() && !(await outboxReady).busy && !dirty && !frameAsked;
-probe.outbox = async () => (await (await outboxReady).pending()).map((r) => r.description);
+// For the script runner's probe: what a check from outside may read.
+export const page = { dom, layout, outbox };
+
 start();

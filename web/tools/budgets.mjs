@@ -1,11 +1,12 @@
 // The web app's budgets, measured in one run on this machine and printed:
-// the download size, the start to the menu's first frame (4x CPU
-// throttling, and unthrottled beside a blank page), a screen-changing tap
+// the download size, the start to the menu's first frame shown beside a
+// blank page from the same origin (4x CPU throttling, and unthrottled), a
+// screen-changing tap
 // to the new screen's first frame (throttled), and the page's memory after
 // a 2,000-tap random walk against its figure after 500.
 //
-//   node web/tools/budgets.mjs [--runs N] [--taps N]
-import { mkdtempSync, rmSync } from "node:fs";
+//   node web/tools/budgets.mjs [--runs N] [--taps N] [--only size|start|taps|memory]
+import { mkdtempSync, rmSync, cpSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { openApp, SITE } from "./driver.mjs";
@@ -15,6 +16,8 @@ const args = process.argv.slice(2);
 const opt = (name, fallback) => (args.includes(name) ? Number(args[args.indexOf(name) + 1]) : fallback);
 const RUNS = opt("--runs", 7);
 const TAPS = opt("--taps", 2000);
+const ONLY = args.includes("--only") ? args[args.indexOf("--only") + 1] : null;
+const measuring = (what) => ONLY === null || ONLY === what;
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const kb = (n) => (n / 1024).toFixed(1) + " KB";
 
@@ -24,35 +27,43 @@ async function throttle(app, rate) {
   return cdp;
 }
 
-// Milliseconds from navigation start to the first frame after the menu is drawn.
-async function coldStart(app, rate) {
-  const times = [];
-  for (let i = 0; i < RUNS; i++) {
+// Milliseconds from navigation start to the first frame shown: for the
+// app, once the menu is drawn (a message posted from the animation frame
+// after it arrives once that frame is out); for the blank page, the same
+// way from its first frame. Page and blank page take turns, each run a
+// pair, so that the machine's noise falls on both alike; the ratio is
+// taken pair by pair. "#bare" keeps the runner's probe off the page.
+async function startPairs(app, rate) {
+  const load = async (url, mark) => {
     const page = await app.context.newPage();
     const cdp = await app.context.newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate });
-    await page.goto(app.url);
-    await page.waitForFunction(() => window.__proporzioni && window.__proporzioni.ready === true);
-    times.push(await page.evaluate(() => performance.getEntriesByName("proporzioni-first-screen")[0].startTime));
+    await page.goto(url);
+    // Nothing is asked of the page while it starts: the runner's own script
+    // would run in its frames and delay them.
+    await new Promise((r) => setTimeout(r, 1500));
+    await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, mark, { polling: 20 });
+    const t = await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
     await page.close();
+    return t;
+  };
+  const pairs = [];
+  for (let i = 0; i < RUNS; i++) {
+    const first = i % 2 === 0;
+    const blank1 = first ? null : await load(`${app.origin}/${BLANK}#bare`, "first");
+    const page = await load(`${app.url}#bare`, "proporzioni-first-frame");
+    const blank = first ? await load(`${app.origin}/${BLANK}#bare`, "first") : blank1;
+    pairs.push({ page, blank, ratio: page / blank });
   }
-  return times;
+  return pairs;
 }
 
-// The same for a page that draws nothing: the floor of the browser itself.
-async function blankStart(app, rate) {
-  const times = [];
-  for (let i = 0; i < RUNS; i++) {
-    const page = await app.context.newPage();
-    const cdp = await app.context.newCDPSession(page);
-    await cdp.send("Emulation.setCPUThrottlingRate", { rate });
-    await page.goto("data:text/html,<!doctype html><title>blank</title><script>requestAnimationFrame(()=>performance.mark('first'))</script>");
-    await page.waitForFunction(() => performance.getEntriesByName("first").length > 0);
-    times.push(await page.evaluate(() => performance.getEntriesByName("first")[0].startTime));
-    await page.close();
-  }
-  return times;
-}
+// A page that draws nothing, from the app's own origin (its server, its
+// service worker): the floor of the browser itself.
+const BLANK = "budget-blank.html";
+const BLANK_PAGE = `<!doctype html><meta charset="utf-8"><title>blank</title><script>
+requestAnimationFrame(() => { const c = new MessageChannel(); c.port1.onmessage = () => performance.mark("first"); c.port2.postMessage(0); });
+</script>`;
 
 // Each tap's time from its click reaching the page, and from the touch's
 // own time stamp, to the first frame after it. The wait polls on a timer:
@@ -124,39 +135,51 @@ async function memory(app) {
 }
 
 const profile = mkdtempSync(path.join(tmpdir(), "proporzioni-budget-"));
+// The site with the blank page beside it, served from the same origin.
+const site = mkdtempSync(path.join(tmpdir(), "proporzioni-budget-site-"));
+cpSync(SITE, site, { recursive: true });
+writeFileSync(path.join(site, BLANK), BLANK_PAGE);
 try {
   const s = sentSizes(SITE);
-  console.log(`size: whole app ${kb(s.total.gzip)} with gzip (budget 400 KB), ${kb(s.total.br)} with brotli; proporzioni.wasm ${kb(s.by["proporzioni.wasm"].gzip)} / ${kb(s.by["proporzioni.wasm"].br)}, proporzioni.js ${kb(s.by["proporzioni.js"].gzip)}, math.woff2 ${kb(s.by["math.woff2"].plain)}`);
+  if (measuring("size")) console.log(`size: whole app ${kb(s.total.gzip)} with gzip (budget 400 KB), ${kb(s.total.br)} with brotli; proporzioni.wasm ${kb(s.by["proporzioni.wasm"].gzip)} / ${kb(s.by["proporzioni.wasm"].br)}, proporzioni.js ${kb(s.by["proporzioni.js"].gzip)}, math.woff2 ${kb(s.by["math.woff2"].plain)}`);
 
   // A profile past the first start, so that the app opens on the menu.
-  const first = await openApp({ profile });
+  const first = await openApp({ profile, site });
   for (const c of ["italiano", "fatto", "acconsenti"]) {
     await first.tap(c);
     await first.settle();
   }
   await first.close();
 
-  const app = await openApp({ profile });
-  const throttled = await coldStart(app, 4);
-  const plain = await coldStart(app, 1);
-  const blank = await blankStart(app, 1);
-  const blankThrottled = await blankStart(app, 4);
-  console.log(`start to the menu's first frame, median of ${RUNS}: ${median(throttled).toFixed(0)} ms at 4x CPU throttling (budget 1500 ms; worst ${Math.max(...throttled).toFixed(0)}), ${median(plain).toFixed(0)} ms unthrottled; a blank page's first frame ${median(blank).toFixed(0)} ms unthrottled, ${median(blankThrottled).toFixed(0)} ms throttled`);
+  const app = await openApp({ profile, site });
+  for (const rate of measuring("start") ? [4, 1] : []) {
+    const pairs = await startPairs(app, rate);
+    const at = (k) => median(pairs.map((p) => p[k]));
+    const budget = rate === 4 ? " (budget 2.5x)" : "";
+    console.log(
+      `start to the menu's first frame shown at ${rate}x CPU throttling, ${RUNS} pairs: app ${at("page").toFixed(0)} ms, same-origin blank page ${at("blank").toFixed(0)} ms; ratio ${at("ratio").toFixed(2)}x${budget} (median of the pairs' ratios; worst app ${Math.max(...pairs.map((p) => p.page)).toFixed(0)} ms)`
+    );
+  }
   await app.close();
 
-  const tapper = await openApp({ profile });
+  if (measuring("taps")) {
+  const tapper = await openApp({ profile, site });
   const taps = await tapToFrame(tapper);
   const word = await oneWordTaps(tapper);
   const ms = (v) => `median ${median(v).toFixed(1)} ms, worst ${Math.max(...v).toFixed(1)} ms`;
   console.log(`screen-changing tap to the new screen's first frame at 4x throttling, ${taps.page.length} taps, from the click reaching the page: ${ms(taps.page)} (budget: median 16, worst 50); from the touch's own time: ${ms(taps.input)}`);
   console.log(`  a page whose tap changes one word, the same way: from the click ${ms(word.page)}; from the touch ${ms(word.input)}`);
   await tapper.close();
+  }
 
-  const walker = await openApp({ profile });
+  if (measuring("memory")) {
+  const walker = await openApp({ profile, site });
   const m = await memory(walker);
   const growth = (m[TAPS].total - m[500].total) / m[500].total;
   console.log(`memory after 500 taps: ${kb(m[500].total)} (wasm ${kb(m[500].wasm)}, script heap ${kb(m[500].heap)}, ${m[500].nodes} DOM nodes); after ${TAPS}: ${kb(m[TAPS].total)} (wasm ${kb(m[TAPS].wasm)}, script heap ${kb(m[TAPS].heap)}, ${m[TAPS].nodes} DOM nodes): ${(growth * 100).toFixed(1)}% (budget 10%)`);
   await walker.close();
+  }
 } finally {
   rmSync(profile, { recursive: true, force: true });
+  rmSync(site, { recursive: true, force: true });
 }

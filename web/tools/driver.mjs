@@ -69,6 +69,19 @@ export async function openApp({
   await context.addInitScript(() =>
     document.addEventListener("securitypolicyviolation", (e) => console.error(`[proporzioni.csp] ${e.effectiveDirective} blocked ${e.blockedURI || "inline"} (${e.sourceFile || "page"}:${e.lineNumber})`))
   );
+  // The probe (web/page/probe.js) in every page of the app, once its own
+  // scripts have run: a student's page never loads it. A page opened with
+  // "#bare" (the start budget's) goes without.
+  await context.addInitScript(() => {
+    if (location.hash === "#bare") return;
+    addEventListener("DOMContentLoaded", () => {
+      if (!document.getElementById("app")) return;
+      const probe = document.createElement("script");
+      probe.type = "module";
+      probe.src = "probe.js";
+      document.head.append(probe);
+    });
+  });
   const logs = [];
   const app = new App({ context, server, dir, own, origin, logs, developer, query });
   context.on("console", (m) => {

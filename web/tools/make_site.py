@@ -20,6 +20,7 @@ import argparse
 import gzip
 import hashlib
 import json
+import posixpath
 import re
 import shutil
 import subprocess
@@ -44,7 +45,10 @@ FONT_TEXT = "".join(chr(c) for c in range(0x20, 0x7F)) + "\u00b7\u2212\u2236\u22
 # Addresses that others hold: the page's own, the worker's (a browser looks
 # for updates there), the manifest's (an installed app's identity), the
 # configuration a deployment may edit, and the licence a reader may link.
-FIXED_NAMES = {"index.html", "sw.js", "manifest.webmanifest", "config.json", "math-font-licence.txt"}
+# The probe keeps its name too: the script runner adds it to the page it
+# drives (a student's page never loads it), and its imports are rewritten
+# like every other file's, so it meets the page's own modules.
+FIXED_NAMES = {"index.html", "sw.js", "manifest.webmanifest", "config.json", "math-font-licence.txt", "probe.js"}
 # Files that name others, whose references are rewritten.
 REFERRING = {".html", ".js", ".css", ".webmanifest"}
 # What is worth compressing: text and the module.
@@ -98,9 +102,14 @@ def gather(module: Path, font_cache: Path, endpoint: str) -> dict:
     return files
 
 
+def relative(name: str, folder: str) -> str:
+    """`name` (a path inside the site) as a file in `folder` refers to it."""
+    return posixpath.relpath(name, folder) if folder else name
+
+
 def reference(name: str) -> re.Pattern:
-    """A quoted or url()-ed reference to a file at the site's top, as the
-    page's files write them: "app.js", './app.js', url("math.woff2")."""
+    """A quoted or url()-ed reference to a file, as the page's files write
+    them: "app.js", './app.js', url("math.woff2"), "../view.js"."""
     return re.compile(r"""(?<=["'(])(\./)?""" + re.escape(name) + r"""(?=["')])""")
 
 
@@ -114,10 +123,7 @@ def hash_names(files: dict) -> dict:
     """The site with content-hashed names, references rewritten. A file's
     hash is taken after its own references are rewritten, so a change
     anywhere below it (screens.js importing math.js) renames it too."""
-    for name in files:
-        if "/" in name and PurePosixPath(name).suffix in REFERRING:
-            raise SystemExit(f"make_site.py: {name}: only files at the site's top may refer to others")
-    patterns = {name: reference(name) for name in files if name not in FIXED_NAMES}
+    hashable = sorted(name for name in files if name not in FIXED_NAMES)
     renamed = {}
     out = {}
     visiting = set()
@@ -130,11 +136,15 @@ def hash_names(files: dict) -> dict:
         visiting.add(name)
         content = files[name]
         if PurePosixPath(name).suffix in REFERRING:
+            # References are relative to the file's own folder (a screen's
+            # module imports "../view.js").
+            folder = posixpath.dirname(name)
             text = content.decode("utf-8")
-            for other, pattern in patterns.items():
+            for other in hashable:
+                pattern = reference(relative(other, folder))
                 if other != name and pattern.search(text):
                     settle(other)
-                    text = pattern.sub(lambda m: (m.group(1) or "") + renamed[other], text)
+                    text = pattern.sub(lambda m: (m.group(1) or "") + relative(renamed[other], folder), text)
             content = text.encode("utf-8")
         visiting.discard(name)
         new = name if name in FIXED_NAMES else hashed_name(name, content)

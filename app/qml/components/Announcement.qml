@@ -1,24 +1,29 @@
 import QtQuick
 import Proporzioni
 
-// Says `text` to a screen reader each time it changes, in the words given
-// (Qt 6.4 offers no live region): a notification that shows anew with each
-// new text, which a reader speaks as it shows. It covers what says the same
-// on screen, which a reader then skips, and draws nothing itself.
+// Says to a screen reader what the core announces about `part` (a part of
+// the screen's layout) after a tap, each time it announces it anew (Qt 6.4
+// offers no live region): a notification that shows anew with each
+// announcement, which a reader speaks as it shows. It covers what says the
+// same on screen, which a reader then skips, and draws nothing itself.
 Item {
     id: note
-    property string text
+    property string part
+    readonly property var said: QmlBridge.screenState.announcement ?? null
+    readonly property string text: said && said.part === part ? said.text : ""
+    readonly property real serial: said ? said.serial : 0
     anchors.fill: parent
     visible: false
-    onTextChanged: {
+    function showAnew() {
         visible = false
         if (text !== "") QmlBridge.later(() => { note.visible = note.text !== "" })
     }
-    // A screen that opens again says its text anew, as a fresh one does
-    // when its text first arrives.
+    onTextChanged: showAnew()
+    onSerialChanged: showAnew()
+    // A screen that opens again starts silent, as a fresh one does: what it
+    // said on its last visit is not said again.
     function resetAsFresh() {
         visible = false
-        QmlBridge.later(() => { note.visible = note.text !== "" })
     }
     Accessible.role: Accessible.Notification
     Accessible.name: text

@@ -22,7 +22,7 @@ GridLayout {
     }
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: QmlBridge.words("Proporzione a : b = c : d", QmlBridge.language)
+    Accessible.name: QmlBridge.screenState.names?.board ?? ""
 
     component Sign: PartText {
         font.family: Theme.mathFontFamily

@@ -1,18 +1,19 @@
 import QtQuick
 import Proporzioni
 
-// A choice between proportions: its caption over the proportion it means,
-// drawn as maths, the two centred as one; a screen reader hears the
-// proportion in words after the caption.
+// A choice between proportions: its caption over the proportion it means
+// (the screen's state gives it as a figure of the control), drawn as maths,
+// the two centred as one; a screen reader hears the proportion in words
+// after the caption.
 TapButton {
     id: choice
-    property string formula
-    Accessible.description: QmlBridge.spoken(formula, QmlBridge.language)
+    readonly property var figure: QmlBridge.screenState.figures?.[control] ?? null
+    Accessible.description: figure ? figure.words : ""
     captionItem.font.bold: true
     captionItem.verticalAlignment: Text.AlignBottom
     captionItem.anchors.bottomMargin: height / 2 + Theme.gap / 2
     MathLabel {
-        value: choice.formula
+        tree: choice.figure ? choice.figure.tree : ({kind: "row"})
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.verticalCenter

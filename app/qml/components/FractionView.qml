@@ -4,10 +4,11 @@ import Proporzioni
 // Three labels of the logic (numerator line, central line with its bar,
 // denominator line) drawn as one formula: "x = 18/5" built up, "x = 3.6"
 // when the central line stands alone. The labels keep the texts the logic
-// writes; the typesetter reads the three as one tree, and a screen reader
-// hears it in words ("x equals 18 over 5"). The formula fills the view's
-// width and height at most, drawn smaller when it needs to, down to
-// `minimumScale`, beyond which it counts as cut.
+// writes; the view itself is the central line, which in the screen's state
+// carries the three as one tree and in words ("x equals 18 over 5"), as a
+// screen reader hears it. The formula fills the view's width and height at
+// most, drawn smaller when it needs to, down to `minimumScale`, beyond
+// which it counts as cut.
 Item {
     id: view
     property string numeratorName
@@ -16,7 +17,11 @@ Item {
     property real pixelSize: Theme.fontResult
     property color color: Theme.text
     property real minimumScale: 0.4
-    readonly property var tree: QmlBridge.builtUp(numerator.value, central.value, denominator.value)
+    // The central line, as the logic writes it.
+    property string value
+    objectName: centralName
+    readonly property var typeset: QmlBridge.screenState.parts?.[centralName]?.maths ?? null
+    readonly property var tree: typeset ? typeset.tree : ({kind: "row"})
 
     readonly property real fit: drawn.naturalWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,
                                     width / drawn.naturalWidth, height / drawn.naturalHeight))
@@ -45,14 +50,6 @@ Item {
         contentHeight: view.contentHeight
     }
     Line {
-        id: central
-        objectName: view.centralName
-        anchors.fill: parent
-        color: view.color
-        contentWidth: view.contentWidth
-        contentHeight: view.contentHeight
-    }
-    Line {
         id: denominator
         objectName: view.denominatorName
         visible: value.trim() !== ""
@@ -74,6 +71,5 @@ Item {
     }
 
     Accessible.role: Accessible.Paragraph
-    Accessible.name: QmlBridge.spokenBuiltUp(numerator.value, central.value, denominator.value,
-                                             QmlBridge.language)
+    Accessible.name: typeset ? typeset.words : ""
 }

@@ -5,7 +5,8 @@ import Proporzioni
 // of it (x, a message or a verdict), both drawn as maths on a row that
 // reopens the entry's board when tapped. A long proportion is drawn
 // smaller to fit. A screen reader hears the two in words, one after the
-// other ("x is to 9 as 12 is to 30, x equals 18 over 5").
+// other ("x is to 9 as 12 is to 30, x equals 18 over 5"), as the screen's
+// state names the row's control.
 Item {
     id: entry
     // The names the layout gives the row's group, its control and its two
@@ -24,8 +25,6 @@ Item {
         control: entry.control
         kind: "list"
         implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + 2 * Theme.gap)
-        Accessible.name: QmlBridge.spoken(typed.value, QmlBridge.language) + ", "
-                         + QmlBridge.spoken(outcome.value, QmlBridge.language)
 
         Column {
             id: lines

@@ -8,8 +8,6 @@ import Proporzioni
 ScreenPage {
     hasBack: false
     titleName: "Titolo"
-    backControl: "fatto"
-    primaryControl: "fatto"
 
     Spacer {}
     PartText {
@@ -31,7 +29,7 @@ ScreenPage {
                 control: modelData.control
                 caption: modelData.caption
                 checkable: true
-                selected: control === QmlBridge.languageControl
+                selected: QmlBridge.screenState.controls?.[control]?.checked === true
                 trailing: selected ? "✓" : ""
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -2,9 +2,10 @@ import QtQuick
 import Proporzioni
 
 // A label of the layout drawn as maths: the logic writes `value` (the text
-// stays exactly as written), the typesetter reads it into a tree, and the
-// tree is drawn; a screen reader hears it in words of the shown language.
-// Maths wider or taller than the label is drawn smaller, down to
+// stays exactly as written), and the screen's state gives its tree, which
+// is drawn, and its words of the shown language, which a screen reader
+// hears. A formula that is no part (one drawn on a control) is given its
+// tree. Maths wider or taller than the label is drawn smaller, down to
 // `minimumScale`, beyond which it counts as cut.
 Item {
     id: label
@@ -13,8 +14,9 @@ Item {
     property color color: Theme.text
     property int horizontalAlignment: Text.AlignHCenter
     property real minimumScale: 0.4
-    // What is drawn: the value's tree, or one a screen gives.
-    property var tree: QmlBridge.math(value)
+    readonly property var typeset: QmlBridge.screenState.parts?.[objectName]?.maths ?? null
+    // What is drawn: the part's tree, or one a screen gives.
+    property var tree: typeset ? typeset.tree : ({kind: "row"})
 
     readonly property real fit: drawn.naturalWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,
                                     width / drawn.naturalWidth, height / drawn.naturalHeight))
@@ -42,5 +44,5 @@ Item {
     }
 
     Accessible.role: Accessible.Paragraph
-    Accessible.name: QmlBridge.spoken(value, QmlBridge.language)
+    Accessible.name: typeset ? typeset.words : ""
 }

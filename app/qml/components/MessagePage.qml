@@ -11,9 +11,6 @@ ScreenPage {
     property color tone: Theme.primary
     hasBack: false
     titleName: ""
-    backControl: "indietro"
-    primaryControl: "indietro"
-    initialFocus: message
 
     Spacer {}
     Rectangle {
@@ -47,8 +44,8 @@ ScreenPage {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Math.max(implicitWidth, Theme.maxContentWidth / 2)
         Layout.maximumWidth: parent ? parent.width : implicitWidth
-        captionItem.text: captionItem.value + "  " + QmlBridge.controlName(captionItem.value,
-                                                                          QmlBridge.language)
+        captionItem.text: captionItem.value + "  "
+                          + (QmlBridge.screenState.controls?.indietro?.words ?? "")
     }
     Spacer {}
 }

@@ -8,13 +8,13 @@ import Proporzioni
 // things side by side). The column is at least as tall as the room under the
 // header, so that the screen's Spacers share what its content leaves; it
 // scrolls when the window is too short for it, and ends at the banner's top.
-// On a desktop, Escape taps the back control and Enter the primary one;
-// `keys` maps further typed keys to controls.
-// The keyboard's focus, and a screen reader's with it, starts on the
-// screen's first meaningful item (`initialFocus`: the title unless the
-// screen names a better one) and never rests on nothing: when the logic
-// hides the item that has it, it moves on to the next control (or the one
-// `focusAfter` names).
+// On a desktop the keys run the controls the screen's state gives them
+// (Enter the primary action, Escape back, Backspace erase, Delete clear, and
+// on the keypad its table's keys). The keyboard's focus, and a screen
+// reader's with it, starts on the part the state names (`initialFocus`: the
+// title, the keypad's display, the result's answer) and never rests on
+// nothing: when the logic hides the item that has it, it moves on to the
+// next control (or the one `focusAfter` names).
 // A screen is built once and shown again for later visits: before each,
 // the host calls resetAsFresh(), which forgets where the focus was and
 // signals `resetting`, for a screen to put back what it keeps of its own.
@@ -25,10 +25,10 @@ FocusScope {
     property string titleName: "titolo"
     property bool hasBack: true
     property bool hasSettings: false
-    property string backControl: hasBack ? "indietro" : ""
-    property string primaryControl: ""
-    property var keys: ({})
-    property Item initialFocus: title.visible ? title : null
+    readonly property var keyRoles: QmlBridge.screenState.keys ?? ({})
+    // Looked up again only when the state names another part.
+    readonly property string focusName: QmlBridge.screenState.focus ?? ""
+    readonly property Item initialFocus: QmlBridge.named(page, focusName)
     // The item to focus once `lost`, which had the focus, has been hidden;
     // null for the next control after it.
     property var focusAfter: lost => null
@@ -38,8 +38,6 @@ FocusScope {
     // then, and never kept or built ahead.
     property bool reusable: true
 
-    // A control was run by a key of the keyboard rather than pressed.
-    signal typed(string control)
     // The screen opens again: whatever a visit changed goes back to how a
     // fresh build has it.
     signal resetting()
@@ -48,16 +46,18 @@ FocusScope {
         previousFocus = null
         resetting()
     }
+    // A control run by a key of the keyboard rather than pressed.
     function tapByKey(control) {
         if (control === "") return
-        typed(control)
-        QmlBridge.tap(page, control)
+        QmlBridge.tap(page, control, true)
     }
 
     // Where the focus goes when the screen opens, and when it shows again
-    // after the interstitial: the item that had it last, else the first.
+    // after the interstitial: the item that had it last, else the first,
+    // as the state names it now (the screen may have opened this moment).
     function restoreFocus() {
-        const it = page.focusHere && page.focusHere.visible ? page.focusHere : page.initialFocus
+        const first = QmlBridge.named(page, QmlBridge.screenState.focus ?? "")
+        const it = page.focusHere && page.focusHere.visible ? page.focusHere : first
         ;(it || page).forceActiveFocus()
     }
 
@@ -163,11 +163,14 @@ FocusScope {
             event.accepted = true
             return
         }
+        const roles = page.keyRoles
         let control = ""
-        if (event.key === Qt.Key_Escape) control = page.backControl
-        else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) control = page.primaryControl
-        if (page.keys[event.text] !== undefined) control = page.keys[event.text]
-        if (page.keys["key:" + event.key] !== undefined) control = page.keys["key:" + event.key]
+        if (event.key === Qt.Key_Escape) control = roles.back ?? ""
+        else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) control = roles.primary ?? ""
+        else if (event.key === Qt.Key_Backspace) control = roles.erase ?? ""
+        else if (event.key === Qt.Key_Delete) control = roles.clear ?? ""
+        const typed = (roles.typed ?? {})[event.text]
+        if (event.text !== "" && typed !== undefined) control = typed
         if (control !== "") {
             page.tapByKey(control)
             event.accepted = true

@@ -27,7 +27,7 @@ TapButton {
         font.pixelSize: Theme.fontSmall
         Accessible.ignored: true
         Announcement {
-            text: confirmation.value
+            part: "Conferma_condivisione"
         }
     }
 }

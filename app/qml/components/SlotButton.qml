@@ -3,18 +3,20 @@ import Proporzioni
 
 // One slot of the proportion board: shows the value of its position drawn
 // as maths ("3/4" a small built-up fraction, the x in its colour), or its
-// letter, faint, while it is empty; a tap, an accessibility press, or Space
-// or Enter while it has the keyboard's focus opens the keypad for it. A long
-// value is drawn smaller to fit. Built as TapButton is, without Qt Quick
-// Controls.
+// letter, faint, while it is empty, as the screen's state says; a tap, an
+// accessibility press, or Space or Enter while it has the keyboard's focus
+// opens the keypad for it. A long value is drawn smaller to fit. Built as
+// TapButton is, without Qt Quick Controls.
 Item {
     id: slot
     property string control
     property string caption
-    // The slot's letter in a : b = c : d, by which a screen reader names it.
+    // The slot's letter in a : b = c : d, where the board sets it.
     property string letter
-    readonly property bool unknown: shown.value === "x"
-    readonly property bool empty: shown.value.trim() === "" || shown.value === letter
+    // Empty, x or a value, and the slot's name in words ("b: 9").
+    readonly property var slotState: QmlBridge.screenState.slots?.[control] ?? null
+    readonly property bool unknown: slotState !== null && slotState.fill === "unknown"
+    readonly property bool empty: slotState === null || slotState.fill === "empty"
     readonly property bool down: tapper.pressed
     // Room between the value and the slot's edge, at the sides and above and below.
     readonly property int padding: 8
@@ -78,6 +80,6 @@ Item {
     FocusRing {}
 
     Accessible.role: Accessible.Button
-    Accessible.name: QmlBridge.slotName(letter, shown.value, QmlBridge.language)
+    Accessible.name: slotState ? slotState.words : ""
     Accessible.onPressAction: slot.activate()
 }

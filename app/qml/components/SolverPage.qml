@@ -9,7 +9,6 @@ import Proporzioni
 ScreenPage {
     id: page
     hasSettings: true
-    primaryControl: "calcola"
     property Component xControls
     // Once the x is placed, its slot has the focus: a screen reader says
     // where it went ("a: x").

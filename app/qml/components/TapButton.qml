@@ -98,9 +98,9 @@ Item {
     Accessible.checkable: checkable
     Accessible.checked: checkable && selected
     // A glyph caption ("←", "√", "x → a") is named in words of the shown
-    // language; a drawn caption may add to the label, the name is the label's.
-    Accessible.name: QmlBridge.controlName(captionText.tidied(captionText.value).replace(/\n/g, " "),
-                                           QmlBridge.language)
+    // language, as the screen's state names the control; a drawn caption
+    // may add to the label, the name is the label's.
+    Accessible.name: QmlBridge.screenState.controls?.[control]?.words ?? ""
     Accessible.onPressAction: button.activate()
     Accessible.onToggleAction: button.activate()
 }

@@ -7,7 +7,6 @@ import Proporzioni
 // level with sentences and formulas with formulas. Both theory screens are
 // one; their layouts give the texts.
 ScreenPage {
-    primaryControl: "indietro"
 
     component Sentence: PartText {
         Layout.fillWidth: true

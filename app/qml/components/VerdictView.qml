@@ -3,26 +3,24 @@ import QtQuick.Layouts
 import Proporzioni
 
 // The checker's result label: the proportion, an empty line, the verdict,
-// as the logic writes it. Drawn as a card: the proportion set as maths, and
-// the verdict in its colour beside its icon (✓ correct, ✗ wrong, ! for an
-// impossible proportion), the icon standing for the sentence's own mark.
-// Nothing is drawn while the label is empty. A screen reader hears each
-// verdict as it comes, in words.
+// as the logic writes it. Drawn as a card from the screen's state: the
+// proportion set as maths, and the verdict in its colour beside its icon
+// (✓ correct, ✗ wrong, ! for an impossible proportion), the icon standing
+// for the sentence's own mark. Nothing is drawn while the label is empty.
+// A screen reader hears each verdict as it comes, in words.
 Item {
     id: view
     property string value
-    readonly property var tree: QmlBridge.math(value)
-    // Which verdict the label shows, as the core says; "" for none.
-    readonly property string verdict: value === "" ? "" : QmlBridge.verdict(value)
+    // The verdict as the core reads this label; null while it is empty.
+    readonly property var shown: QmlBridge.screenState.verdict?.part === objectName
+                                 ? QmlBridge.screenState.verdict : null
+    // Which verdict the label shows; "" for none.
+    readonly property string verdict: shown ? shown.kind : ""
     readonly property color color: verdict === "correct" ? Theme.correct
                                  : verdict === "wrong" ? Theme.wrong
                                  : verdict === "impossible" ? Theme.impossible : Theme.text
-    readonly property var maths: tree.kind === "lines"
-                                 ? tree.children.filter(c => c.kind !== "text") : [tree]
-    readonly property string sentence: tree.kind === "lines"
-                                       ? tree.children.filter(c => c.kind === "text")
-                                                      .map(c => c.text).join("\n")
-                                       : ""
+    readonly property var maths: shown ? shown.formulas : []
+    readonly property string sentence: shown ? shown.sentence : ""
     // What the verdict is drawn on, and the icon's mark on its colour (the
     // layout checks hold their contrast).
     readonly property color cardColor: card.color
@@ -34,7 +32,7 @@ Item {
 
     Card {
         id: card
-        visible: view.value !== ""
+        visible: view.shown !== null
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -82,8 +80,7 @@ Item {
                     visible: text !== ""
                     Layout.fillWidth: true
                     // The sentence as written, its mark ("✓", "X") drawn as the icon.
-                    text: view.verdict === "" ? view.sentence
-                                              : view.sentence.replace(/\s*(✓|X)\s*$/, "")
+                    text: view.sentence
                     wrapMode: Text.Wrap
                     color: view.color
                     font.family: Theme.fontFamily
@@ -94,7 +91,7 @@ Item {
         }
         // The sentence's mark is read as the verdict it stands for, already said.
         Announcement {
-            text: QmlBridge.spoken(view.value, QmlBridge.language).replace(/\s*(✓|X)\s*$/, "")
+            part: view.objectName
         }
     }
 }

@@ -2,13 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Proporzioni
 
-// One segment of the result's view switch: the logic tints its image, and
-// the more opaque tint is the view on display, drawn raised and marked,
-// and checked for a screen reader.
+// One segment of the result's view switch: the view on display, as the
+// screen's state says, is drawn raised and marked, and checked for a
+// screen reader.
 TapButton {
     id: toggle
     property string image
-    readonly property bool chosen: tint.selected
+    readonly property bool chosen: QmlBridge.screenState.controls?.[control]?.checked === true
     kind: "quiet"
     checkable: true
     selected: chosen
@@ -19,7 +19,7 @@ TapButton {
     captionItem.color: chosen ? Theme.primary : Theme.textMuted
     captionItem.font.bold: chosen
     background: ImagePart {
-        id: tint
         objectName: toggle.image
+        selected: toggle.chosen
     }
 }

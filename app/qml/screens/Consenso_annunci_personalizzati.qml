@@ -6,10 +6,8 @@ import Proporzioni
 ScreenPage {
     hasBack: false
     titleName: ""
-    initialFocus: question
 
     PartText {
-        id: question
         objectName: "titolo"
         Layout.fillWidth: true
         font.pixelSize: Theme.fontLarge

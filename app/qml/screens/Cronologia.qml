@@ -6,13 +6,12 @@ import Proporzioni
 // board (two to a row on a window wider than tall), and at the foot, within thumb reach, the control that clears it,
 // which asks first in its place. While there is nothing, it says so in the
 // middle of the screen. The question, and the emptiness a clearing leaves,
-// are said to a screen reader as they come; the focus goes to the answer
+// are said to a screen reader as they come (the screen's state announces
+// them); the focus goes to the answer
 // that keeps everything, and back to the control that asked.
 ScreenPage {
     id: page
     reusable: false
-    // The history was cleared here: from then on its emptiness is said.
-    property bool cleared: false
     focusAfter: lost => lost.control === "svuota_cronologia" ? keep
                         : lost.control === "annulla_svuota" && clear.visible ? clear : null
 
@@ -38,7 +37,7 @@ ScreenPage {
             color: Theme.textMuted
         }
         Announcement {
-            text: page.cleared && parent.visible ? nothing.text : ""
+            part: "vuota_testo"
         }
     }
     // Two to a row on a window wider than tall, in reading order.
@@ -104,7 +103,6 @@ ScreenPage {
                     control: "conferma_svuota"
                     caption: "conferma_svuota_testo"
                     kind: "primary"
-                    onClicked: page.cleared = true
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                 }
@@ -118,7 +116,7 @@ ScreenPage {
             }
         }
         Announcement {
-            text: parent.visible ? question.text : ""
+            part: "conferma_domanda"
         }
     }
 }

@@ -4,26 +4,14 @@ import Proporzioni
 
 // The keypad: the display with its clear and erase keys, then the fifteen
 // keys, which fill the room down to the banner, within thumb reach. A window
-// wider than tall puts the keys beside the display. On a desktop the keypad
-// table's keyboard keys type on it (the digits, ".", "/", "r" for √, "-" for
-// +/-, Enter for →, Backspace for ⌫), Delete clears as C does and Escape
-// goes back as ← does. The display has the focus, so that keys type on it
-// and Enter is →; a screen reader reads it as the slot it fills ("b: 9"),
-// and says it as it changes under a pressed key (a typed one it echoes
-// itself).
+// wider than tall puts the keys beside the display. On a desktop the keys
+// the screen's state gives run its controls: the keypad table's keyboard
+// keys type on it (the digits, ".", "/", "r" for √, "-" for +/-, Enter for
+// →, Backspace for ⌫), Delete clears as C does and Escape goes back as ←
+// does. The display has the focus, so that keys type on it and Enter is →;
+// a screen reader reads it as the slot it fills ("b: 9"), and hears it as
+// it changes under a pressed key (a typed one it echoes itself).
 ScreenPage {
-    id: page
-    initialFocus: display
-    primaryControl: "tasto_invio"
-    // Read as the keypad opens (the slot tapped on the board).
-    property string slotLetter: QmlBridge.editedSlot()
-    property bool keyPressed: false
-    onTyped: keyPressed = false
-    onResetting: {
-        slotLetter = QmlBridge.editedSlot()
-        keyPressed = false
-    }
-    keys: Object.assign(QmlBridge.keyboardKeys(), {["key:" + Qt.Key_Delete]: "cancella"})
 
     GridLayout {
         Layout.fillWidth: true
@@ -54,18 +42,17 @@ ScreenPage {
                     fontSizeMode: Text.Fit
                     minimumPixelSize: Theme.fontBody
                     wrapMode: Text.NoWrap
-                    Accessible.name: QmlBridge.slotName(page.slotLetter, value, QmlBridge.language)
+                    Accessible.name: QmlBridge.screenState.parts?.Valore_schermo?.words ?? ""
                     Accessible.ignored: false
                 }
                 Announcement {
-                    text: page.keyPressed ? display.Accessible.name : ""
+                    part: "Valore_schermo"
                 }
             }
             TapButton {
                 control: "cancella"
                 caption: "cancella_testo"
                 captionSize: Theme.fontTitle
-                onClicked: page.keyPressed = true
                 implicitHeight: Theme.keyHeight
                 Layout.preferredWidth: Theme.keyHeight
             }
@@ -73,7 +60,6 @@ ScreenPage {
                 control: "tasto_cancella_ultimo"
                 caption: "tasto_cancella_ultimo_testo"
                 captionSize: Theme.fontTitle
-                onClicked: page.keyPressed = true
                 implicitHeight: Theme.keyHeight
                 Layout.preferredWidth: Theme.keyHeight
             }
@@ -90,7 +76,6 @@ ScreenPage {
             rowSpacing: Theme.gap
             Repeater {
                 model: QmlBridge.controls("tasti")
-                onItemAdded: (index, key) => key.clicked.connect(() => { page.keyPressed = true })
                 TapButton {
                     required property var modelData
                     control: modelData.control

@@ -11,8 +11,6 @@ ScreenPage {
     hasBack: false
     hasSettings: true
     titleName: ""
-    primaryControl: "risolutore"
-    initialFocus: title
 
     Item {
         id: room
@@ -30,13 +28,14 @@ ScreenPage {
             spacing: Theme.gapLarge
             // The motto, set as the maths of every other screen is.
             MathLabel {
+                readonly property var motto: QmlBridge.screenState.figures?.motto ?? null
                 width: hero.width
-                value: "a   :   b   =   c   :   d"
+                tree: motto ? motto.tree : ({kind: "row"})
                 pixelSize: Theme.fontDisplay
                 color: Theme.textMuted
+                Accessible.name: motto ? motto.words : ""
             }
             PartText {
-                id: title
                 objectName: "titolo"
                 width: hero.width
                 horizontalAlignment: Text.AlignHCenter

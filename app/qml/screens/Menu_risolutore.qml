@@ -6,7 +6,6 @@ import Proporzioni
 // history under them.
 ScreenPage {
     hasSettings: true
-    primaryControl: "classica"
 
     Spacer {}
     PartText {
@@ -23,7 +22,6 @@ ScreenPage {
         ChoiceButton {
             control: "classica"
             caption: "classica_testo"
-            formula: "a   :   b   =   c   :   x"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight
@@ -31,7 +29,6 @@ ScreenPage {
         ChoiceButton {
             control: "continua"
             caption: "continua_testo"
-            formula: "a   :   x   =   x   :   d"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight

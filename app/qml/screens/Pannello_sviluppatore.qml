@@ -7,7 +7,7 @@ import Proporzioni
 Rectangle {
     id: panel
     Accessible.role: Accessible.Grouping
-    Accessible.name: QmlBridge.words("Pannello sviluppatore", QmlBridge.language)
+    Accessible.name: QmlBridge.screenState.names?.panel ?? ""
     width: parent ? parent.width : 0
     implicitHeight: controls.implicitHeight + 2 * Theme.gap
     height: implicitHeight

@@ -7,7 +7,6 @@ import Proporzioni
 // level with sentences and formulas with formulas. The share control sits
 // beside the way back to the result.
 ScreenPage {
-    primaryControl: "risultato"
 
     // The step's number in a badge, then its sentence.
     component Comment: RowLayout {

@@ -6,7 +6,6 @@ import Proporzioni
 // a picture of the screen before.
 ScreenPage {
     hasBack: false
-    backControl: "annulla"
 
     PartText {
         id: descrizioneTitolo
@@ -65,10 +64,12 @@ ScreenPage {
                         event.accepted = true
                         return
                     }
-                    // Ctrl+Enter sends; Enter alone starts a new line.
+                    // Ctrl+Enter sends (the control the screen's state gives
+                    // it); Enter alone starts a new line.
+                    const send = QmlBridge.screenState.keys?.send ?? ""
                     if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                            && (event.modifiers & Qt.ControlModifier)) {
-                        QmlBridge.tap(this, "invia")
+                            && (event.modifiers & Qt.ControlModifier) && send !== "") {
+                        QmlBridge.tap(this, send, true)
                         event.accepted = true
                     }
                 }
@@ -82,7 +83,7 @@ ScreenPage {
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
         Announcement {
-            text: parent.text
+            part: "stato"
         }
     }
     RowLayout {

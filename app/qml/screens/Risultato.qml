@@ -11,11 +11,6 @@ import Proporzioni
 // says it again as the view changes.
 ScreenPage {
     id: page
-    primaryControl: "passaggi"
-    initialFocus: answer
-    // A view was chosen here: from then on the answer is said as it changes.
-    property bool viewChosen: false
-    onResetting: viewChosen = false
     // Side by side only where half the window still holds a long x (a
     // fifteen-digit decimal with its exponent) at a readable size.
     readonly property bool sideBySide: Theme.wide && Theme.viewWidth >= 600
@@ -43,7 +38,6 @@ ScreenPage {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.resultHeight
                 FractionView {
-                    id: answer
                     anchors.fill: parent
                     anchors.margins: Theme.gapLarge
                     pixelSize: Theme.fontDisplay
@@ -52,7 +46,7 @@ ScreenPage {
                     denominatorName: "x1_denominatore"
                 }
                 Announcement {
-                    text: page.viewChosen ? answer.Accessible.name : ""
+                    part: "x1_centrale"
                 }
             }
             // A continued proportion's other root, under its answer.
@@ -88,13 +82,11 @@ ScreenPage {
                     spacing: 4
                     ViewToggle {
                         control: "risultati_interi"
-                        onClicked: page.viewChosen = true
                         caption: "interi_testo"
                         image: "Immagine_risultati_interi"
                     }
                     ViewToggle {
                         control: "risultati_decimali"
-                        onClicked: page.viewChosen = true
                         caption: "decimali_testo"
                         image: "Immagine_risultati_decimali"
                     }

@@ -5,7 +5,6 @@ import Proporzioni
 // The two theory pages, each shown with the proportion it explains.
 ScreenPage {
     hasSettings: true
-    primaryControl: "classica"
 
     Spacer {}
     GridLayout {
@@ -16,7 +15,6 @@ ScreenPage {
         ChoiceButton {
             control: "classica"
             caption: "classica_testo"
-            formula: "a   :   b   =   c   :   d"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight
@@ -24,7 +22,6 @@ ScreenPage {
         ChoiceButton {
             control: "continua"
             caption: "continua_testo"
-            formula: "a   :   x   =   x   :   d"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: Theme.choiceHeight

@@ -7,7 +7,6 @@ import Proporzioni
 // verdict taller than that room takes more), and VERIFICA within thumb
 // reach, with the share control beside it once there is a verdict.
 ScreenPage {
-    primaryControl: "verifica"
     hasSettings: true
 
     PartText {

@@ -1,101 +1,14 @@
-#include "core/text/json_value.hpp"
-
-#include <algorithm>
-#include <array>
+// The strict reader of core/text/json.hpp.
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <functional>
 #include <set>
 
 #include "core/portability/float_text.hpp"
+#include "core/text/json.hpp"
 #include "core/text/utf8.hpp"
 
 namespace Orvanti::text::json {
-
-Value Value::boolean(bool b) {
-    Value v;
-    v.kind_ = Kind::Boolean;
-    v.boolean_ = b;
-    return v;
-}
-
-Value Value::number(double n) {
-    Value v;
-    if (!std::isfinite(n)) return v;
-    v.kind_ = Kind::Number;
-    v.number_ = n;
-    return v;
-}
-
-Value Value::string(std::string s) {
-    Value v;
-    v.kind_ = Kind::String;
-    v.string_ = std::move(s);
-    return v;
-}
-
-Value Value::array() {
-    Value v;
-    v.kind_ = Kind::Array;
-    return v;
-}
-
-Value Value::object() {
-    Value v;
-    v.kind_ = Kind::Object;
-    return v;
-}
-
-Value Value::string_or_null(const std::optional<std::string>& s) {
-    return s ? string(*s) : Value();
-}
-
-std::optional<bool> Value::as_boolean() const {
-    if (kind_ != Kind::Boolean) return std::nullopt;
-    return boolean_;
-}
-
-std::optional<double> Value::as_number() const {
-    if (kind_ != Kind::Number) return std::nullopt;
-    return number_;
-}
-
-const std::string* Value::as_string() const {
-    return kind_ == Kind::String ? &string_ : nullptr;
-}
-
-const std::vector<Value>* Value::as_array() const {
-    return kind_ == Kind::Array ? &items_ : nullptr;
-}
-
-const Value* Value::member(std::string_view name) const {
-    if (kind_ != Kind::Object) return nullptr;
-    const auto it = std::find(names_.begin(), names_.end(), name);
-    return it == names_.end() ? nullptr : &items_[static_cast<std::size_t>(it - names_.begin())];
-}
-
-Value& Value::push(Value item) {
-    items_.push_back(std::move(item));
-    return *this;
-}
-
-Value& Value::set(std::string_view name, Value item) {
-    const auto it = std::find(names_.begin(), names_.end(), name);
-    if (it != names_.end()) {
-        items_[static_cast<std::size_t>(it - names_.begin())] = std::move(item);
-    } else {
-        names_.emplace_back(name);
-        items_.push_back(std::move(item));
-    }
-    return *this;
-}
-
-Value& Value::append(std::string name, Value item) {
-    names_.push_back(std::move(name));
-    items_.push_back(std::move(item));
-    return *this;
-}
 
 namespace {
 
@@ -147,13 +60,13 @@ class Reader {
             case '"': {
                 std::optional<std::string> s = string();
                 if (!s) return std::nullopt;
-                return Value::string(std::move(*s));
+                return Value(std::move(*s));
             }
             case 't':
-                if (take("true")) return Value::boolean(true);
+                if (take("true")) return Value(true);
                 break;
             case 'f':
-                if (take("false")) return Value::boolean(false);
+                if (take("false")) return Value(false);
                 break;
             case 'n':
                 if (take("null")) return Value();
@@ -166,7 +79,7 @@ class Reader {
 
     std::optional<Value> object(int depth) {
         ++pos_;  // {
-        Value out = Value::object();
+        Value out = Object{};
         std::set<std::string, std::less<>> seen;
         skip_space();
         if (take("}")) return out;
@@ -181,7 +94,7 @@ class Reader {
             skip_space();
             std::optional<Value> item = value(depth + 1);
             if (!item) return std::nullopt;
-            out.append(std::move(*name), std::move(*item));
+            out.set(std::move(*name), std::move(*item));
             skip_space();
             if (take("}")) return out;
             if (!take(",")) return fault("an object not closed");
@@ -190,7 +103,7 @@ class Reader {
 
     std::optional<Value> array(int depth) {
         ++pos_;  // [
-        Value out = Value::array();
+        Value out = Array{};
         skip_space();
         if (take("]")) return out;
         while (true) {
@@ -336,7 +249,7 @@ class Reader {
         const auto [end, ec] = portability::from_chars_general(first, last, n);
         if (ec != std::errc() || end != last || !std::isfinite(n))
             return fault("a number out of range");
-        return Value::number(n);
+        return Value(n);
     }
 
     std::string_view text_;
@@ -344,91 +257,6 @@ class Reader {
     std::size_t pos_ = 0;
     std::string error_;
 };
-
-void write_string(std::string& out, std::string_view raw) {
-    const std::string s = to_valid_utf8(raw);
-    out += '"';
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    std::array<char, 8> buf{};
-                    std::snprintf(buf.data(), buf.size(), "\\u%04x", c);
-                    out += buf.data();
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
-}
-
-void write_number(std::string& out, double n) {
-    if (n == 0.0) {
-        out += '0';
-        return;
-    }
-    std::array<char, 32> buf{};
-    const auto res = portability::to_chars_shortest(buf.data(), buf.data() + buf.size(), n);
-    out.append(buf.data(), res.ptr);
-}
-
-void write_value(std::string& out, const Value& v) {
-    switch (v.kind()) {
-        case Value::Kind::Null:
-            out += "null";
-            return;
-        case Value::Kind::Boolean:
-            out += *v.as_boolean() ? "true" : "false";
-            return;
-        case Value::Kind::Number:
-            write_number(out, *v.as_number());
-            return;
-        case Value::Kind::String:
-            write_string(out, *v.as_string());
-            return;
-        case Value::Kind::Array: {
-            out += '[';
-            bool first = true;
-            for (const Value& item : *v.as_array()) {
-                if (!first) out += ',';
-                first = false;
-                write_value(out, item);
-            }
-            out += ']';
-            return;
-        }
-        case Value::Kind::Object: {
-            out += '{';
-            bool first = true;
-            for (const std::string& name : v.names()) {
-                if (!first) out += ',';
-                first = false;
-                write_string(out, name);
-                out += ':';
-                write_value(out, *v.member(name));
-            }
-            out += '}';
-            return;
-        }
-    }
-}
 
 }  // namespace
 
@@ -441,12 +269,6 @@ Parsed parse(std::string_view text, const Limits& limits) {
     } catch (const std::exception& e) {
         return {std::nullopt, std::string("cannot be read: ") + e.what()};
     }
-}
-
-std::string write(const Value& value) {
-    std::string out;
-    write_value(out, value);
-    return out;
 }
 
 }  // namespace Orvanti::text::json

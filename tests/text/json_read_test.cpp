@@ -1,15 +1,15 @@
-#include "core/text/json_value.hpp"
+#include "core/text/json.hpp"
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
 
 namespace json = Orvanti::text::json;
 
-TEST(JsonValue, ReadsWhatTheGrammarAllowsAndWritesItBack) {
+TEST(JsonRead, ReadsWhatTheGrammarAllowsAndWritesItBack) {
     // Each text, and the compact form the writer gives for what was read.
     const struct {
         const char* text;
@@ -42,7 +42,7 @@ TEST(JsonValue, ReadsWhatTheGrammarAllowsAndWritesItBack) {
     }
 }
 
-TEST(JsonValue, RefusesEveryTextOutsideTheGrammarWithAReason) {
+TEST(JsonRead, RefusesEveryTextOutsideTheGrammarWithAReason) {
     const struct {
         std::string text;
         const char* reason;
@@ -88,7 +88,7 @@ TEST(JsonValue, RefusesEveryTextOutsideTheGrammarWithAReason) {
     }
 }
 
-TEST(JsonValue, KeepsWithinItsSizeAndDepth) {
+TEST(JsonRead, KeepsWithinItsSizeAndDepth) {
     const json::Limits limits{64, 3};
     EXPECT_TRUE(json::parse("[[[1]]]", limits).value);
     const json::Parsed deep = json::parse("[[[[1]]]]", limits);
@@ -101,18 +101,27 @@ TEST(JsonValue, KeepsWithinItsSizeAndDepth) {
     EXPECT_FALSE(json::parse(std::string(100000, '['), {std::size_t{1} << 20, 16}).value);
 }
 
-TEST(JsonValue, BuildsAndLooksUpWhatItHolds) {
-    json::Value v = json::Value::object();
-    v.set("n", json::Value::number(2.5))
-        .set("s", json::Value::string("a\x80z"))
-        .set("none", json::Value::number(std::numeric_limits<double>::infinity()))
-        .set("n", json::Value::number(-3));
-    EXPECT_EQ(json::write(v), "{\"n\":-3,\"s\":\"a\xEF\xBF\xBDz\",\"none\":null}");
-    EXPECT_EQ(v.member("n")->as_number(), -3.0);
-    EXPECT_EQ(v.member("missing"), nullptr);
-    EXPECT_EQ(v.member("s")->as_number(), std::nullopt);
-    EXPECT_EQ(json::Value::number(1).member("n"), nullptr);
-    EXPECT_TRUE(v.member("none")->is_null());
+TEST(JsonRead, LooksUpWhatItReadByKind) {
+    const json::Parsed p = json::parse(R"({"n": -3, "s": "a", "b": true, "l": [1], "o": {}})");
+    ASSERT_TRUE(p.value) << p.error;
+    const json::Value& v = *p.value;
+    EXPECT_EQ(v.find("n")->as_number(), -3.0);
+    EXPECT_EQ(*v.find("s")->as_string(), "a");
+    EXPECT_EQ(v.find("b")->as_boolean(), true);
+    EXPECT_EQ(v.find("l")->as_array()->size(), 1U);
+    EXPECT_NE(v.find("o")->as_object(), nullptr);
+    // Another kind than asked is nothing, never a throw.
+    EXPECT_EQ(v.find("s")->as_number(), std::nullopt);
+    EXPECT_EQ(v.find("n")->as_string(), nullptr);
+    EXPECT_EQ(v.find("o")->as_array(), nullptr);
+    EXPECT_EQ(v.find("missing"), nullptr);
+    EXPECT_EQ(v.find("n")->find("n"), nullptr);
+    // A string the writer was given with ill-formed bytes reads back valid.
+    const json::Parsed back =
+        json::parse(json::write(json::Object{{"s", "a\x80z"}, {"none", std::optional<double>{}}}));
+    ASSERT_TRUE(back.value) << back.error;
+    EXPECT_EQ(*back.value->find("s")->as_string(), "a\xEF\xBF\xBDz");
+    EXPECT_TRUE(back.value->find("none")->is_null());
 }
 
 }  // namespace

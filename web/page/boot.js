@@ -1,0 +1,72 @@
+// Starts the app's core as early as the page allows: the WebAssembly is
+// compiled while it downloads, and the module is created and its session
+// started while the page's other scripts still load (the page loads this
+// module on its own, ahead of them). What the core tells the page is held
+// until the page takes it over (`attach`).
+import createProporzioni from "./proporzioni.js";
+
+const url = new URL("proporzioni.wasm", import.meta.url);
+// Where the browser cannot compile while downloading (a server that gives
+// the file another type), the bytes are compiled once they are in.
+const compiled = WebAssembly.compileStreaming(fetch(url, { credentials: "same-origin" })).catch(() =>
+  fetch(url, { credentials: "same-origin" })
+    .then((r) => r.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes))
+);
+
+export const developer = new URLSearchParams(location.search).has("developer");
+
+let page = null;
+const held = { changed: false, frame: false, logs: [] };
+
+// The core's calls, to the page once it is attached; before, a change or a
+// frame is noted and the log kept (nothing else can come before the page).
+const forCore = {
+  screenOpened() {
+    if (page) page.screenOpened();
+    else held.changed = true;
+  },
+  changed() {
+    if (page) page.changed();
+    else held.changed = true;
+  },
+  wantFrame() {
+    if (page) page.wantFrame();
+    else held.frame = true;
+  },
+  keepScreenBefore() {
+    if (page) page.keepScreenBefore();
+  },
+  sendReport(id, description) {
+    if (page) page.sendReport(id, description);
+  },
+};
+
+function onLog(level, category, line) {
+  if (page) page.onLog(level, category, line);
+  else held.logs.push([level, category, line]);
+}
+
+function instantiateWasm(imports, receive) {
+  compiled
+    .then((module) => WebAssembly.instantiate(module, imports))
+    .then((instance) => receive(instance))
+    .catch((e) => console.error("[proporzioni.host] the app's module does not start: " + e.message));
+  return {};
+}
+
+// The core, its session started on the first screen.
+export const started = createProporzioni({ onLog, instantiateWasm }).then((core) => {
+  core.start(forCore, developer);
+  return core;
+});
+
+// From now on the core's calls go to `handlers` (the page), and what came
+// meanwhile is handed over first.
+export function attach(handlers) {
+  page = handlers;
+  for (const line of held.logs) page.onLog(...line);
+  held.logs = [];
+  if (held.changed) page.changed();
+  if (held.frame) page.wantFrame();
+}
