@@ -15,7 +15,6 @@
 #include <string>
 
 #include "core/history/history_record.hpp"
-
 #include "core/text/json.hpp"
 
 namespace Orvanti::app {

@@ -331,12 +331,12 @@ bool ScriptRunner::dump(QString& error) {
     const auto& shared = session_.platform().last_shared();
     text::json::Array errors(errors_.begin(), errors_.end());
     errors_.clear();
-    const text::json::Value json = dump_screen(
-        *screen, session_.window().width(), session_.window().height(), window_chrome(session_),
-        tap ? std::optional<double>(tap->ms) : std::nullopt,
-        session_.bridge().screen_state().to_json(), std::move(errors),
-        &session_.platform().session().history.entries(),
-        shared ? std::optional<std::string>(shared->text) : std::nullopt);
+    const text::json::Value json =
+        dump_screen(*screen, session_.window().width(), session_.window().height(),
+                    window_chrome(session_), tap ? std::optional<double>(tap->ms) : std::nullopt,
+                    session_.bridge().screen_state().to_json(), std::move(errors),
+                    &session_.platform().session().history.entries(),
+                    shared ? std::optional<std::string>(shared->text) : std::nullopt);
     // Judged by the flush: a full disk takes a buffered write and refuses
     // it only then.
     const QByteArray line = QByteArray::fromStdString(text::json::write(json) + "\n");

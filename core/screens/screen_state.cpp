@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/entry/written_board.hpp"
 #include "core/entry/keypad_keys.hpp"
 #include "core/entry/pulsanti_valori.hpp"
+#include "core/entry/written_board.hpp"
 #include "core/history/cronologia.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/languages.hpp"
@@ -338,12 +338,12 @@ json::Value ScreenState::to_json() const {
     }
     json::Array rows_json;
     for (const HistoryRowState& r : rows) {
-        rows_json.push_back(json::Object{
-            {"control", r.control},
-            {"kind", r.kind},
-            {"verdict", r.verdict == solving::Verdict::none
-                            ? json::Value()
-                            : json::Value(solving::verdict_name(r.verdict))}});
+        rows_json.push_back(
+            json::Object{{"control", r.control},
+                         {"kind", r.kind},
+                         {"verdict", r.verdict == solving::Verdict::none
+                                         ? json::Value()
+                                         : json::Value(solving::verdict_name(r.verdict))}});
     }
     json::Value names_json = json::Object{};
     for (const auto& [key, words] : names) names_json.set(key, words);

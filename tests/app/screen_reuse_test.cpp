@@ -30,10 +30,10 @@ void collect(QQuickItem* item, std::vector<QQuickItem*>& out) {
 // shows again.
 QJsonObject fingerprint(AppSession& session) {
     const QmlScreen& screen = *session.platform().current_screen();
-    const std::string line = text::json::write(dump_screen(
-        screen, session.window().width(), session.window().height(), {}, std::nullopt,
-        session.bridge().screen_state().to_json(), {},
-        &session.platform().session().history.entries(), std::nullopt));
+    const std::string line = text::json::write(
+        dump_screen(screen, session.window().width(), session.window().height(), {}, std::nullopt,
+                    session.bridge().screen_state().to_json(), {},
+                    &session.platform().session().history.entries(), std::nullopt));
     QJsonObject dump = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
     // The announcements' count runs on through the session.
     QJsonObject state = dump["state"].toObject();

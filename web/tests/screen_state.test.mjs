@@ -67,11 +67,15 @@ test("a screen reader hears what the core announces: a pressed key's change, nev
     await app.settle();
     assert.equal(await said(app), "", "a typed key is echoed by the reader itself");
     assert.equal((await app.dump()).parts.Valore_schermo.text, "98");
-    // Escape clears the keypad, as in the phone app; Backspace goes back.
-    await app.key("Escape");
+    // As in the phone app: Backspace erases the last character, Delete
+    // clears, Escape leaves the keypad as its ← does.
+    await app.key("Backspace");
+    await app.settle();
+    assert.equal((await app.dump()).parts.Valore_schermo.text, "9");
+    await app.key("Delete");
     await app.settle();
     assert.equal((await app.dump()).parts.Valore_schermo.text, "");
-    await app.key("Backspace");
+    await app.key("Escape");
     await app.settle();
     assert.equal(await app.screen(), "Verificatore_proporzioni");
     for (const [slot, key] of [["slot_a", "tasto_3"], ["slot_b", "tasto_2"], ["slot_c", "tasto_4"], ["slot_d", "tasto_6"]]) await taps(app, slot, key, "tasto_invio");

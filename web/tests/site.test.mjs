@@ -12,7 +12,7 @@ import { SITE } from "../tools/driver.mjs";
 import { listedFiles } from "../tools/site_files.mjs";
 
 const skip = existsSync(path.join(SITE, "sw.js")) ? false : "the web app is not built (cmake --build --preset wasm)";
-const FIXED = ["index.html", "sw.js", "manifest.webmanifest", "config.json", "math-font-licence.txt"];
+const FIXED = ["index.html", "sw.js", "manifest.webmanifest", "config.json", "math-font-licence.txt", "probe.js"];
 const HASHED = /\.([0-9a-f]{10})\.[a-z0-9]+$/;
 
 function siteFiles(dir = SITE) {
@@ -47,7 +47,8 @@ test("every reference in the page's files names a file of the site", { skip }, (
       ...[...text.matchAll(/"src":\s*"([^"]+)"/g)].map((m) => m[1]),
       ...[...text.matchAll(/"([\w.-]+\.wasm)"/g)].map((m) => m[1]),
     ];
-    for (const r of found) refs.push([f, r.replace(/^\.\//, "")]);
+    // A reference is relative to the file's own folder (a screen's module imports "../view.js").
+    for (const r of found) refs.push([f, path.posix.normalize(path.posix.join(path.posix.dirname(f), r))]);
   }
   assert.ok(refs.length >= 15, `only ${refs.length} references found`);
   for (const [from, to] of refs) assert.ok(files.has(to), `${from} refers to ${to}, which is not in the site`);

@@ -118,7 +118,13 @@ function keypad(v) {
     v,
     "titolo",
     "keypad",
-    h("div", { class: "display-row" }, h("div", { class: "card display-card" }, display), v.button("cancella", "secondary key")),
+    h(
+      "div",
+      { class: "display-row" },
+      h("div", { class: "card display-card" }, display),
+      v.button("cancella", "secondary key"),
+      v.button("tasto_cancella_ultimo", "secondary key")
+    ),
     h("div", { class: "keys" }, ...v.grouped("tasti").map((k) => v.button(k, k === "tasto_invio" ? "primary key" : "secondary key")))
   );
 }
