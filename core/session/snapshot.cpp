@@ -141,8 +141,7 @@ class Reader {
             !solve(root.find("classic"), s.classic) ||
             !solve(root.find("continued"), s.continued) ||
             !fields<solving::CopiedValues>(root.find("verifier"), s.verifier, copied_fields) ||
-            !verdict(root.find("verifier"), s.verifier) ||
-            !parts(root.find("parts"), *layout, s))
+            !verdict(root.find("verifier"), s.verifier) || !parts(root.find("parts"), *layout, s))
             return std::nullopt;
         // The board takes only what the keypad or a written board could put there.
         for (const std::string* slot : {&s.entry.Esterno_sx_str, &s.entry.Esterno_dx_str,
@@ -277,8 +276,7 @@ std::string write_snapshot(const HostBase& host) {
     json::Value verifier = json::Object{};
     write_fields<solving::CopiedValues>(verifier, s.verifier, copied_fields);
     const std::string_view verdict = solving::verdict_name(s.verifier.verdict);
-    verifier.set("verdict",
-                 verdict.empty() ? json::Value() : json::Value(std::string(verdict)));
+    verifier.set("verdict", verdict.empty() ? json::Value() : json::Value(std::string(verdict)));
     out.set("entry", std::move(entry))
         .set("selection", std::move(selection))
         .set("scene", std::move(scene))

@@ -1,9 +1,9 @@
-#include "core/text/json.hpp"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "core/text/json.hpp"
 
 namespace {
 
