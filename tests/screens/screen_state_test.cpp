@@ -36,6 +36,17 @@ class ScreenStateTest : public Orvanti::testing::PlatformTest {
         ASSERT_TRUE(platform.tap("tasto_invio", input));
     }
 
+    // x : 9 = 12 : 30 on the classic board, solved: the result screen.
+    void solve_x_9_12_30() {
+        platform.start(names::Risolutore_proporzioni_classiche);
+        ASSERT_TRUE(platform.tap("posiziona_x"));
+        ASSERT_TRUE(platform.tap("x_a"));
+        enter("slot_b", {"tasto_9"});
+        enter("slot_c", {"tasto_1", "tasto_2"});
+        enter("slot_d", {"tasto_3", "tasto_0"});
+        ASSERT_TRUE(platform.tap("calcola"));
+    }
+
     std::string fills(const ScreenState& s) {
         std::string out;
         for (const auto& slot : s.board_slots) {
@@ -146,13 +157,7 @@ TEST_F(ScreenStateTest, TheVerdictComesFromTheRecordWithoutItsClosingMark) {
 }
 
 TEST_F(ScreenStateTest, TheResultSaysWhichViewShowsAndReadsTheAnswerAsOne) {
-    platform.start(names::Risolutore_proporzioni_classiche);
-    ASSERT_TRUE(platform.tap("posiziona_x"));
-    ASSERT_TRUE(platform.tap("x_a"));
-    enter("slot_b", {"tasto_9"});
-    enter("slot_c", {"tasto_1", "tasto_2"});
-    enter("slot_d", {"tasto_3", "tasto_0"});
-    ASSERT_TRUE(platform.tap("calcola"));
+    solve_x_9_12_30();
     ScreenState s = state();
     EXPECT_EQ(s.screen, names::Risultato);
     EXPECT_EQ(s.view, "risultati_interi");
@@ -174,13 +179,7 @@ TEST_F(ScreenStateTest, TheResultSaysWhichViewShowsAndReadsTheAnswerAsOne) {
 // words, a check's with its verdict; its question is said as it shows, and
 // the emptiness a clearing leaves.
 TEST_F(ScreenStateTest, ShareHistoryAndTheClearingQuestionAreSaidAsTheyCome) {
-    platform.start(names::Risolutore_proporzioni_classiche);
-    ASSERT_TRUE(platform.tap("posiziona_x"));
-    ASSERT_TRUE(platform.tap("x_a"));
-    enter("slot_b", {"tasto_9"});
-    enter("slot_c", {"tasto_1", "tasto_2"});
-    enter("slot_d", {"tasto_3", "tasto_0"});
-    ASSERT_TRUE(platform.tap("calcola"));
+    solve_x_9_12_30();
     ASSERT_TRUE(platform.tap("condividi"));
     const ScreenState once = state();
     EXPECT_EQ(once.announcement.part, "Conferma_condivisione");
