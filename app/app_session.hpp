@@ -4,6 +4,7 @@
 // app's main() and the UI tests both start the app through it.
 #include <QObject>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <memory>
 
@@ -48,6 +49,8 @@ class AppSession final : public QObject {
     std::unique_ptr<QmlBridge> bridge_;
     std::unique_ptr<ReportOutbox> outbox_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    // The first screen's type, loading while the window is built.
+    std::unique_ptr<QQmlComponent> first_screen_type_;
     QQuickWindow* window_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
 };
