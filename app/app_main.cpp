@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,32 @@ int run_script(AppSession& session, QGuiApplication& app, const QStringList& lin
     return app.exec();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool leak_checked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool leak_checked = true;
+#else
+constexpr bool leak_checked = false;
+#endif
+#else
+constexpr bool leak_checked = false;
+#endif
+
+// Ends the process once a run is over and all it keeps is on disk: the
+// settings and the history are written as they change, a dump line by line,
+// and a report still being written is waited for here. The window, the
+// engine and the screens' items then go with the process, as an app's do
+// when a phone's system ends it, instead of one by one, which takes longer
+// than building the first screen did. A build with a leak checker tears
+// everything down, so that the checker sees what a run leaves behind.
+int end_run(AppSession& session, int status) {
+    session.finish_writes();
+    if (leak_checked) return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace
 
 int run_app(int argc, char** argv) {
@@ -185,10 +212,10 @@ int run_app(int argc, char** argv) {
         return exit_failure;
     }
     if (options.selftest) return run_selftest(session);
-    if (options.store_screenshots) return run_store_screenshots(session, app);
-    if (!options.script.empty()) return run_script(session, app, script);
+    if (options.store_screenshots) return end_run(session, run_store_screenshots(session, app));
+    if (!options.script.empty()) return end_run(session, run_script(session, app, script));
     session.start();
-    return app.exec();
+    return end_run(session, app.exec());
 }
 
 }  // namespace Orvanti::app

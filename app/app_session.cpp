@@ -103,6 +103,10 @@ void AppSession::start() {
         QTimer::singleShot(waiting_reports_after, outbox_.get(), &ReportOutbox::send_waiting);
 }
 
+void AppSession::finish_writes() {
+    outbox_->finish_writes();
+}
+
 void AppSession::resize(int width, int height) {
     if (window_ == nullptr) return;
     window_->resize(width, height);

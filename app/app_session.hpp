@@ -27,6 +27,10 @@ class AppSession final : public QObject {
 
     // Opens the first screen (and the developer panel when asked for).
     void start();
+    // Waits for what the session still has to write (a report being kept):
+    // after it, the process may end without destroying the session, and
+    // nothing the student did is lost.
+    void finish_writes();
     // Resizes the window to a logical size.
     void resize(int width, int height);
 

@@ -54,6 +54,8 @@ class ReportOutbox final : public QObject {
                  QObject* parent = nullptr);
     // Waits for a report being written, so that a quit keeps it whole.
     ~ReportOutbox() override;
+    // The same wait, for a process that ends without destroying its objects.
+    void finish_writes() { writer_.waitForDone(); }
 
     // Keeps the report (its screenshot off this thread), then sends the waiting ones;
     // `done(true)` once this report was taken. The same description again

@@ -347,6 +347,25 @@ TEST_F(AppProcess, TwoAppsOnOneHomeSendEveryReportOnce) {
         << QDir(outbox).entryList().join(' ').toStdString();
 }
 
+// The run ends the moment the send is tapped, while the report is still
+// being written on its thread: the process does not end before it is whole
+// in the outbox, its text and its screen.
+TEST_F(AppProcess, AReportSentAsTheRunEndsIsKeptWhole) {
+    write_settings_file(italian);
+    const Finished r = run({"--script", script(report_form + "all'ultimo\ntap invia\n")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QString outbox = dir.filePath("data/Proporzioni/proporzioni/outbox");
+    const QStringList reports = QDir(outbox).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(reports.size(), 1) << QDir(outbox).entryList().join(' ').toStdString();
+    EXPECT_FALSE(reports[0].endsWith(".partial")) << reports[0].toStdString();
+    QFile description(outbox + "/" + reports[0] + "/description.txt");
+    ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+    EXPECT_EQ(description.readAll(), "all'ultimo");
+    QFile screen(outbox + "/" + reports[0] + "/screen.png");
+    ASSERT_TRUE(screen.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(screen.readAll().startsWith("\x89PNG"));
+}
+
 // A data folder the report cannot be kept in (its parent is a file), or
 // one whose writes stop short (a file size limit, as a full disk does it):
 // with the service up the report goes from memory, whole; without one the
