@@ -48,29 +48,36 @@ const platform::Registry& component_catalog() {
 
 void register_all_components(platform::Registry& registry) {
     registry.set_failure_kind(&failure_kind);
-    navigation::Scene::registra(registry);
-    entry::Inserimento::registra(registry);
-    entry::Valori::registra(registry);
-    entry::Pulsanti_Valori::registra(registry);
-    Traduttore::Traduttore_text::registra(registry);
-    localisation::AppWordsText::registra(registry);
-    localisation::Lingua_e_consenso::registra(registry);
-    navigation::Impostazioni::registra(registry);
-    ads::Annunci::registra(registry);
-    store_screenshots::Cattura_screenshots_per_store::registra(registry);
-    solving::Risolvi_proporzioni::registra(registry);
-    solving::Risolvi_proporzioni_continue::registra(registry);
-    solving::Verifica_proporzioni::registra(registry);
-    results::Risultato::registra(registry);
-    results::Start_Passaggi::registra(registry);
-    results::ShareAnswer::registra(registry);
-    feedback::ReportForm::registra(registry);
-    entry::BoardOpener::registra(registry);
-    history::Cronologia::registra(registry);
-    selfcheck::Test::registra(registry);
-    selfcheck::Test_proporzioni_classiche::registra(registry);
-    selfcheck::Test_proporzioni_continue::registra(registry);
-    selfcheck::Test_verifica_proporzioni::registra(registry);
+    // Each kind by the name its registration gives it, described when a
+    // screen first needs it.
+    registry.add_later("Scene", &navigation::Scene::registra);
+    registry.add_later("Inserimento", &entry::Inserimento::registra);
+    registry.add_later("Valori", &entry::Valori::registra);
+    registry.add_later("Pulsanti_Valori", &entry::Pulsanti_Valori::registra);
+    registry.add_later("Traduttore_text", &Traduttore::Traduttore_text::registra);
+    registry.add_later("AppWordsText", &localisation::AppWordsText::registra);
+    registry.add_later("Lingua_e_consenso", &localisation::Lingua_e_consenso::registra);
+    registry.add_later("Impostazioni", &navigation::Impostazioni::registra);
+    registry.add_later("Annunci", &ads::Annunci::registra);
+    registry.add_later("Cattura_screenshots_per_store",
+                       &store_screenshots::Cattura_screenshots_per_store::registra);
+    registry.add_later("Risolvi_proporzioni", &solving::Risolvi_proporzioni::registra);
+    registry.add_later("Risolvi_proporzioni_continue",
+                       &solving::Risolvi_proporzioni_continue::registra);
+    registry.add_later("Verifica_proporzioni", &solving::Verifica_proporzioni::registra);
+    registry.add_later("Risultato", &results::Risultato::registra);
+    registry.add_later("Start_Passaggi", &results::Start_Passaggi::registra);
+    registry.add_later("ShareAnswer", &results::ShareAnswer::registra);
+    registry.add_later("ReportForm", &feedback::ReportForm::registra);
+    registry.add_later("BoardOpener", &entry::BoardOpener::registra);
+    registry.add_later("Cronologia", &history::Cronologia::registra);
+    registry.add_later("Test", &selfcheck::Test::registra);
+    registry.add_later("Test_proporzioni_classiche",
+                       &selfcheck::Test_proporzioni_classiche::registra);
+    registry.add_later("Test_proporzioni_continue",
+                       &selfcheck::Test_proporzioni_continue::registra);
+    registry.add_later("Test_verifica_proporzioni",
+                       &selfcheck::Test_verifica_proporzioni::registra);
 }
 
 }  // namespace Orvanti

@@ -96,6 +96,13 @@ class Registry {
         return KindBuilder<T>(kind);
     }
 
+    // The kind `name`, described by `registra` (which adds that one kind)
+    // only when something first looks it up: a host starts on one screen,
+    // and describing every kind up front (the history's hundreds of rows
+    // among them) is most of what building the registry costs. Like a
+    // session, a registry is used from one thread at a time.
+    void add_later(const std::string& name, void (*registra)(Registry&));
+
     const ComponentKind* find(std::string_view name) const;
 
     // What an exception thrown by these components means: whoever fills the
@@ -105,7 +112,10 @@ class Registry {
     FailureKind failure_kind() const { return failure_kind_; }
 
   private:
-    std::map<std::string, ComponentKind, std::less<>> kinds_;
+    // Described kinds; a kind added later moves here from `pending_` on its
+    // first lookup. A map, so that a found kind stays where it is.
+    mutable std::map<std::string, ComponentKind, std::less<>> kinds_;
+    mutable std::map<std::string, void (*)(Registry&), std::less<>> pending_;
     FailureKind failure_kind_ = nullptr;
 };
 

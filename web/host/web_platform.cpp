@@ -23,13 +23,22 @@ std::string lower(std::string text) {
 }  // namespace
 
 std::optional<std::string> LocalStorageStore::read(const std::string& key) const {
-    return browser::storage_get(storage_prefix + key);
+    if (const auto kept = read_.find(key); kept != read_.end()) return kept->second;
+    std::optional<std::string> value = browser::storage_get(storage_prefix + key);
+    read_.emplace(key, value);
+    return value;
 }
 
 bool LocalStorageStore::write(const std::map<std::string, std::string>& values) {
     bool written = true;
-    for (const auto& [key, value] : values)
-        written = browser::storage_set(storage_prefix + key, value) && written;
+    for (const auto& [key, value] : values) {
+        if (browser::storage_set(storage_prefix + key, value)) {
+            read_.insert_or_assign(key, value);
+        } else {
+            read_.erase(key);
+            written = false;
+        }
+    }
     return written;
 }
 

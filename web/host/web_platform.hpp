@@ -36,11 +36,18 @@ class Page {
     virtual void send_report(int id, const std::string& description) = 0;
 };
 
-// Preferences in localStorage, each key under the app's prefix.
+// Preferences in localStorage, each key under the app's prefix. A key is
+// read from the browser once and then kept: the core asks for the language
+// on nearly every label it draws, and each ask would cross into the page.
+// What this page writes is kept as written; a key the browser refused to
+// write is read from it again.
 class LocalStorageStore final : public platform::PreferenceStore {
   public:
     std::optional<std::string> read(const std::string& key) const override;
     bool write(const std::map<std::string, std::string>& values) override;
+
+  private:
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> read_;
 };
 
 class WebPlatform final : public session::HostBase {

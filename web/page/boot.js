@@ -1,10 +1,10 @@
 // Starts the app's core as early as the page allows: the WebAssembly is
 // compiled while it downloads, and the module is created and its session
 // started while the page's other scripts still load (the page loads this
-// module on its own, ahead of them). What the core tells the page is held
-// until the page takes it over (`attach`).
-import createProporzioni from "./proporzioni.js";
-
+// module on its own, ahead of them). The module's script is imported only
+// after the compile has begun, so that the compile does not wait for that
+// script to be parsed and run. What the core tells the page is held until
+// the page takes it over (`attach`).
 const url = new URL("proporzioni.wasm", import.meta.url);
 // Where the browser cannot compile while downloading (a server that gives
 // the file another type), the bytes are compiled once they are in.
@@ -56,10 +56,12 @@ function instantiateWasm(imports, receive) {
 }
 
 // The core, its session started on the first screen.
-export const started = createProporzioni({ onLog, instantiateWasm }).then((core) => {
-  core.start(forCore, developer);
-  return core;
-});
+export const started = import("./proporzioni.js")
+  .then(({ default: createProporzioni }) => createProporzioni({ onLog, instantiateWasm }))
+  .then((core) => {
+    core.start(forCore, developer);
+    return core;
+  });
 
 // From now on the core's calls go to `handlers` (the page), and what came
 // meanwhile is handed over first.

@@ -38,6 +38,7 @@ async function startPairs(app, rate) {
     const page = await app.context.newPage();
     const cdp = await app.context.newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate });
+    if (mark === "first") await page.addInitScript(BLANK_MARK);
     await page.goto(url);
     // Nothing is asked of the page while it starts: the runner's own script
     // would run in its frames and delay them.
@@ -59,11 +60,18 @@ async function startPairs(app, rate) {
 }
 
 // A page that draws nothing, from the app's own origin (its server, its
-// service worker): the floor of the browser itself.
+// headers, its service worker): the floor of the browser itself. The site's
+// policy refuses inline script, and a script file would add a fetch the
+// floor does not need: its first frame is marked by a script the browser
+// runs as the document starts, as an inline one in its head would be.
 const BLANK = "budget-blank.html";
-const BLANK_PAGE = `<!doctype html><meta charset="utf-8"><title>blank</title><script>
-requestAnimationFrame(() => { const c = new MessageChannel(); c.port1.onmessage = () => performance.mark("first"); c.port2.postMessage(0); });
-</script>`;
+const BLANK_PAGE = `<!doctype html><meta charset="utf-8"><title>blank</title>`;
+const BLANK_MARK = () =>
+  requestAnimationFrame(() => {
+    const c = new MessageChannel();
+    c.port1.onmessage = () => performance.mark("first");
+    c.port2.postMessage(0);
+  });
 
 // Each tap's time from its click reaching the page, and from the touch's
 // own time stamp, to the first frame after it. The wait polls on a timer:
