@@ -44,20 +44,27 @@ Window {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
-        Rectangle {
-            objectName: "banner"
-            visible: QmlBridge.bannerShown && !QmlBridge.capturing
-            color: Theme.banner
+        // The banner's strip is kept from the first frame on, before an ad
+        // fills it: the screen above never moves when one arrives.
+        Item {
+            objectName: "bannerStrip"
+            visible: !QmlBridge.capturing
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? QmlBridge.bannerHeight : 0
-            // The stand-in's mark is drawn, not read: a reader has nothing
-            // to do with the banner.
-            Text {
-                anchors.centerIn: parent
-                text: "AD"
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
+            Rectangle {
+                objectName: "banner"
+                anchors.fill: parent
+                visible: QmlBridge.bannerShown
+                color: Theme.banner
+                // The stand-in's mark is drawn, not read: a reader has nothing
+                // to do with the banner.
+                Text {
+                    anchors.centerIn: parent
+                    text: "AD"
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                }
             }
         }
     }
@@ -74,8 +81,9 @@ Window {
         anchors.fill: parent
         active: QmlBridge.interstitialShown
         visible: !QmlBridge.capturing
-        sourceComponent: FocusScope {
-            Component.onCompleted: forceActiveFocus()
+        // The dialog itself takes no focus: only its close control has it, so
+        // a reader says one thing. Keys the control leaves reach the dialog.
+        sourceComponent: Item {
             Accessible.role: Accessible.Dialog
             Accessible.name: QmlBridge.screenState.names?.ads ?? ""
             // Every key is the ad's while it shows: Escape closes it, and
@@ -106,7 +114,7 @@ Window {
             // tap meant for it that lands once it has gone reaches nothing.
             TapButton {
                 objectName: "chiudi_annuncio"
-                focus: true
+                Component.onCompleted: forceActiveFocus()
                 readonly property string word: QmlBridge.screenState.names?.close_ad ?? ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom

@@ -5,8 +5,11 @@ import Proporzioni
 // as maths ("3/4" a small built-up fraction, the x in its colour), or its
 // letter, faint, while it is empty, as the screen's state says; a tap, an
 // accessibility press, or Space or Enter while it has the keyboard's focus
-// opens the keypad for it. A long value is drawn smaller to fit. Built as
-// TapButton is, without Qt Quick Controls.
+// opens the keypad for it. A slot that holds the x opens nothing (the x
+// controls place it): it is shown as it is, but offered to a screen reader
+// and the keyboard as unavailable, not as a press that does nothing. A long
+// value is drawn smaller to fit. Built as TapButton is, without Qt Quick
+// Controls.
 Item {
     id: slot
     property string control
@@ -24,8 +27,11 @@ Item {
     // The width the value needs at full size.
     readonly property real naturalWidth: Math.max(Theme.touch, shown.implicitWidth + 2 * padding + 2)
 
+    readonly property bool pressable: slotState === null || slotState.pressable !== false
+
     objectName: control
-    activeFocusOnTab: true
+    enabled: pressable
+    activeFocusOnTab: pressable
     implicitHeight: Theme.slotHeight
     implicitWidth: Theme.touch
 
