@@ -244,6 +244,32 @@ TEST_F(ScreenStateTest, AnnouncementsSayOnlyWhatATapChanged) {
     EXPECT_EQ(state().announcement.text, "");
 }
 
+// On the keypad, a key typed on a keyboard is echoed by the reader, but
+// what Backspace (erase) and Delete (clear) leave on the display is not:
+// that is said, however the key came.
+TEST_F(ScreenStateTest, TheDisplayLeftByEraseOrClearIsSaidEvenFromTheKeyboard) {
+    const struct {
+        const char* control;
+        Input input;
+        const char* said;
+    } cases[] = {
+        {"tasto_4", Input::Typed, ""},
+        {"tasto_4", Input::Pressed, "b: 124"},
+        {"tasto_cancella_ultimo", Input::Typed, "b: 1"},
+        {"tasto_cancella_ultimo", Input::Pressed, "b: 1"},
+        {"cancella", Input::Typed, "b: empty"},
+        {"cancella", Input::Pressed, "b: empty"},
+    };
+    for (const auto& c : cases) {
+        platform.start(names::Verificatore_proporzioni);
+        ASSERT_TRUE(platform.tap("slot_b"));
+        for (const char* k : {"tasto_1", "tasto_2"}) ASSERT_TRUE(platform.tap(k, Input::Typed));
+        state();
+        ASSERT_TRUE(platform.tap(c.control, c.input)) << c.control;
+        EXPECT_EQ(state().announcement.text, c.said) << c.control;
+    }
+}
+
 TEST_F(ScreenStateTest, TheResultsViewAndTheReportsStatusAreSaidAsTheyChange) {
     platform.start(names::Risolutore_proporzioni_classiche);
     ASSERT_TRUE(platform.tap("posiziona_x"));

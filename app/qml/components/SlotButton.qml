@@ -6,8 +6,9 @@ import Proporzioni
 // letter, faint, while it is empty, as the screen's state says; a tap, an
 // accessibility press, or Space or Enter while it has the keyboard's focus
 // opens the keypad for it. A slot that holds the x opens nothing (the x
-// controls place it): it is shown as it is, but offered to a screen reader
-// and the keyboard as unavailable, not as a press that does nothing. A long
+// controls place it): it is shown as it is, but a screen reader reads it as
+// text ("b: x") rather than a button whose press does nothing, and it is no
+// Tab stop. (Qt 6.4 gives QML no way to mark a button unavailable.) A long
 // value is drawn smaller to fit. Built as TapButton is, without Qt Quick
 // Controls.
 Item {
@@ -85,7 +86,8 @@ Item {
     }
     FocusRing {}
 
-    Accessible.role: Accessible.Button
+    Accessible.role: pressable ? Accessible.Button : Accessible.Paragraph
+    Accessible.focusable: pressable
     Accessible.name: slotState ? slotState.words : ""
     Accessible.onPressAction: slot.activate()
 }
