@@ -209,9 +209,16 @@ class LayoutAudit : public AppTest {
             EXPECT_TRUE(in_words(accessible_name(item)))
                 << where << ": control " << c.name << " is named \""
                 << accessible_name(item).toStdString() << "\", not in words";
-            EXPECT_TRUE(accessible_role(item) == QAccessible::Button ||
-                        accessible_role(item) == QAccessible::RadioButton)
-                << where << ": control " << c.name << " is no button to a screen reader";
+            // A control that does nothing now (a slot holding the x) reads
+            // as text; every other is a button.
+            if (item->isEnabled()) {
+                EXPECT_TRUE(accessible_role(item) == QAccessible::Button ||
+                            accessible_role(item) == QAccessible::RadioButton)
+                    << where << ": control " << c.name << " is no button to a screen reader";
+            } else {
+                EXPECT_EQ(accessible_role(item), QAccessible::Paragraph)
+                    << where << ": control " << c.name << " does nothing, yet reads as a control";
+            }
             // A control that does nothing now (a slot holding the x) is
             // offered as unavailable and takes no focus.
             if (item->isEnabled())

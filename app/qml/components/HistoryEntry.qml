@@ -21,8 +21,6 @@ Item {
     property bool shown: true
     // A check's verdict ("correct", "wrong", "impossible"), else "".
     property string verdict
-    // The row's control took the keyboard's focus.
-    signal focusTaken()
 
     objectName: group
     visible: shown
@@ -34,7 +32,6 @@ Item {
         control: entry.control
         kind: "list"
         implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + 2 * Theme.gap)
-        onActiveFocusChanged: if (activeFocus) entry.focusTaken()
 
         Column {
             id: lines

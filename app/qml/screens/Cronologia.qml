@@ -89,6 +89,16 @@ ScreenPage {
         spacing: Theme.gap
         cacheBuffer: Math.max(0, height)
         model: Math.ceil(rows.length / perLine)
+        // Tab reaches a row at the list's edge: its line comes into view.
+        readonly property Item focusedItem: visible ? Window.activeFocusItem : null
+        onFocusedItemChanged: {
+            for (let it = focusedItem; it; it = it.parent) {
+                if (it.parent === contentItem) {
+                    showLine(it)
+                    return
+                }
+            }
+        }
         // Brings a line whole into view, its focus ring too.
         function showLine(item) {
             const top = item.y - ring
@@ -111,16 +121,31 @@ ScreenPage {
             width: view.width - 2 * view.ring
             spacing: Theme.gap
 
-            // Tab reaches a row at the list's edge: it comes into view.
             Cell {
                 names: line.names(0)
                 row: line.row(0)
-                onFocusTaken: line.view.showLine(line)
             }
-            Cell {
-                names: line.view.perLine > 1 ? line.names(1) : null
-                row: line.view.perLine > 1 ? line.row(1) : null
-                onFocusTaken: line.view.showLine(line)
+            // A second entry only on a line of two that has one.
+            Loader {
+                id: second
+                active: line.view.perLine > 1 && line.names(1) !== null
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                sourceComponent: Cell {}
+                Binding {
+                    target: second.item
+                    property: "names"
+                    value: line.names(1)
+                    when: second.item !== null
+                }
+                Binding {
+                    target: second.item
+                    property: "row"
+                    value: line.row(1)
+                    when: second.item !== null
+                }
             }
             // The place of a second entry stays free on a line that has none.
             Item {
