@@ -7,6 +7,7 @@
 #include <chrono>
 #include <utility>
 
+#include "app/modal_dialog.hpp"
 #include "build_settings.hpp"
 
 namespace Orvanti::app {
@@ -30,6 +31,7 @@ QUrl report_endpoint(const AppOptions& options) {
 
 AppSession::AppSession(const AppOptions& options, QObject* parent)
     : QObject(parent), options_(options) {
+    install_modal_dialog_accessibility();
     const bool dark =
         options.theme == Theme::Dark || (options.theme == Theme::System && system_prefers_dark());
     ads_ = std::make_unique<QtAdStandIn>();

@@ -69,6 +69,23 @@ QQuickItem* ScreenItems::item(std::string_view name) const {
     return it == items_.end() ? nullptr : it->second.data();
 }
 
+std::vector<QQuickItem*> ScreenItems::named_now(std::string_view name) const {
+    std::vector<QQuickItem*> out;
+    std::set<QQuickItem*> seen;
+    std::vector<QQuickItem*> todo{root_.data()};
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    while (!todo.empty()) {
+        QQuickItem* it = todo.back();
+        todo.pop_back();
+        if (it == nullptr || !seen.insert(it).second) continue;
+        if (it->objectName() == wanted) out.push_back(it);
+        for (QQuickItem* child : it->childItems()) todo.push_back(child);
+        for (QObject* child : it->children())
+            if (auto* quick = qobject_cast<QQuickItem*>(child)) todo.push_back(quick);
+    }
+    return out;
+}
+
 void ScreenItems::reset_as_fresh() {
     // A fresh build gives no item the focus inside its scope; the item that
     // had it last time would otherwise take it back with the scope.
@@ -96,6 +113,16 @@ QmlScreen::QmlScreen(const screens::ScreenLayout& layout, ScreenItems& items, bo
                      screens::ChangeNotice notice)
     : HostedScreen(layout, overlay, std::move(notice)), items_(&items), opening_(!overlay) {
     build_parts();
+    parts_made_ = true;
+}
+
+QQuickItem* QmlScreen::item(std::string_view name) const {
+    if (QQuickItem* it = items_->item(name)) return it;
+    // While the parts are made every name is asked once, and most that are
+    // missing then are rows not made yet: only a later ask looks again.
+    if (!parts_made_) return nullptr;
+    const std::vector<QQuickItem*> now = items_->named_now(name);
+    return now.empty() ? nullptr : now.front();
 }
 
 void QmlScreen::draw_labels() {

@@ -37,9 +37,13 @@ class ScreenItems {
     // Lets go of the items without deleting them, for a caller that deletes
     // them later (a screen left inside a handler of its own).
     QQuickItem* release();
-    // The items under the root that carry `name` as their objectName.
+    // The items under the root that carry `name` as their objectName, as
+    // they were when the screen was built.
     std::vector<QQuickItem*> named(std::string_view name) const;
     QQuickItem* item(std::string_view name) const;
+    // The same, looked up among the items as they are now: a list that makes
+    // only the rows in view makes and drops its rows after the build.
+    std::vector<QQuickItem*> named_now(std::string_view name) const;
 
     // Puts back what a visit changes, as the build left it: the text the
     // student typed, the images' tints, the scroll positions, the keyboard
@@ -76,11 +80,13 @@ class QmlScreen final : public screens::HostedScreen {
 
     ScreenItems& items() const { return *items_; }
     QQuickItem* root() const { return items_->root(); }
-    // The items under the root that carry `name` as their objectName.
+    // The items under the root that carry `name` as their objectName now.
     std::vector<QQuickItem*> items_named(std::string_view name) const {
-        return items_->named(name);
+        return items_->named_now(name);
     }
-    QQuickItem* item(std::string_view name) const { return items_->item(name); }
+    // The item of `name`: as the screen was built, else, once its parts are
+    // made, as it is now (a list's row made as it scrolls into view).
+    QQuickItem* item(std::string_view name) const;
 
     // While a screen opens, its labels only keep what the layout and the
     // opening handlers write; this draws their last texts, once, when the
@@ -98,6 +104,7 @@ class QmlScreen final : public screens::HostedScreen {
     std::unique_ptr<screens::HostedElement> make_element(const screens::PartDecl& part) override;
 
     ScreenItems* items_;
+    bool parts_made_ = false;
     bool opening_;
     std::vector<QuickLabel*> labels_;
 };

@@ -21,11 +21,10 @@ class QtAdStandIn final : public QObject, public platform::AdStandIn {
   public:
     explicit QtAdStandIn(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The SDK's full-width size: taller on a tablet than on a phone, in
-    // either orientation.
-    int banner_height() const {
-        return banner_shown() ? (std::min(window_width_, window_height_) >= 600 ? 90 : 50) : 0;
-    }
+    // The banner strip's height, the SDK's full-width size: taller on a
+    // tablet than on a phone, in either orientation. The window keeps the
+    // strip free before an ad fills it, so nothing moves when one comes.
+    int banner_height() const { return std::min(window_width_, window_height_) >= 600 ? 90 : 50; }
     void set_window_size(int width, int height);
 
     void log_ads(const std::string& line) override;

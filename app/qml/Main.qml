@@ -44,20 +44,27 @@ Window {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
-        Rectangle {
-            objectName: "banner"
-            visible: QmlBridge.bannerShown && !QmlBridge.capturing
-            color: Theme.banner
+        // The banner's strip is kept from the first frame on, before an ad
+        // fills it: the screen above never moves when one arrives.
+        Item {
+            objectName: "bannerStrip"
+            visible: !QmlBridge.capturing
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? QmlBridge.bannerHeight : 0
-            // The stand-in's mark is drawn, not read: a reader has nothing
-            // to do with the banner.
-            Text {
-                anchors.centerIn: parent
-                text: "AD"
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
+            Rectangle {
+                objectName: "banner"
+                anchors.fill: parent
+                visible: QmlBridge.bannerShown
+                color: Theme.banner
+                // The stand-in's mark is drawn, not read: a reader has nothing
+                // to do with the banner.
+                Text {
+                    anchors.centerIn: parent
+                    text: "AD"
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                }
             }
         }
     }
@@ -74,20 +81,7 @@ Window {
         anchors.fill: parent
         active: QmlBridge.interstitialShown
         visible: !QmlBridge.capturing
-        sourceComponent: FocusScope {
-            Component.onCompleted: forceActiveFocus()
-            Accessible.role: Accessible.Dialog
-            Accessible.name: QmlBridge.screenState.names?.ads ?? ""
-            // Every key is the ad's while it shows: Escape closes it, and
-            // no other key reaches the screen beneath.
-            Keys.onPressed: event => {
-                if (event.key === Qt.Key_Escape) QmlBridge.closeInterstitial()
-                event.accepted = true
-            }
-            Keys.onReleased: event => {
-                event.accepted = true
-            }
-
+        sourceComponent: Item {
             Rectangle {
                 anchors.fill: parent
                 color: Theme.scrim
@@ -95,33 +89,54 @@ Window {
             MouseArea {
                 anchors.fill: parent  // nothing beneath is reached while it shows
             }
+            // Drawn, not read: the dialog's name says what it is.
             Text {
                 anchors.centerIn: parent
                 text: "AD"
                 color: "#ffffff"
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontDisplay * 2
+                Accessible.ignored: true
             }
-            // In the banner's strip, where no control of any screen sits: a
-            // tap meant for it that lands once it has gone reaches nothing.
-            TapButton {
-                objectName: "chiudi_annuncio"
-                focus: true
-                readonly property string word: QmlBridge.screenState.names?.close_ad ?? ""
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: Math.max(0, (QmlBridge.bannerHeight - height) / 2)
-                implicitHeight: Math.max(Theme.touch, Math.min(Theme.buttonHeight, QmlBridge.bannerHeight))
-                captionItem.text: "✕  " + word
-                captionItem.color: "#ffffff"
-                background: Rectangle {
-                    radius: height / 2
-                    color: "#33ffffff"
-                    border.width: 1
-                    border.color: "#99ffffff"
+            // A modal dialog to a screen reader, its close control its only
+            // child. The dialog itself takes no focus: only its close control
+            // has it, so a reader says one thing; keys the control leaves
+            // reach the dialog.
+            ModalDialog {
+                anchors.fill: parent
+                name: QmlBridge.screenState.names?.ads ?? ""
+                Accessible.role: Accessible.Dialog
+                Accessible.name: name
+                // Every key is the ad's while it shows: Escape closes it, and
+                // no other key reaches the screen beneath.
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Escape) QmlBridge.closeInterstitial()
+                    event.accepted = true
                 }
-                Accessible.name: word
-                onClicked: QmlBridge.closeInterstitial()
+                Keys.onReleased: event => {
+                    event.accepted = true
+                }
+                // In the banner's strip, where no control of any screen sits: a
+                // tap meant for it that lands once it has gone reaches nothing.
+                TapButton {
+                    objectName: "chiudi_annuncio"
+                    Component.onCompleted: forceActiveFocus()
+                    readonly property string word: QmlBridge.screenState.names?.close_ad ?? ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: Math.max(0, (QmlBridge.bannerHeight - height) / 2)
+                    implicitHeight: Math.max(Theme.touch, Math.min(Theme.buttonHeight, QmlBridge.bannerHeight))
+                    captionItem.text: "✕  " + word
+                    captionItem.color: "#ffffff"
+                    background: Rectangle {
+                        radius: height / 2
+                        color: "#33ffffff"
+                        border.width: 1
+                        border.color: "#99ffffff"
+                    }
+                    Accessible.name: word
+                    onClicked: QmlBridge.closeInterstitial()
+                }
             }
         }
     }

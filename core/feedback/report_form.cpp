@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/localisation/app_words.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/localisation/traduttore_script.hpp"
 #include "core/platform/registry.hpp"
 
@@ -14,6 +16,7 @@ using Traduttore::Traduttore_script;
 constexpr const char* sending_text = "Invio segnalazione";
 constexpr const char* failed_text =
     "Impossibile inviare la segnalazione. Per favore riprova più tardi.";
+constexpr const char* empty_text = "Scrivi prima che cosa non va: la descrizione è vuota.";
 // The dictionaries hold no sentence for a sent report; a check mark needs no translation.
 constexpr const char* sent_text = "✓";
 
@@ -25,7 +28,15 @@ bool blank(const std::string& text) {
 
 void ReportForm::Invia() {
     const std::string description = platform::text_of(Descrizione);
-    if (sending_ || blank(description)) return;
+    if (sending_) return;
+    if (blank(description)) {
+        // Nothing to send: the screen says what is missing instead.
+        const localisation::Language* language = localisation::Preferences::language(platform());
+        platform::set_text(
+            Stato, localisation::app_text(
+                       empty_text, language == nullptr ? std::string_view() : language->stored));
+        return;
+    }
     sending_ = true;
     platform::set_text(Stato, Traduttore_script::Traduzione(sending_text, platform()));
     const std::weak_ptr<ReportForm*> form = alive_;

@@ -31,9 +31,12 @@ constexpr Voce_dizionario words[] = {
     // The decimal point as a number is read aloud: the point is shown in
     // every language, but Italian, Spanish and French speak a comma.
     {",", ".", ",", ","},
-    // The board.
-    {"Proporzione a : b = c : d", "Proportion a : b = c : d", "Proporción a : b = c : d",
-     "Proportion a : b = c : d"},
+    // The board, named by its shape: the classic one, and the continued one
+    // with its fixed pair of x.
+    {"Proporzione: a sta a b come c sta a d", "Proportion: a is to b as c is to d",
+     "Proporción: a es a b como c es a d", "Proportion : a est à b comme c est à d"},
+    {"Proporzione: a sta a x come x sta a d", "Proportion: a is to x as x is to d",
+     "Proporción: a es a x como x es a d", "Proportion : a est à x comme x est à d"},
     {"vuoto", "empty", "vacío", "vide"},
     // Regions that carry no text of their own: the ad banner and the
     // developer panel.
@@ -73,6 +76,12 @@ constexpr Voce_dizionario words[] = {
     {"Condividi", "Share", "Compartir", "Partager"},
     {"Copiato", "Copied", "Copiado", "Copié"},
     {"Impossibile copiare", "Could not copy", "No se pudo copiar", "Impossible de copier"},
+    // The report's Send while the description is still empty: nothing is
+    // sent, and the screen says what is missing.
+    {"Scrivi prima che cosa non va: la descrizione è vuota.",
+     "Describe the problem first: the description is empty.",
+     "Describe primero el problema: la descripción está vacía.",
+     "Décris d'abord le problème : la description est vide."},
     // The continued proportion's other root; %1 is the value.
     {"anche x = %1 la soddisfa", "also x = %1 satisfies it", "también x = %1 la satisface",
      "x = %1 la vérifie aussi"},

@@ -68,6 +68,7 @@ void Navigator::close_screen() {
 
 void Navigator::open(const ScreenLayout& layout) {
     factory_.replacing(active_layout(), layout);
+    previous_ = active_name();
     close_screen();
     // A screen the host cannot build is a fault of the app, never of the
     // student: it is reported, and no exception reaches the host's event loop.

@@ -74,6 +74,8 @@ class Navigator {
     std::uint64_t opened_count() const { return opened_; }
 
     std::string active_name() const;
+    // The screen shown before the one shown now ("" before a second one).
+    const std::string& previous_name() const { return previous_; }
     const ScreenLayout* active_layout() const;
     HostedScreen* screen() const { return screen_.get(); }
     ScreenInstance* instance() const { return instance_.get(); }
@@ -116,6 +118,7 @@ class Navigator {
     std::unique_ptr<ScreenInstance> overlay_instance_;
     std::optional<std::string> pending_;
     std::uint64_t opened_ = 0;
+    std::string previous_;
 };
 
 }  // namespace Orvanti::screens

@@ -90,10 +90,12 @@ std::vector<ScreenRoles> make_table() {
             {.screen = language, .keys = {.primary = "fatto", .back = "fatto"}, .focus = "Titolo"});
     // Both answers weigh the same: neither is the one Enter gives.
     t.push_back({.screen = names::Consenso_annunci_personalizzati});
-    // Enter starts a new line in the description; Ctrl+Enter sends it.
+    // Enter starts a new line in the description; Ctrl+Enter sends it. The
+    // status is said after each Send, so a second Send with nothing written
+    // says again what is missing.
     t.push_back({.screen = names::Report,
                  .keys = {.back = "annulla", .send = "invia"},
-                 .live = {{"stato"}}});
+                 .live = {{.part = "stato", .after = "invia"}}});
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include "core/localisation/languages.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
+#include "core/navigation/screen_names.hpp"
 #include "core/presentation/typesetter.hpp"
 #include "core/results/risultato.hpp"
 #include "core/screens/navigator.hpp"
@@ -155,8 +156,10 @@ void add_slots(ScreenState& s, const ScreenLayout& layout, std::string_view ling
         PartState* caption = named(s.parts, c.caption);
         if (letter.empty() || caption == nullptr) continue;
         caption->maths = typeset_in(presentation::typeset(caption->text), lingua);
-        s.board_slots.push_back({c.name, c.caption, letter, fill_of(caption->text, letter),
-                                 localisation::slot_name(letter, caption->text, lingua)});
+        const SlotFill fill = fill_of(caption->text, letter);
+        s.board_slots.push_back({c.name, c.caption, letter, fill,
+                                 localisation::slot_name(letter, caption->text, lingua),
+                                 fill != SlotFill::Unknown});
     }
 }
 
@@ -177,7 +180,8 @@ void add_history_rows(ScreenState& s, const session::Session& session, std::stri
 }
 
 void add_roles(ScreenState& s, const ScreenRoles& roles, const session::Session& session,
-               const platform::Platform& platform, std::string_view lingua) {
+               const platform::Platform& platform, std::string_view lingua,
+               std::string_view came_from) {
     for (const std::string_view name : roles.maths)
         if (PartState* p = named(s.parts, name))
             p->maths = typeset_in(presentation::typeset(p->text), lingua);
@@ -207,6 +211,13 @@ void add_roles(ScreenState& s, const ScreenRoles& roles, const session::Session&
     }
     if (roles.history_rows) add_history_rows(s, session, lingua);
     s.focus = roles.focus;
+    // Back from the keypad, the focus is on the slot just filled, so that a
+    // keyboard goes on from there rather than from the title.
+    if (came_from == navigation::screen_names::Inserimento) {
+        const std::string_view letter = entry::slot_letter(session.selection.Tipo_valore);
+        for (const SlotState& slot : s.board_slots)
+            if (!letter.empty() && slot.letter == letter) s.focus = slot.control;
+    }
     for (const Figure& f : roles.figures) {
         s.figures.push_back({std::string(f.name), std::string(f.text),
                              typeset_in(presentation::typeset(f.text), lingua)});
@@ -316,7 +327,8 @@ json::Value ScreenState::to_json() const {
         slots_json.set(s.control, json::Object{{"part", s.part},
                                                {"letter", s.letter},
                                                {"fill", fill_name(s.fill)},
-                                               {"words", s.words}});
+                                               {"words", s.words},
+                                               {"pressable", s.pressable}});
     }
     json::Value verdict_json;
     if (verdict) {
@@ -412,7 +424,12 @@ ScreenState ScreenStateMaker::make(const Navigator& navigator, const session::Se
             const std::string& now = named_words(live, l.part);
             const bool again = !l.after.empty() && l.after == control_;
             if (now.empty() || (now == named_words(live_, l.part) && !again)) continue;
-            if (l.pressed_only && input_ == Input::Typed) continue;
+            // A reader echoes a typed character, but not what Backspace or
+            // Delete left on the display: those are said.
+            const KeyRoles& keys = roles_of(s.screen).keys;
+            const bool edit_key =
+                !control_.empty() && (control_ == keys.erase || control_ == keys.clear);
+            if (l.pressed_only && input_ == Input::Typed && !edit_key) continue;
             announcement_ = {now, std::string(l.part), announcement_.serial + 1};
             break;
         }
@@ -425,8 +442,10 @@ ScreenState ScreenStateMaker::make(const Navigator& navigator, const session::Se
 
 namespace {
 
+// `came_from` is the screen shown before this one, where it matters.
 ScreenState described(const ScreenLayout* layout, HostedScreen* screen, HostedScreen* panel,
-                      const session::Session& session, const platform::Platform& platform) {
+                      const session::Session& session, const platform::Platform& platform,
+                      std::string_view came_from) {
     ScreenState s;
     const localisation::Language* chosen = localisation::Preferences::language(platform);
     // Before a language is chosen the translator reads the Italian keys.
@@ -435,7 +454,13 @@ ScreenState described(const ScreenLayout* layout, HostedScreen* screen, HostedSc
     const std::string lingua(shown.stored);
     s.language = {lingua, std::string(shown.tag),
                   chosen != nullptr ? std::string(chosen->control) : std::string()};
-    s.names = {{"board", localisation::app_text("Proporzione a : b = c : d", lingua)},
+    // The continued board reads by its own shape, with its fixed pair of x.
+    const bool continued =
+        layout != nullptr &&
+        layout->name == navigation::screen_names::Risolutore_proporzioni_continue;
+    s.names = {{"board", localisation::app_text(continued ? "Proporzione: a sta a x come x sta a d"
+                                                          : "Proporzione: a sta a b come c sta a d",
+                                                lingua)},
                {"ads", localisation::app_text("Pubblicità", lingua)},
                {"panel", localisation::app_text("Pannello sviluppatore", lingua)},
                {"close_ad", localisation::glyph_name("✕", lingua)}};
@@ -443,7 +468,7 @@ ScreenState described(const ScreenLayout* layout, HostedScreen* screen, HostedSc
         s.screen = layout->name;
         add_screen(s, *layout, screen, s.language.control, lingua);
         add_slots(s, *layout, lingua);
-        add_roles(s, roles_of(layout->name), session, platform, lingua);
+        add_roles(s, roles_of(layout->name), session, platform, lingua, came_from);
     }
     if (panel != nullptr) add_screen(s, panel->layout(), panel, s.language.control, lingua);
     return s;
@@ -455,12 +480,12 @@ ScreenState ScreenStateMaker::describe(const Navigator& navigator, const session
                                        const platform::Platform& platform) const {
     HostedScreen* screen = navigator.screen();
     return described(screen != nullptr ? navigator.active_layout() : nullptr, screen,
-                     navigator.overlay(), session, platform);
+                     navigator.overlay(), session, platform, navigator.previous_name());
 }
 
 ScreenState layout_state(const ScreenLayout& layout, const session::Session& session,
                          const platform::Platform& platform) {
-    return described(&layout, nullptr, nullptr, session, platform);
+    return described(&layout, nullptr, nullptr, session, platform, {});
 }
 
 }  // namespace Orvanti::screens

@@ -76,6 +76,8 @@ struct SlotState {
     std::string letter;  // "a" to "d"
     SlotFill fill = SlotFill::Empty;
     std::string words;  // "a: 9", "b: x", "c: empty"
+    // A slot that holds the x opens no keypad: the x controls place it.
+    bool pressable = true;
 };
 
 struct VerdictState {
@@ -131,7 +133,9 @@ struct ScreenState {
     std::optional<VerdictState> verdict;
     std::string view;  // the result view on display: its control, "" for none
     KeyState keys;
-    std::string focus;  // the part that takes the focus as the screen opens
+    // The part (or, back from the keypad, the slot's control) that takes the
+    // focus as the screen opens.
+    std::string focus;
     Announcement announcement;
     std::vector<FigureState> figures;
     std::vector<HistoryRowState> rows;  // the history's, newest first

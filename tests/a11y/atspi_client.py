@@ -21,6 +21,7 @@ KEYS = {
     "Escape": 0xFF1B,
     "space": 0x20,
     "BackSpace": 0xFF08,
+    "Delete": 0xFFFF,
 }
 
 CONTROL_ROLES = {

@@ -117,14 +117,20 @@ SPOKEN = {
 HEARD = {
     "English": {"verdict": "The proportion is correct",
                 "report": "The report could not be sent. Please try again later.",
-                "clear": "Clear the whole history? This cannot be undone."},
+                "clear": "Clear the whole history? This cannot be undone.",
+                "empty_report": "Describe the problem first: the description is empty."},
     "Italiano": {"verdict": "La proporzione è corretta",
                  "report": "Impossibile inviare la segnalazione. Per favore riprova più tardi.",
-                 "clear": "Vuoi cancellare tutta la cronologia? Non si può annullare."},
+                 "clear": "Vuoi cancellare tutta la cronologia? Non si può annullare.",
+                 "empty_report": "Scrivi prima che cosa non va: la descrizione è vuota."},
 }
 REPORT_TEXT = "The fraction bar is hard to find."
 SLOT_NAME = re.compile(r"^([abcd]): ")
-BOARD = {"English": "Proportion a : b = c : d", "Italiano": "Proporzione a : b = c : d"}
+# Each board's group, named in words by its shape.
+BOARD = {"English": {"classic": "Proportion: a is to b as c is to d",
+                     "continued": "Proportion: a is to x as x is to d"},
+         "Italiano": {"classic": "Proporzione: a sta a b come c sta a d",
+                      "continued": "Proporzione: a sta a x come x sta a d"}}
 EMPTY = {"English": "empty", "Italiano": "vuoto"}
 
 
@@ -204,7 +210,7 @@ class Walk:
         its place beside the signs of the board (a : b = c : d)."""
         for n in self.tree.nodes:
             m = SLOT_NAME.match(n.name)
-            if n.is_control and m and m.group(1) == letter:
+            if m and m.group(1) == letter and (n.is_control or n.role == "paragraph"):
                 return n
         nodes = self.tree.nodes
         signs = [i for i, n in enumerate(nodes) if n.name in (":", "=")]
@@ -226,6 +232,8 @@ class Walk:
             # the display unseen: it is said as it changes.
             self.check_announced(f"{letter}: {value}", mark)
         self.press("enter")
+        if check:
+            self.check_focus_on_slot(letter, "after the keypad's Enter")
 
     # --- reading ----------------------------------------------------------
 
@@ -273,14 +281,17 @@ class Walk:
         self.ok("no separators or decorations", not noise,
                 "none in the tree" if not noise else "in the tree: " + ", ".join(noise))
 
-    def check_board(self, values):
-        """The board reads as one proportion: a group named in words, its
-        four slots named by letter and value ("b: 9", "a: empty")."""
-        group = self.tree.find([BOARD[self.lingua]])
-        self.ok("board as one group", group is not None and group.role == "panel",
-                f"{group.label()}" if group else f'no group "{BOARD[self.lingua]}"')
+    def check_board(self, values, shape="classic"):
+        """The board reads as one proportion: a group named in words by its
+        shape, its four slots named by letter and value ("b: 9", "a: empty")."""
+        want_name = BOARD[self.lingua][shape]
+        group = self.tree.find([want_name])
+        self.ok("board as one group in words", group is not None and group.role == "panel",
+                f"{group.label()}" if group else f'no group "{want_name}"')
         want = [f"{letter}: {value or EMPTY[self.lingua]}" for letter, value in zip("abcd", values)]
-        slots = [n.name for n in self.tree.controls() if SLOT_NAME.match(n.name)]
+        # A slot that holds the x reads as text: it opens nothing.
+        slots = [n.name for n in self.tree.nodes if SLOT_NAME.match(n.name)
+                 and (n.is_control or n.role == "paragraph")]
         self.ok("slots by letter and value", slots == want,
                 ", ".join(f'"{w}"' for w in want) if slots == want
                 else f'slots read {slots or "nothing"}, not {want}')
@@ -294,6 +305,46 @@ class Walk:
         self.ok("history rows in words", [norm(r) for r in rows] == [norm(w) for w in want],
                 "; ".join(f'"{w}"' for w in want) if [norm(r) for r in rows] == [norm(w) for w in want]
                 else f"rows read {rows or 'nothing'}, not {want}")
+
+    def check_focus_on_slot(self, letter, after):
+        """Back from the keypad, the focus is on the slot just filled."""
+        deadline = time.monotonic() + 0.5
+        while time.monotonic() < deadline:
+            focused = [n for n in self.tree.focused() if n.is_control]
+            if focused and SLOT_NAME.match(focused[-1].name) and focused[-1].name.startswith(f"{letter}: "):
+                break
+            self.c.pump(0.05)
+            self.tree = self.c.tree()
+        focused = [n for n in self.tree.focused() if n.name.strip() and n.role not in ("frame", "filler")]
+        on = focused[-1] if focused else None
+        good = on is not None and on.is_control and on.name.startswith(f"{letter}: ")
+        self.ok("focus back on the filled slot", good,
+                f"{after}, on {on.label()}" if good
+                else f"{after}, focus on {on.label() if on else 'nothing'}, not slot {letter}")
+
+    def check_fixed_slot(self, letter):
+        """A slot that holds the fixed x offers no press that does nothing:
+        it reads as unavailable, and pressing it anyway changes nothing."""
+        node = self.slot(letter)
+        try:
+            action = node.acc.queryAction()
+            actions = [action.getName(i) for i in range(action.nActions)]
+        except NotImplementedError:
+            actions = []
+        unavailable = (not node.is_control or "sensitive" not in node.states) and "focusable" not in node.states
+        self.ok("fixed slot not pressable", unavailable,
+                f"{node.label()} offers no press and no Tab stop" if unavailable
+                else f"{node.label()} is offered as a press ({', '.join(actions) or 'no actions'};"
+                     f" {', '.join(sorted(node.states))})")
+        before = self.tree
+        try:
+            self.c.press(node)
+        except Exception:
+            pass
+        self.tree = self.c.settle(before, timeout=0.5)
+        same = self.tree.signature() == before.signature()
+        self.ok("fixed slot pressed changes nothing", same,
+                "the board stays as it was" if same else "pressing it changed the window")
 
     def check_display(self, letter):
         """The keypad's display says which slot it fills."""
@@ -351,6 +402,17 @@ class Walk:
         """While the interstitial shows, only it is in the tree."""
         self.check_screen("interstitial")
         close = self.tree.find([CLOSE_AD])
+        focused = [n for n in self.tree.focused() if n.name.strip() and n.role not in ("frame", "filler")]
+        one = len(focused) == 1 and focused[0] is close
+        self.ok("one focus, on the close control", one,
+                f"only {close.label()} has the focus" if one
+                else "focused: " + (", ".join(n.label() for n in focused) or "nothing"))
+        dialog = next((n for n in self.tree.nodes if n.role == "dialog"), None)
+        modal = dialog is not None and "modal" in dialog.states
+        self.ok("dialog marked modal", modal,
+                f"{dialog.label()} is modal" if modal
+                else (f"{dialog.label()} has no modal state ({', '.join(sorted(dialog.states))})"
+                      if dialog else "no dialog in the tree"))
         others = [n.label() for n in self.tree.controls() if n is not close]
         self.ok("modal", not others,
                 "only its close control" if not others else "the screen behind shows: " + ", ".join(others))
@@ -453,7 +515,8 @@ def tour(w):
     w.fill("a", "49")
     w.fill("d", "16")
     w.check_screen("continued board, filled")
-    w.check_board(["49", "x", "x", "16"])
+    w.check_board(["49", "x", "x", "16"], "continued")
+    w.check_fixed_slot("b")
     # The board the interstitial will cover: its controls' places are the
     # points that a pointer under the ad must not reach.
     board = w.tree
@@ -505,6 +568,14 @@ def tour(w):
     w.press("done")
     w.press("report_row")
     w.check_screen("report")
+    # Send with nothing written sends nothing and says what is missing.
+    mark = w.press("send")
+    w.check_announced(HEARD[L]["empty_report"], mark)
+    # Nothing was sent: a send would fail at once and say so.
+    w.tree = w.c.settle(w.tree, timeout=0.5)
+    sent = any(norm(HEARD[L]["report"]) in norm(" ".join(str(x) for x in (e["name"], e["data"]) if x))
+               for e in w.c.events_since(mark))
+    w.ok("empty report not sent", not sent, "nothing sent" if not sent else "a send was tried")
     w.describe(REPORT_TEXT)
     mark = w.press("send")
     # The send fails (nothing listens at the endpoint): the status says so.
@@ -676,10 +747,30 @@ def keyboard_run(w):
         typed = next((n for n in w.tree.nodes if n.name == f"{letter}: {value}"), None)
         w.ok("typed on the keypad", typed is not None,
              f"{typed.label()}" if typed else f'the display does not read "{letter}: {value}"')
+        if letter == "d":
+            # Backspace erases the last character, Delete clears, each said;
+            # then the value is typed again.
+            mark = c.mark()
+            key("3")
+            key("BackSpace")
+            w.check_announced(f"d: {value}", mark)
+            mark = c.mark()
+            key("Delete")
+            w.check_announced(f"d: {EMPTY[w.lingua]}", mark)
+            for ch in value:
+                key(ch)
         if letter == "b":
             tab_to("enter")
         key("space" if letter == "c" else "Return")
         w.screen = "classic board (keyboard)"
+        w.check_focus_on_slot(letter, "after the keypad's Enter")
+    # Escape leaves the keypad as its back key does: the board is as it
+    # was, the focus on the slot it was opened from.
+    key("Return")
+    w.screen = "keypad for d, left by Escape (keyboard)"
+    key("Escape")
+    w.screen = "classic board (keyboard)"
+    w.check_focus_on_slot("d", "after the keypad's Escape")
     w.check_board(["x", "9", "12", "30"])
     tab_to("calculate")
     key("Return")

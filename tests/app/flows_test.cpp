@@ -314,6 +314,25 @@ TEST_F(AppTest, ADumpGivesTheBannersStripAndWhetherTheInterstitialShows) {
     EXPECT_FALSE(chrome[2]["interstitial"].toBool());
 }
 
+// The banner's strip is kept from the first frame: when the ad arrives (a
+// moment after the first start's language screen shows) nothing above it
+// moves, in either size of window.
+TEST_F(AppTest, NothingOnTheScreenMovesWhenTheBannerArrives) {
+    start({});
+    ASSERT_EQ(screen(), "Seleziona_lingua");
+    const auto place = [&] {
+        session->window().grabWindow();  // lays the screen out as the next frame would
+        QQuickItem* done = session->platform().current_screen()->item("fatto");
+        return done == nullptr ? QRectF()
+                               : done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));
+    };
+    const QRectF before = place();
+    ASSERT_FALSE(session->bridge().banner_shown());
+    ASSERT_TRUE(wait_for([&] { return session->bridge().banner_shown(); }));
+    EXPECT_EQ(place(), before);
+    EXPECT_GT(before.height(), 0);
+}
+
 // A slot is read as its letter and what it shows, in the shown language,
 // whatever emptied it: the x pair moved away, a check.
 TEST_F(AppTest, ASlotIsReadAsItsLetterAndItsValue) {

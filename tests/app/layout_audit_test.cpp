@@ -145,8 +145,9 @@ class LayoutAudit : public AppTest {
     // A phone turned to landscape: little height, compact keys.
     bool compact() const { return session->window().height() < 500; }
 
+    // The banner's strip, kept free whether an ad fills it yet or not.
     QRectF banner() const {
-        const auto* item = session->window().findChild<QQuickItem*>("banner");
+        const auto* item = session->window().findChild<QQuickItem*>("bannerStrip");
         return on_screen(item) ? window_rect(item) : QRectF();
     }
 
@@ -208,10 +209,20 @@ class LayoutAudit : public AppTest {
             EXPECT_TRUE(in_words(accessible_name(item)))
                 << where << ": control " << c.name << " is named \""
                 << accessible_name(item).toStdString() << "\", not in words";
-            EXPECT_TRUE(accessible_role(item) == QAccessible::Button ||
-                        accessible_role(item) == QAccessible::RadioButton)
-                << where << ": control " << c.name << " is no button to a screen reader";
-            check_focus_ring(item, where + ": control " + c.name, window_color, window);
+            // A control that does nothing now (a slot holding the x) reads
+            // as text; every other is a button.
+            if (item->isEnabled()) {
+                EXPECT_TRUE(accessible_role(item) == QAccessible::Button ||
+                            accessible_role(item) == QAccessible::RadioButton)
+                    << where << ": control " << c.name << " is no button to a screen reader";
+            } else {
+                EXPECT_EQ(accessible_role(item), QAccessible::Paragraph)
+                    << where << ": control " << c.name << " does nothing, yet reads as a control";
+            }
+            // A control that does nothing now (a slot holding the x) is
+            // offered as unavailable and takes no focus.
+            if (item->isEnabled())
+                check_focus_ring(item, where + ": control " + c.name, window_color, window);
             EXPECT_GE(item->width(), 48) << where << ": control " << c.name << " is too narrow";
             EXPECT_GE(item->height(), 48) << where << ": control " << c.name << " is too low";
             EXPECT_TRUE(reachable(item))

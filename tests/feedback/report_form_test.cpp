@@ -45,12 +45,26 @@ TEST_F(ReportFormTest, ARefusedSendSaysSoInTheLanguageAndKeepsTheDescription) {
     EXPECT_EQ(platform.label_text("descrizione"), "wrong result");
 }
 
-TEST_F(ReportFormTest, ABlankDescriptionIsNotSent) {
-    open_report("Italiano");
-    type(" \n\t");
-    ASSERT_TRUE(platform.tap("invia"));
-    EXPECT_TRUE(platform.reports.empty());
-    EXPECT_EQ(platform.label_text("stato"), "");
+// A blank description is not sent; the status says what is missing, in the
+// shown language, each time Send is pressed.
+TEST_F(ReportFormTest, ABlankDescriptionIsNotSentAndTheStatusSaysWhy) {
+    const struct {
+        const char* lingua;
+        const char* typed;
+        const char* status;
+    } cases[] = {
+        {"Italiano", " \n\t", "Scrivi prima che cosa non va: la descrizione è vuota."},
+        {"English", "", "Describe the problem first: the description is empty."},
+        {"Español", "  ", "Describe primero el problema: la descripción está vacía."},
+        {"Français", "\n", "Décris d'abord le problème : la description est vide."},
+    };
+    for (const auto& c : cases) {
+        open_report(c.lingua);
+        type(c.typed);
+        ASSERT_TRUE(platform.tap("invia"));
+        EXPECT_TRUE(platform.reports.empty()) << c.lingua;
+        EXPECT_EQ(platform.label_text("stato"), c.status) << c.lingua;
+    }
 }
 
 // The service may answer after the student has left the screen, or while a

@@ -243,6 +243,32 @@ TEST_F(ScreenStateTest, AnnouncementsSayOnlyWhatATapChanged) {
     EXPECT_EQ(state().announcement.text, "");
 }
 
+// On the keypad, a key typed on a keyboard is echoed by the reader, but
+// what Backspace (erase) and Delete (clear) leave on the display is not:
+// that is said, however the key came.
+TEST_F(ScreenStateTest, TheDisplayLeftByEraseOrClearIsSaidEvenFromTheKeyboard) {
+    const struct {
+        const char* control;
+        Input input;
+        const char* said;
+    } cases[] = {
+        {"tasto_4", Input::Typed, ""},
+        {"tasto_4", Input::Pressed, "b: 124"},
+        {"tasto_cancella_ultimo", Input::Typed, "b: 1"},
+        {"tasto_cancella_ultimo", Input::Pressed, "b: 1"},
+        {"cancella", Input::Typed, "b: empty"},
+        {"cancella", Input::Pressed, "b: empty"},
+    };
+    for (const auto& c : cases) {
+        platform.start(names::Verificatore_proporzioni);
+        ASSERT_TRUE(platform.tap("slot_b"));
+        for (const char* k : {"tasto_1", "tasto_2"}) ASSERT_TRUE(platform.tap(k, Input::Typed));
+        state();
+        ASSERT_TRUE(platform.tap(c.control, c.input)) << c.control;
+        EXPECT_EQ(state().announcement.text, c.said) << c.control;
+    }
+}
+
 TEST_F(ScreenStateTest, TheResultsViewAndTheReportsStatusAreSaidAsTheyChange) {
     platform.start(names::Risolutore_proporzioni_classiche);
     ASSERT_TRUE(platform.tap("posiziona_x"));
@@ -372,8 +398,50 @@ TEST_F(ScreenStateTest, TheJsonCarriesTheStateUnderItsNames) {
     EXPECT_EQ(j.find("keys")->find("primary")->string(), "calcola");
     EXPECT_EQ(j.find("controls")->find("impostazioni")->find("words")->string(), "Settings");
     EXPECT_TRUE(j.find("verdict")->is_null());
-    EXPECT_EQ(j.find("names")->find("board")->string(), "Proportion a : b = c : d");
+    EXPECT_EQ(j.find("names")->find("board")->string(), "Proportion: a is to x as x is to d");
+    // The fixed x opens no keypad, so it is not offered as a press.
+    EXPECT_FALSE(j.find("slots")->find("slot_b")->find("pressable")->boolean());
+    EXPECT_TRUE(j.find("slots")->find("slot_a")->find("pressable")->boolean());
     EXPECT_EQ(j.find("parts")->find("risolutore")->find("visible")->boolean(), true);
+}
+
+// Each board is named in words by its own shape, in the shown language.
+TEST_F(ScreenStateTest, EachBoardIsNamedByItsShape) {
+    const struct {
+        std::string_view screen;
+        const char* lingua;
+        const char* name;
+    } cases[] = {
+        {names::Risolutore_proporzioni_classiche, "English", "Proportion: a is to b as c is to d"},
+        {names::Verificatore_proporzioni, "Italiano", "Proporzione: a sta a b come c sta a d"},
+        {names::Risolutore_proporzioni_continue, "Français",
+         "Proportion : a est à x comme x est à d"},
+        {names::Risolutore_proporzioni_continue, "Español", "Proporción: a es a x como x es a d"},
+    };
+    for (const auto& c : cases) {
+        platform.prefs["lingua"] = c.lingua;
+        platform.start(c.screen);
+        EXPECT_EQ(state().names.at(0).second, c.name) << c.screen << " " << c.lingua;
+    }
+}
+
+// Back from the keypad, by its Enter or its back key, the focus is on the
+// slot just filled; opened any other way, the board focuses its title.
+TEST_F(ScreenStateTest, BackFromTheKeypadTheFocusIsOnTheSlotJustFilled) {
+    platform.start(names::Verificatore_proporzioni);
+    EXPECT_EQ(state().focus, "titolo");
+    enter("slot_c", {"tasto_7"});
+    EXPECT_EQ(platform.active_screen_name(), names::Verificatore_proporzioni);
+    EXPECT_EQ(state().focus, "slot_c");
+    ASSERT_TRUE(platform.tap("slot_a"));
+    ASSERT_TRUE(platform.tap("indietro"));
+    EXPECT_EQ(state().focus, "slot_a");
+    // A tap on the board that opens no screen keeps that focus.
+    ASSERT_TRUE(platform.tap("verifica"));
+    EXPECT_EQ(state().focus, "slot_a");
+    ASSERT_TRUE(platform.tap("indietro"));
+    ASSERT_TRUE(platform.tap("verificatore"));
+    EXPECT_EQ(state().focus, "titolo");
 }
 
 }  // namespace

@@ -134,9 +134,10 @@ function sync() {
   if (focus) focus.focus({ preventScroll: true });
 }
 
-// The element of the part the state puts the focus on.
+// The element of the part the state puts the focus on, or of the control
+// (back from the keypad, the slot just filled).
 function focusTarget(state) {
-  const target = app.view.focusTargets.get(state.focus) ?? null;
+  const target = app.view.focusTargets.get(state.focus) ?? app.view.controls.get(state.focus) ?? null;
   if (!target && state.focus) fail(`${state.screen}: nothing takes the focus for ${state.focus}`);
   return target;
 }

@@ -6,7 +6,8 @@ import Proporzioni
 // reopens the entry's board when tapped. A long proportion is drawn
 // smaller to fit. A screen reader hears the two in words, one after the
 // other ("x is to 9 as 12 is to 30, x equals 18 over 5"), as the screen's
-// state names the row's control.
+// state names the row's control. A check's verdict is coloured as the
+// checker colours it.
 Item {
     id: entry
     // The names the layout gives the row's group, its control and its two
@@ -15,9 +16,15 @@ Item {
     property string control
     property string proportion
     property string result
+    // Whether the row shows, as the screen's state says (a list's row is
+    // made as it comes into view, after the screen was built).
+    property bool shown: true
+    // A check's verdict ("correct", "wrong", "impossible"), else "".
+    property string verdict
 
     objectName: group
-    implicitHeight: row.implicitHeight
+    visible: shown
+    implicitHeight: shown ? row.implicitHeight : 0
 
     TapButton {
         id: row
@@ -51,7 +58,9 @@ Item {
                 height: implicitHeight
                 horizontalAlignment: Text.AlignLeft
                 pixelSize: Theme.fontLarge
-                color: row.inkColor
+                color: entry.verdict === "correct" ? Theme.correct
+                       : entry.verdict === "wrong" ? Theme.wrong
+                       : entry.verdict === "impossible" ? Theme.impossible : row.inkColor
                 Accessible.ignored: true
             }
         }

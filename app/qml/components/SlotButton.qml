@@ -5,8 +5,12 @@ import Proporzioni
 // as maths ("3/4" a small built-up fraction, the x in its colour), or its
 // letter, faint, while it is empty, as the screen's state says; a tap, an
 // accessibility press, or Space or Enter while it has the keyboard's focus
-// opens the keypad for it. A long value is drawn smaller to fit. Built as
-// TapButton is, without Qt Quick Controls.
+// opens the keypad for it. A slot that holds the x opens nothing (the x
+// controls place it): it is shown as it is, but a screen reader reads it as
+// text ("b: x") rather than a button whose press does nothing, and it is no
+// Tab stop. (Qt 6.4 gives QML no way to mark a button unavailable.) A long
+// value is drawn smaller to fit. Built as TapButton is, without Qt Quick
+// Controls.
 Item {
     id: slot
     property string control
@@ -24,8 +28,11 @@ Item {
     // The width the value needs at full size.
     readonly property real naturalWidth: Math.max(Theme.touch, shown.implicitWidth + 2 * padding + 2)
 
+    readonly property bool pressable: slotState === null || slotState.pressable !== false
+
     objectName: control
-    activeFocusOnTab: true
+    enabled: pressable
+    activeFocusOnTab: pressable
     implicitHeight: Theme.slotHeight
     implicitWidth: Theme.touch
 
@@ -79,7 +86,8 @@ Item {
     }
     FocusRing {}
 
-    Accessible.role: Accessible.Button
+    Accessible.role: pressable ? Accessible.Button : Accessible.Paragraph
+    Accessible.focusable: pressable
     Accessible.name: slotState ? slotState.words : ""
     Accessible.onPressAction: slot.activate()
 }

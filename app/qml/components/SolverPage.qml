@@ -10,10 +10,6 @@ ScreenPage {
     id: page
     hasSettings: true
     property Component xControls
-    // Once the x is placed, its slot has the focus: a screen reader says
-    // where it went ("a: x").
-    focusAfter: lost => lost.control !== undefined && lost.control.startsWith("x_")
-                        ? board.slot(lost.control.substring(2)) : null
 
     PartText {
         objectName: "istruzioni"
