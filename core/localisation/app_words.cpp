@@ -32,8 +32,12 @@ constexpr Voce_dizionario words[] = {
     // every language, but Italian, Spanish and French speak a comma.
     {",", ".", ",", ","},
     // The board.
-    {"Proporzione a : b = c : d", "Proportion a : b = c : d", "Proporción a : b = c : d",
-     "Proportion a : b = c : d"},
+    // The board's group, in words: a reader says the shape the slots make,
+    // the classic one and the continued one with its two x's.
+    {"Proporzione: a sta a b come c sta a d", "Proportion: a is to b as c is to d",
+     "Proporción: a es a b como c es a d", "Proportion : a est à b comme c est à d"},
+    {"Proporzione: a sta a x come x sta a d", "Proportion: a is to x as x is to d",
+     "Proporción: a es a x como x es a d", "Proportion : a est à x comme x est à d"},
     {"vuoto", "empty", "vacío", "vide"},
     // Regions that carry no text of their own: the ad banner and the
     // developer panel.

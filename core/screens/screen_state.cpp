@@ -10,6 +10,7 @@
 #include "core/localisation/languages.hpp"
 #include "core/localisation/preferences.hpp"
 #include "core/localisation/spoken_math.hpp"
+#include "core/navigation/screen_names.hpp"
 #include "core/presentation/typesetter.hpp"
 #include "core/results/risultato.hpp"
 #include "core/screens/navigator.hpp"
@@ -155,8 +156,12 @@ void add_slots(ScreenState& s, const ScreenLayout& layout, std::string_view ling
         PartState* caption = named(s.parts, c.caption);
         if (letter.empty() || caption == nullptr) continue;
         caption->maths = typeset_in(presentation::typeset(caption->text), lingua);
-        s.board_slots.push_back({c.name, c.caption, letter, fill_of(caption->text, letter),
-                                 localisation::slot_name(letter, caption->text, lingua)});
+        const SlotFill fill = fill_of(caption->text, letter);
+        s.board_slots.push_back(
+            {c.name, c.caption, letter, fill,
+             localisation::slot_name(letter, caption->text, lingua),
+             fill == SlotFill::Unknown &&
+                 layout.name == navigation::screen_names::Risolutore_proporzioni_continue});
     }
 }
 
@@ -316,7 +321,8 @@ json::Value ScreenState::to_json() const {
         slots_json.set(s.control, json::Object{{"part", s.part},
                                                {"letter", s.letter},
                                                {"fill", fill_name(s.fill)},
-                                               {"words", s.words}});
+                                               {"words", s.words},
+                                               {"fixed", s.fixed}});
     }
     json::Value verdict_json;
     if (verdict) {
@@ -412,7 +418,6 @@ ScreenState ScreenStateMaker::make(const Navigator& navigator, const session::Se
             const std::string& now = named_words(live, l.part);
             const bool again = !l.after.empty() && l.after == control_;
             if (now.empty() || (now == named_words(live_, l.part) && !again)) continue;
-            if (l.pressed_only && input_ == Input::Typed) continue;
             announcement_ = {now, std::string(l.part), announcement_.serial + 1};
             break;
         }
@@ -435,7 +440,12 @@ ScreenState described(const ScreenLayout* layout, HostedScreen* screen, HostedSc
     const std::string lingua(shown.stored);
     s.language = {lingua, std::string(shown.tag),
                   chosen != nullptr ? std::string(chosen->control) : std::string()};
-    s.names = {{"board", localisation::app_text("Proporzione a : b = c : d", lingua)},
+    const bool continued =
+        layout != nullptr &&
+        layout->name == navigation::screen_names::Risolutore_proporzioni_continue;
+    s.names = {{"board", localisation::app_text(continued ? "Proporzione: a sta a x come x sta a d"
+                                                          : "Proporzione: a sta a b come c sta a d",
+                                                lingua)},
                {"ads", localisation::app_text("Pubblicità", lingua)},
                {"panel", localisation::app_text("Pannello sviluppatore", lingua)},
                {"close_ad", localisation::glyph_name("✕", lingua)}};

@@ -76,6 +76,9 @@ struct SlotState {
     std::string letter;  // "a" to "d"
     SlotFill fill = SlotFill::Empty;
     std::string words;  // "a: 9", "b: x", "c: empty"
+    // The continued board's x's stay where they are (only swapped all at
+    // once): a tap on such a slot does nothing, so it is offered as no press.
+    bool fixed = false;
 };
 
 struct VerdictState {

@@ -124,7 +124,10 @@ HEARD = {
 }
 REPORT_TEXT = "The fraction bar is hard to find."
 SLOT_NAME = re.compile(r"^([abcd]): ")
-BOARD = {"English": "Proportion a : b = c : d", "Italiano": "Proporzione a : b = c : d"}
+BOARD = {"English": "Proportion: a is to b as c is to d", "Italiano": "Proporzione: a sta a b come c sta a d"}
+# The continued board, a : x = x : d, named by its own shape.
+CONTINUED_BOARD = {"English": "Proportion: a is to x as x is to d",
+                   "Italiano": "Proporzione: a sta a x come x sta a d"}
 EMPTY = {"English": "empty", "Italiano": "vuoto"}
 
 
@@ -276,9 +279,10 @@ class Walk:
     def check_board(self, values):
         """The board reads as one proportion: a group named in words, its
         four slots named by letter and value ("b: 9", "a: empty")."""
-        group = self.tree.find([BOARD[self.lingua]])
+        names = CONTINUED_BOARD if values[1:3] == ["x", "x"] else BOARD
+        group = self.tree.find([names[self.lingua]])
         self.ok("board as one group", group is not None and group.role == "panel",
-                f"{group.label()}" if group else f'no group "{BOARD[self.lingua]}"')
+                f"{group.label()}" if group else f'no group "{names[self.lingua]}"')
         want = [f"{letter}: {value or EMPTY[self.lingua]}" for letter, value in zip("abcd", values)]
         slots = [n.name for n in self.tree.controls() if SLOT_NAME.match(n.name)]
         self.ok("slots by letter and value", slots == want,

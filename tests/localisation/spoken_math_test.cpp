@@ -134,8 +134,8 @@ TEST(AppWords, NameTheGlyphControlsInWords) {
     EXPECT_EQ(glyph_name("⚙", "Français"), "Réglages");
     // A caption in words stays as it is.
     EXPECT_EQ(glyph_name("CALCOLA", "English"), "CALCOLA");
-    EXPECT_EQ(Orvanti::localisation::app_text("Proporzione a : b = c : d", "Español"),
-              "Proporción a : b = c : d");
+    EXPECT_EQ(Orvanti::localisation::app_text("Proporzione: a sta a b come c sta a d", "Español"),
+              "Proporción: a es a b como c es a d");
 }
 
 // The app's own table beside the interface dictionaries: every entry in

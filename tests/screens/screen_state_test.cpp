@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -98,6 +99,8 @@ TEST_F(ScreenStateTest, SlotsAreEmptyAnXOrAValueAndNamedSo) {
     EXPECT_EQ(fills(s), "a=value b=empty c=x d=empty ");
     EXPECT_EQ(s.slot("slot_a")->words, "a: 3 over 4");
     EXPECT_EQ(s.slot("slot_c")->words, "c: x");
+    // The classic board's x can be typed over: its slot stays a press.
+    EXPECT_FALSE(s.slot("slot_c")->fixed);
     const auto* a = s.part("Valore_Esterno_sx");
     ASSERT_TRUE(a->maths.has_value());
     EXPECT_EQ(a->maths->tree.kind, Orvanti::presentation::MathKind::Fraction);
@@ -213,8 +216,9 @@ TEST_F(ScreenStateTest, ShareHistoryAndTheClearingQuestionAreSaidAsTheyCome) {
 }
 
 // Said after a tap: a verdict, a status, the answer under a new view, the
-// display under a pressed key; never what a typed key changed (a reader
-// echoes it), never what did not change, never as a screen opens.
+// display under every key, pressed or typed (the keypad is no text field, so
+// no reader echoes a typed key); never what did not change, never as a
+// screen opens.
 TEST_F(ScreenStateTest, AnnouncementsSayOnlyWhatATapChanged) {
     platform.start(names::Verificatore_proporzioni);
     EXPECT_EQ(state().announcement.text, "");
@@ -229,7 +233,7 @@ TEST_F(ScreenStateTest, AnnouncementsSayOnlyWhatATapChanged) {
     // Made again without a tap: the same announcement, not a new one.
     EXPECT_EQ(state().announcement.serial, said);
     ASSERT_TRUE(platform.tap("tasto_8", Input::Typed));
-    EXPECT_EQ(state().announcement.text, "");
+    EXPECT_EQ(state().announcement.text, "b: 98");
     ASSERT_TRUE(platform.tap("tasto_segno"));
     EXPECT_EQ(state().announcement.text, "b: minus 98");
     EXPECT_GT(state().announcement.serial, said);
@@ -355,8 +359,13 @@ TEST_F(ScreenStateTest, AScreenAsBuiltHasItsLayoutsTextsAndMaths) {
     EXPECT_EQ(s.part("passo_1")->text, "Scrivi la proporzione");  // translated only as it opens
     EXPECT_EQ(s.announcement.serial, 0U);
     const auto* board = Orvanti::screens::find_layout(names::Risolutore_proporzioni_continue);
-    EXPECT_EQ(fills(Orvanti::screens::layout_state(*board, session(), platform)),
-              "a=empty b=empty c=empty d=empty ");
+    const ScreenState continued = Orvanti::screens::layout_state(*board, session(), platform);
+    EXPECT_EQ(fills(continued), "a=empty b=empty c=empty d=empty ");
+    // The continued board is named by its own shape, a : x = x : d.
+    const auto name = std::find_if(continued.names.begin(), continued.names.end(),
+                                   [](const auto& n) { return n.first == "board"; });
+    ASSERT_NE(name, continued.names.end());
+    EXPECT_EQ(name->second, "Proportion: a is to x as x is to d");
 }
 
 // The data both apps read: the names a page and a QML file look up.
@@ -373,7 +382,11 @@ TEST_F(ScreenStateTest, TheJsonCarriesTheStateUnderItsNames) {
     EXPECT_EQ(j.find("keys")->find("primary")->string(), "calcola");
     EXPECT_EQ(j.find("controls")->find("impostazioni")->find("words")->string(), "Settings");
     EXPECT_TRUE(j.find("verdict")->is_null());
-    EXPECT_EQ(j.find("names")->find("board")->string(), "Proportion a : b = c : d");
+    EXPECT_EQ(j.find("names")->find("board")->string(), "Proportion: a is to x as x is to d");
+    // The continued board's x's are no press; its other slots are.
+    EXPECT_TRUE(j.find("slots")->find("slot_b")->find("fixed")->boolean());
+    EXPECT_TRUE(j.find("slots")->find("slot_c")->find("fixed")->boolean());
+    EXPECT_FALSE(j.find("slots")->find("slot_a")->find("fixed")->boolean());
     EXPECT_EQ(j.find("parts")->find("risolutore")->find("visible")->boolean(), true);
 }
 

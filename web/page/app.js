@@ -38,7 +38,6 @@ export const app = {
   frameAsked: false,
   beforeReport: null, // the picture the next report carries
   focusBeforeAd: null,
-  hadScreen: false, // a screen was shown before: the next one takes the focus
   scrolled: false, // the student scrolled the screen since it showed; it shows from its top
   windowSize: "",
   said: 0, // the last announcement spoken
@@ -89,6 +88,7 @@ function sync() {
   app.chrome = chrome;
   document.documentElement.lang = state.language.tag;
   dom.banner.setAttribute("aria-label", state.names.ads ?? "");
+  dom.interstitial.setAttribute("aria-label", state.names.ads ?? "");
   dom.closeAd.setAttribute("aria-label", state.names.close_ad ?? "");
   const opened = !app.view || app.view.layout.name !== state.screen;
   // A screen whose arrangement has not loaded yet is drawn once it has.
@@ -97,6 +97,7 @@ function sync() {
     return;
   }
   if (opened && !present(state.screen)) return;
+  const had = document.activeElement;
   const boxes = app.view.paint(state);
   // Drawn at another window size: all its maths is fitted again.
   if (app.view.fittedFor !== app.windowSize) {
@@ -108,21 +109,29 @@ function sync() {
   dom.bannerSpace.hidden = chrome.bannerShown || !chrome.bannerRequested;
   let focus = null;
   if (chrome.interstitialShown !== !dom.interstitial.hidden) {
+    // Where the focus was, read before the screen goes inert (which takes
+    // the focus off it), to give it back when the ad closes.
+    if (chrome.interstitialShown) app.focusBeforeAd = had;
     dom.interstitial.hidden = !chrome.interstitialShown;
     // While the ad shows, nothing under it takes a tap, a key or the reader's focus.
     dom.app.inert = chrome.interstitialShown;
     if (chrome.interstitialShown) {
-      app.focusBeforeAd = document.activeElement;
       focus = dom.closeAd;
-    } else if (app.focusBeforeAd && document.contains(app.focusBeforeAd)) {
+    } else if (app.focusBeforeAd && app.focusBeforeAd !== document.body && app.view.root.contains(app.focusBeforeAd) && shows(app.focusBeforeAd)) {
       focus = app.focusBeforeAd;
     } else {
       focus = focusTarget(state);
     }
-  } else if (opened && app.hadScreen && !chrome.interstitialShown) {
+    if (!chrome.interstitialShown) app.focusBeforeAd = null;
+  } else if (opened && !chrome.interstitialShown) {
+    // Every screen, the first one too, puts the focus on its named part,
+    // which a reader reads as the screen opens.
     focus = focusTarget(state);
+  } else if (!chrome.interstitialShown && had && app.view.root.contains(had) && !shows(had)) {
+    // The logic hid the control that had the focus ("Place the x" gives
+    // way to the x's places): the focus goes on to the next control shown.
+    focus = nextShown(had) ?? focusTarget(state);
   }
-  app.hadScreen = true;
   say(state.announcement);
   // One layout for all of it: the writes of the fitting first, then the
   // reads, then the scroll position and the focus, which read a clean page.
@@ -132,6 +141,19 @@ function sync() {
     app.scrolled = false;
   }
   if (focus) focus.focus({ preventScroll: true });
+}
+
+// Whether an element is drawn (no hidden group holds it).
+function shows(e) {
+  return e.checkVisibility();
+}
+
+// The first control drawn after `e` on the shown screen, or before it
+// when none follows.
+function nextShown(e) {
+  const all = [...app.view.root.querySelectorAll("button, [tabindex]")].filter((c) => c.tabIndex >= 0 && shows(c));
+  const after = all.find((c) => e.compareDocumentPosition(c) & Node.DOCUMENT_POSITION_FOLLOWING);
+  return after ?? all.at(-1) ?? null;
 }
 
 // The element of the part the state puts the focus on.
@@ -233,7 +255,7 @@ function closeInterstitial() {
 // own way from the touch to the click is the same for every page).
 document.addEventListener("click", (e) => {
   const target = e.target.closest("[data-control]");
-  if (!target || target.disabled) return;
+  if (!target || target.disabled || target.getAttribute("aria-disabled") === "true") return;
   const name = target.dataset.control;
   if (name === "chiudi_annuncio") closeInterstitial();
   else tap(name, dom.panel.contains(target), false, e);
@@ -251,6 +273,9 @@ document.addEventListener("input", (e) => {
 document.addEventListener("keydown", (e) => {
   if (!app.view || !app.state) return;
   if (app.chrome.interstitialShown) {
+    // Enter and Space on the close control press it (its click closes the
+    // ad); every other key, Tab included, stays with the ad.
+    if ((e.key === "Enter" || e.key === " ") && e.target === dom.closeAd) return;
     if (e.key === "Escape") closeInterstitial();
     e.preventDefault();
     return;
