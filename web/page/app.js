@@ -7,6 +7,8 @@ import { started, attach, developer } from "./boot.js";
 import { fit } from "./view.js";
 import { buildScreen, buildPanel, arranged, allArranged, loadArrangements, screens } from "./screens/index.js";
 import { picture } from "./picture.js";
+import { Place } from "./place.js";
+import { watchUpdates } from "./update.js";
 
 const dom = {
   app: document.getElementById("app"),
@@ -44,6 +46,7 @@ export const app = {
   log: [], // every line of the logs, as the module wrote them
   errors: [], // the faults among them
   outbox: null, // the report outbox, once loaded
+  place: null, // the place kept for Back and a reload (place.js)
   firstFrame: false, // the first screen's frame is out
   // The script runner's probe, when the runner loaded it: told of every
   // tap before it runs. A student's page has none.
@@ -136,11 +139,14 @@ function sync() {
   // One layout for all of it: the writes of the fitting first, then the
   // reads, then the scroll position and the focus, which read a clean page.
   fit(boxes);
+  const head = app.view.root.querySelector(".header");
+  if (head) dom.screen.style.setProperty("--header-height", `${head.offsetHeight}px`);
   if (opened && app.scrolled) {
     dom.screen.scrollTop = 0;
     app.scrolled = false;
   }
   if (focus) focus.focus({ preventScroll: true });
+  if (app.place) app.place.shown(state.screen);
 }
 
 // Whether an element is drawn (no hidden group holds it).
@@ -176,6 +182,14 @@ function say(announcement) {
   } else if (!announcement.text && dom.said.firstChild) {
     dom.said.replaceChildren();
   }
+}
+
+// Words of the page's own (the update notice) said at once, in the same
+// live region.
+function sayNow(text) {
+  const line = document.createElement("p");
+  line.textContent = text;
+  dom.said.replaceChildren(line);
 }
 
 // Shows the view of the screen `name`, built the first time it shows;
@@ -363,6 +377,8 @@ async function start() {
     scale();
     if (!app.view) return;
     fit([...app.view.maths]);
+    const head = app.view.root.querySelector(".header");
+    if (head) dom.screen.style.setProperty("--header-height", `${head.offsetHeight}px`);
     app.view.fittedFor = app.windowSize;
   });
   // The core started while the page's scripts loaded (boot.js).
@@ -372,6 +388,12 @@ async function start() {
     dom.panel.replaceChildren(app.panel.root);
     dom.panel.hidden = false;
   }
+  app.place = new Place({
+    core: app.core,
+    back: (control) => tap(control, false, false, null),
+    closeAd: closeInterstitial,
+    state: () => [app.state, app.chrome],
+  });
   attach(pageForCore);
   // A first start opens on a screen whose arrangement comes later.
   if (!arranged(app.core.screenName())) await loadArrangements();
@@ -388,7 +410,11 @@ async function start() {
       const flush = () => outbox().then((o) => o.flush());
       addEventListener("online", flush);
       flush();
-      if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js").catch(() => {});
+      watchUpdates({
+        words: (key) => app.core.appText(key),
+        keepPlace: () => app.place.shown(app.state.screen),
+        say: sayNow,
+      });
     };
     channel.port2.postMessage(0);
   });

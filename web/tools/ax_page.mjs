@@ -108,11 +108,20 @@ export function cutTexts(_nodes, { limit = 40 } = {}) {
     for (let a = e; a; a = a.parentElement) if (a.inert) return true;
     return false;
   };
+  // Text kept for a screen reader alone (a live region clipped to nothing,
+  // the usual visually hidden box) is never drawn, so it cannot be cut.
+  const unseen = (e) => {
+    for (let a = e; a; a = a.parentElement) {
+      const b = a.getBoundingClientRect();
+      if (getComputedStyle(a).clipPath === "inset(50%)" && b.width <= 1 && b.height <= 1) return true;
+    }
+    return false;
+  };
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let t = walker.nextNode(); t && faults.length < limit; t = walker.nextNode()) {
     const words = t.textContent.trim();
     const e = t.parentElement;
-    if (words === "" || !e || inert(e) || !e.checkVisibility({ visibilityProperty: true, opacityProperty: true, contentVisibilityAuto: true })) continue;
+    if (words === "" || !e || inert(e) || unseen(e) || !e.checkVisibility({ visibilityProperty: true, opacityProperty: true, contentVisibilityAuto: true })) continue;
     for (let a = e; a; a = a.parentElement) remember(a);
     remember(document.scrollingElement);
     e.scrollIntoView({ block: "nearest", inline: "nearest" });
@@ -204,6 +213,15 @@ export function lowContrast(_nodes) {
   const s0 = (e) => getComputedStyle(e);
   const out = [];
   const seen = new Set();
+  // Text kept for a screen reader alone (a live region clipped to nothing,
+  // the usual visually hidden box) is never drawn, so it cannot be cut.
+  const unseen = (e) => {
+    for (let a = e; a; a = a.parentElement) {
+      const b = a.getBoundingClientRect();
+      if (getComputedStyle(a).clipPath === "inset(50%)" && b.width <= 1 && b.height <= 1) return true;
+    }
+    return false;
+  };
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let t = walker.nextNode(); t; t = walker.nextNode()) {
     const words = t.textContent.trim();

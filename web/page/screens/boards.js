@@ -39,9 +39,11 @@ function board(v) {
         value.replaceChildren(tree && isMaths(tree) ? figure(tree, false) : tidy(part.text));
       }
       b.setAttribute("aria-label", slot.words);
-      // A fixed x is read as a slot that cannot be pressed.
+      // A fixed x is read as a slot that cannot be pressed, and left out of
+      // the Tab chain as a control that is unavailable.
       if (slot.fixed) b.setAttribute("aria-disabled", "true");
       else b.removeAttribute("aria-disabled");
+      b.tabIndex = slot.fixed ? -1 : 0;
     });
     row.append(b);
     if (i < 3) {
