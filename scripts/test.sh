@@ -65,7 +65,7 @@ export PROPORZIONI_WEB_TESTS=required
 (cd web && node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
 echo "== the web app through nginx with the deployed site file"
 (cd web && PROPORZIONI_WEB_SERVER=nginx node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" \
-    tests/flows.test.mjs tests/offline.test.mjs tests/report.test.mjs)
+    tests/flows.test.mjs tests/offline.test.mjs tests/report.test.mjs tests/place.test.mjs tests/update.test.mjs)
 
 echo "== the Debian package (lintian, installed into a fresh Debian root) and the web tarball"
 bash scripts/package-test.sh
