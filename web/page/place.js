@@ -19,6 +19,7 @@ export class Place {
     this.closeAd = closeAd;
     this.state = state; // () => [screen state, chrome], as last drawn
     this.leaving = false; // our own history.back() is under way
+    this.kept = null; // the snapshot last written
     addEventListener("popstate", () => this.popped());
   }
 
@@ -26,7 +27,9 @@ export class Place {
   // the page's there exactly while the app is away from the main menu.
   shown(screen) {
     try {
-      sessionStorage.setItem(PLACE_KEY, this.core.snapshot());
+      const place = this.core.snapshot();
+      if (place !== this.kept) sessionStorage.setItem(PLACE_KEY, place);
+      this.kept = place;
     } catch {
       // Storage full or refused: a reload starts on the first screen.
     }
