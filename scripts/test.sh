@@ -62,10 +62,12 @@ run-clang-tidy -p build/wasm-tidy -j "$(nproc)" -quiet '/web/(host|automation)/'
 # Here a web test whose site, browser or build is missing fails; run by hand
 # without a build it skips.
 export PROPORZIONI_WEB_TESTS=required
+# The web app's screen reader walk holds every check, and must go on doing so.
+export PROPORZIONI_WEB_WALK=required
 (cd web && node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" tests/)
 echo "== the web app through nginx with the deployed site file"
 (cd web && PROPORZIONI_WEB_SERVER=nginx node --test --test-concurrency="$(( $(nproc) > 8 ? 8 : $(nproc) ))" \
-    tests/flows.test.mjs tests/offline.test.mjs tests/report.test.mjs)
+    tests/flows.test.mjs tests/offline.test.mjs tests/report.test.mjs tests/place.test.mjs tests/update.test.mjs)
 
 echo "== the Debian package (lintian, installed into a fresh Debian root) and the web tarball"
 bash scripts/package-test.sh

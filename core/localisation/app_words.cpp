@@ -42,6 +42,11 @@ constexpr Voce_dizionario words[] = {
     // developer panel.
     {"Pubblicità", "Advertisement", "Publicidad", "Publicité"},
     {"Pannello sviluppatore", "Developer panel", "Panel de desarrollador", "Panneau développeur"},
+    // The web app's notice that a newer version of the site is waiting, and
+    // its control that loads it.
+    {"È pronta una nuova versione", "A new version is ready", "Hay una nueva versión lista",
+     "Une nouvelle version est prête"},
+    {"Ricarica", "Reload", "Recargar", "Recharger"},
     // Controls captioned by a glyph.
     {"Impostazioni", "Settings", "Ajustes", "Réglages"},
     {"Indietro", "Back", "Atrás", "Retour"},

@@ -55,7 +55,7 @@ std::vector<ScreenRoles> make_table() {
                           .keypad = true},
                  .focus = "Valore_schermo",
                  .display = "Valore_schermo",
-                 .live = {{"Valore_schermo", true}}});
+                 .live = {{"Valore_schermo"}}});
     t.push_back({.screen = names::Risultato,
                  .keys = primary("passaggi"),
                  .focus = "x1_centrale",

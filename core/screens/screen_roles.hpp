@@ -35,11 +35,10 @@ struct BuiltUp {
 };
 
 // A part whose words are said as they change after a tap: the verdict, the
-// report's status, the answer as its view changes. A part that only changes
-// under typed keys is left to the reader, which echoes what is typed.
+// report's status, the answer as its view changes, the keypad's display
+// after every key.
 struct Live {
     std::string_view part{};
-    bool pressed_only = false;
     // Said only while this element shows (a question that appears): its
     // words count as none while it is hidden.
     std::string_view shown_by{};

@@ -424,12 +424,6 @@ ScreenState ScreenStateMaker::make(const Navigator& navigator, const session::Se
             const std::string& now = named_words(live, l.part);
             const bool again = !l.after.empty() && l.after == control_;
             if (now.empty() || (now == named_words(live_, l.part) && !again)) continue;
-            // A reader echoes a typed character, but not what Backspace or
-            // Delete left on the display: those are said.
-            const KeyRoles& keys = roles_of(s.screen).keys;
-            const bool edit_key =
-                !control_.empty() && (control_ == keys.erase || control_ == keys.clear);
-            if (l.pressed_only && input_ == Input::Typed && !edit_key) continue;
             announcement_ = {now, std::string(l.part), announcement_.serial + 1};
             break;
         }

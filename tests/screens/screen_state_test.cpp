@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -109,6 +110,10 @@ TEST_F(ScreenStateTest, SlotsAreEmptyAnXOrAValueAndNamedSo) {
     EXPECT_EQ(fills(s), "a=value b=empty c=x d=empty ");
     EXPECT_EQ(s.slot("slot_a")->words, "a: 3 over 4");
     EXPECT_EQ(s.slot("slot_c")->words, "c: x");
+    // A slot that holds the x opens no keypad (the x controls place it), on
+    // either board: it is no press; the others are.
+    EXPECT_FALSE(s.slot("slot_c")->pressable);
+    EXPECT_TRUE(s.slot("slot_a")->pressable);
     const auto* a = s.part("Valore_Esterno_sx");
     ASSERT_TRUE(a->maths.has_value());
     EXPECT_EQ(a->maths->tree.kind, Orvanti::presentation::MathKind::Fraction);
@@ -212,8 +217,9 @@ TEST_F(ScreenStateTest, ShareHistoryAndTheClearingQuestionAreSaidAsTheyCome) {
 }
 
 // Said after a tap: a verdict, a status, the answer under a new view, the
-// display under a pressed key; never what a typed key changed (a reader
-// echoes it), never what did not change, never as a screen opens.
+// display under every key, pressed or typed (the keypad is no text field, so
+// no reader echoes a typed key); never what did not change, never as a
+// screen opens.
 TEST_F(ScreenStateTest, AnnouncementsSayOnlyWhatATapChanged) {
     platform.start(names::Verificatore_proporzioni);
     EXPECT_EQ(state().announcement.text, "");
@@ -228,7 +234,7 @@ TEST_F(ScreenStateTest, AnnouncementsSayOnlyWhatATapChanged) {
     // Made again without a tap: the same announcement, not a new one.
     EXPECT_EQ(state().announcement.serial, said);
     ASSERT_TRUE(platform.tap("tasto_8", Input::Typed));
-    EXPECT_EQ(state().announcement.text, "");
+    EXPECT_EQ(state().announcement.text, "b: 98");
     ASSERT_TRUE(platform.tap("tasto_segno"));
     EXPECT_EQ(state().announcement.text, "b: minus 98");
     EXPECT_GT(state().announcement.serial, said);
@@ -243,16 +249,15 @@ TEST_F(ScreenStateTest, AnnouncementsSayOnlyWhatATapChanged) {
     EXPECT_EQ(state().announcement.text, "");
 }
 
-// On the keypad, a key typed on a keyboard is echoed by the reader, but
-// what Backspace (erase) and Delete (clear) leave on the display is not:
-// that is said, however the key came.
-TEST_F(ScreenStateTest, TheDisplayLeftByEraseOrClearIsSaidEvenFromTheKeyboard) {
+// On the keypad, what every key leaves on the display is said, however the
+// key came: the display is no text field, which a reader would echo.
+TEST_F(ScreenStateTest, TheDisplayLeftByAnyKeyIsSaidEvenFromTheKeyboard) {
     const struct {
         const char* control;
         Input input;
         const char* said;
     } cases[] = {
-        {"tasto_4", Input::Typed, ""},
+        {"tasto_4", Input::Typed, "b: 124"},
         {"tasto_4", Input::Pressed, "b: 124"},
         {"tasto_cancella_ultimo", Input::Typed, "b: 1"},
         {"tasto_cancella_ultimo", Input::Pressed, "b: 1"},
@@ -380,8 +385,13 @@ TEST_F(ScreenStateTest, AScreenAsBuiltHasItsLayoutsTextsAndMaths) {
     EXPECT_EQ(s.part("passo_1")->text, "Scrivi la proporzione");  // translated only as it opens
     EXPECT_EQ(s.announcement.serial, 0U);
     const auto* board = Orvanti::screens::find_layout(names::Risolutore_proporzioni_continue);
-    EXPECT_EQ(fills(Orvanti::screens::layout_state(*board, session(), platform)),
-              "a=empty b=empty c=empty d=empty ");
+    const ScreenState continued = Orvanti::screens::layout_state(*board, session(), platform);
+    EXPECT_EQ(fills(continued), "a=empty b=empty c=empty d=empty ");
+    // The continued board is named by its own shape, a : x = x : d.
+    const auto name = std::find_if(continued.names.begin(), continued.names.end(),
+                                   [](const auto& n) { return n.first == "board"; });
+    ASSERT_NE(name, continued.names.end());
+    EXPECT_EQ(name->second, "Proportion: a is to x as x is to d");
 }
 
 // The data both apps read: the names a page and a QML file look up.

@@ -9,8 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "core/localisation/app_words.hpp"
+#include "core/localisation/preferences.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/screens/screen_state.hpp"
+#include "core/session/snapshot.hpp"
 #include "core/text/json.hpp"
 #include "web/host/web_platform.hpp"
 #include "web/host/web_screen.hpp"
@@ -44,12 +47,33 @@ App& app() {
     return instance;
 }
 
-void start(emscripten::val page, bool developer) {
+// `place` is the snapshot the page kept before a reload ("" for none): the
+// app starts where it was, or on its first screen when the text is no
+// snapshot of this version's.
+void start(emscripten::val page, bool developer, const std::string& place) {
     App& a = app();
     a.platform.reset();
     a.page = std::make_unique<JsPage>(std::move(page));
     a.platform = std::make_unique<WebPlatform>(*a.page);
-    a.platform->start(developer);
+    if (place.empty() || !session::restore_snapshot(*a.platform, place)) {
+        a.platform->start(developer);
+    } else if (developer) {
+        a.platform->mount_overlay();
+    }
+}
+
+// The place the app has reached, for the page to keep until a reload.
+std::string snapshot() {
+    return app().platform ? session::write_snapshot(*app().platform) : std::string();
+}
+
+// A text of the app's own words table in the shown language (the update
+// notice, which no screen holds).
+std::string app_text(const std::string& key) {
+    WebPlatform* p = app().platform.get();
+    const localisation::Language* chosen =
+        p == nullptr ? nullptr : localisation::Preferences::language(*p);
+    return localisation::app_text(key, chosen != nullptr ? chosen->stored : "Italiano");
 }
 
 // "" when the tap ran; otherwise why it did not. `typed` for a key of the
@@ -150,4 +174,6 @@ EMSCRIPTEN_BINDINGS(proporzioni) {
     emscripten::function("closeInterstitial", &close_interstitial);
     emscripten::function("reportDone", &report_done);
     emscripten::function("idle", &idle);
+    emscripten::function("snapshot", &snapshot);
+    emscripten::function("appText", &app_text);
 }

@@ -7,6 +7,8 @@ import { started, attach, developer } from "./boot.js";
 import { fit } from "./view.js";
 import { buildScreen, buildPanel, arranged, allArranged, loadArrangements, screens } from "./screens/index.js";
 import { picture } from "./picture.js";
+import { Place } from "./place.js";
+import { watchUpdates } from "./update.js";
 
 const dom = {
   app: document.getElementById("app"),
@@ -38,13 +40,13 @@ export const app = {
   frameAsked: false,
   beforeReport: null, // the picture the next report carries
   focusBeforeAd: null,
-  hadScreen: false, // a screen was shown before: the next one takes the focus
   scrolled: false, // the student scrolled the screen since it showed; it shows from its top
   windowSize: "",
   said: 0, // the last announcement spoken
   log: [], // every line of the logs, as the module wrote them
   errors: [], // the faults among them
   outbox: null, // the report outbox, once loaded
+  place: null, // the place kept for Back and a reload (place.js)
   firstFrame: false, // the first screen's frame is out
   // The script runner's probe, when the runner loaded it: told of every
   // tap before it runs. A student's page has none.
@@ -89,6 +91,7 @@ function sync() {
   app.chrome = chrome;
   document.documentElement.lang = state.language.tag;
   dom.banner.setAttribute("aria-label", state.names.ads ?? "");
+  dom.interstitial.setAttribute("aria-label", state.names.ads ?? "");
   dom.closeAd.setAttribute("aria-label", state.names.close_ad ?? "");
   const opened = !app.view || app.view.layout.name !== state.screen;
   // A screen whose arrangement has not loaded yet is drawn once it has.
@@ -97,6 +100,7 @@ function sync() {
     return;
   }
   if (opened && !present(state.screen)) return;
+  const had = document.activeElement;
   const boxes = app.view.paint(state);
   // Drawn at another window size: all its maths is fitted again.
   if (app.view.fittedFor !== app.windowSize) {
@@ -108,30 +112,54 @@ function sync() {
   dom.bannerSpace.hidden = chrome.bannerShown || !chrome.bannerRequested;
   let focus = null;
   if (chrome.interstitialShown !== !dom.interstitial.hidden) {
+    // Where the focus was, read before the screen goes inert (which takes
+    // the focus off it), to give it back when the ad closes.
+    if (chrome.interstitialShown) app.focusBeforeAd = had;
     dom.interstitial.hidden = !chrome.interstitialShown;
     // While the ad shows, nothing under it takes a tap, a key or the reader's focus.
     dom.app.inert = chrome.interstitialShown;
     if (chrome.interstitialShown) {
-      app.focusBeforeAd = document.activeElement;
       focus = dom.closeAd;
-    } else if (app.focusBeforeAd && document.contains(app.focusBeforeAd)) {
+    } else if (app.focusBeforeAd && app.focusBeforeAd !== document.body && app.view.root.contains(app.focusBeforeAd) && shows(app.focusBeforeAd)) {
       focus = app.focusBeforeAd;
     } else {
       focus = focusTarget(state);
     }
-  } else if (opened && app.hadScreen && !chrome.interstitialShown) {
+    if (!chrome.interstitialShown) app.focusBeforeAd = null;
+  } else if (opened && !chrome.interstitialShown) {
+    // Every screen, the first one too, puts the focus on its named part,
+    // which a reader reads as the screen opens.
     focus = focusTarget(state);
+  } else if (!chrome.interstitialShown && had && app.view.root.contains(had) && !shows(had)) {
+    // The logic hid the control that had the focus ("Place the x" gives
+    // way to the x's places): the focus goes on to the next control shown.
+    focus = nextShown(had) ?? focusTarget(state);
   }
-  app.hadScreen = true;
   say(state.announcement);
   // One layout for all of it: the writes of the fitting first, then the
   // reads, then the scroll position and the focus, which read a clean page.
   fit(boxes);
+  const head = app.view.root.querySelector(".header");
+  if (head) dom.screen.style.setProperty("--header-height", `${head.offsetHeight}px`);
   if (opened && app.scrolled) {
     dom.screen.scrollTop = 0;
     app.scrolled = false;
   }
   if (focus) focus.focus({ preventScroll: true });
+  if (app.place) app.place.shown(state.screen);
+}
+
+// Whether an element is drawn (no hidden group holds it).
+function shows(e) {
+  return e.checkVisibility();
+}
+
+// The first control drawn after `e` on the shown screen, or before it
+// when none follows.
+function nextShown(e) {
+  const all = [...app.view.root.querySelectorAll("button, [tabindex]")].filter((c) => c.tabIndex >= 0 && shows(c));
+  const after = all.find((c) => e.compareDocumentPosition(c) & Node.DOCUMENT_POSITION_FOLLOWING);
+  return after ?? all.at(-1) ?? null;
 }
 
 // The element of the part the state puts the focus on, or of the control
@@ -155,6 +183,14 @@ function say(announcement) {
   } else if (!announcement.text && dom.said.firstChild) {
     dom.said.replaceChildren();
   }
+}
+
+// Words of the page's own (the update notice) said at once, in the same
+// live region.
+function sayNow(text) {
+  const line = document.createElement("p");
+  line.textContent = text;
+  dom.said.replaceChildren(line);
 }
 
 // Shows the view of the screen `name`, built the first time it shows;
@@ -234,7 +270,7 @@ function closeInterstitial() {
 // own way from the touch to the click is the same for every page).
 document.addEventListener("click", (e) => {
   const target = e.target.closest("[data-control]");
-  if (!target || target.disabled) return;
+  if (!target || target.disabled || target.getAttribute("aria-disabled") === "true") return;
   const name = target.dataset.control;
   if (name === "chiudi_annuncio") closeInterstitial();
   else tap(name, dom.panel.contains(target), false, e);
@@ -252,6 +288,9 @@ document.addEventListener("input", (e) => {
 document.addEventListener("keydown", (e) => {
   if (!app.view || !app.state) return;
   if (app.chrome.interstitialShown) {
+    // Enter and Space on the close control press it (its click closes the
+    // ad); every other key, Tab included, stays with the ad.
+    if ((e.key === "Enter" || e.key === " ") && e.target === dom.closeAd) return;
     if (e.key === "Escape") closeInterstitial();
     e.preventDefault();
     return;
@@ -339,6 +378,8 @@ async function start() {
     scale();
     if (!app.view) return;
     fit([...app.view.maths]);
+    const head = app.view.root.querySelector(".header");
+    if (head) dom.screen.style.setProperty("--header-height", `${head.offsetHeight}px`);
     app.view.fittedFor = app.windowSize;
   });
   // The core started while the page's scripts loaded (boot.js).
@@ -348,6 +389,12 @@ async function start() {
     dom.panel.replaceChildren(app.panel.root);
     dom.panel.hidden = false;
   }
+  app.place = new Place({
+    core: app.core,
+    back: (control) => tap(control, false, false, null),
+    closeAd: closeInterstitial,
+    state: () => [app.state, app.chrome],
+  });
   attach(pageForCore);
   // A first start opens on a screen whose arrangement comes later.
   if (!arranged(app.core.screenName())) await loadArrangements();
@@ -364,7 +411,11 @@ async function start() {
       const flush = () => outbox().then((o) => o.flush());
       addEventListener("online", flush);
       flush();
-      if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js").catch(() => {});
+      watchUpdates({
+        words: (key) => app.core.appText(key),
+        keepPlace: () => app.place.shown(app.state.screen),
+        say: sayNow,
+      });
     };
     channel.port2.postMessage(0);
   });

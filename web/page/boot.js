@@ -55,11 +55,22 @@ function instantiateWasm(imports, receive) {
   return {};
 }
 
-// The core, its session started on the first screen.
+// Where the app was before a reload of this tab (place.js keeps it).
+export const PLACE_KEY = "proporzioni-place";
+function keptPlace() {
+  try {
+    return sessionStorage.getItem(PLACE_KEY) ?? "";
+  } catch {
+    return ""; // storage refused: the app starts on its first screen
+  }
+}
+
+// The core, its session started on the first screen, or where it was
+// before a reload.
 export const started = import("./proporzioni.js")
   .then(({ default: createProporzioni }) => createProporzioni({ onLog, instantiateWasm }))
   .then((core) => {
-    core.start(forCore, developer);
+    core.start(forCore, developer, keptPlace());
     return core;
   });
 

@@ -246,6 +246,9 @@ test("a text cut, spilling, elided, past the side or covered is found; a whole o
     ["an elided text", `<div style="width: 40px; overflow: hidden; white-space: nowrap; text-overflow: ellipsis; font: 16px sans-serif">Decimal view</div>`, [/"Decimal view" is elided/]],
     ["a text past the window's side", `<p style="white-space: nowrap; margin-left: 300px; font: 16px sans-serif">The proportion is correct</p>`, [/runs past the window's side/]],
     ["a text under a header that stays", `<div style="position: fixed; top: 0; left: 0; right: 0; height: 60px; background: #fff">Title</div><p style="margin-top: 20px; font: 16px sans-serif">Under the title</p>`, [/"Under the title" is under div/]],
+    ["a live region kept for a reader, clipped to nothing", `<div role="status" style="position: fixed; top: 0; left: 0; width: 1px; height: 1px; overflow: hidden; white-space: nowrap; clip-path: inset(50%)">x equals 3.6, a long announcement</div><p style="font: 16px sans-serif">Result</p>`, []],
+    ["a text clipped in a box that shows some of it", `<div style="width: 60px; height: 20px; clip-path: inset(50%)"><div style="width: 40px; overflow: hidden; white-space: nowrap; font: 16px sans-serif">Decimal view</div></div>`, [/"Decimal view" is cut at the side of div/]],
+    ["a paragraph taller than what a header that stays leaves, read by scrolling", `<div style="height: 200px; overflow-y: auto; scroll-padding-top: 120px"><div style="position: sticky; top: 0; height: 120px; background: #fff">Title</div><p style="margin: 0; font: 16px/20px sans-serif">${"Your data will be processed to personalise the ads. ".repeat(4)}</p></div>`, []],
     ["a tall maths font in a small box", `<button style="${button} width: 80px; overflow: hidden; font-size: 40px"><math><mi>a</mi></math></button>`, []],
   ];
   for (const [what, html, faults] of cases) {

@@ -71,8 +71,14 @@ test("an update keeps what did not change and drops the old cache when it takes 
   const first = await withApp({ server: serveNginx, profile }, async (app) => (await cached(app)).cache);
   let log = [];
   const second = await withApp({ server: serveNginx, profile, site: next }, async (app) => {
+    // The open page keeps its version: the new worker waits, and takes
+    // over on the student's Reload.
     await app.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    for (let i = 0; i < 200 && (await cached(app)).cache === first; i++) await new Promise((r) => setTimeout(r, 50));
+    await app.page.waitForSelector("#update:not([hidden]) button", { timeout: 30_000 });
+    const loaded = app.page.waitForEvent("load");
+    await app.page.click("#update button");
+    await loaded;
+    await app.ready();
     const now = await cached(app);
     log = app.server.accessLog();
     return now;

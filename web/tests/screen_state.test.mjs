@@ -58,14 +58,15 @@ test(
 // The text of the page's one live region, and whether it was written anew.
 const said = (app) => app.page.evaluate(() => document.getElementById("said").textContent);
 
-test("a screen reader hears what the core announces: a pressed key's change, never a typed one's", { skip: skipWeb }, () =>
+test("a screen reader hears what the core announces: the display after a pressed or a typed key", { skip: skipWeb }, () =>
   withApp({ lang: "en-US" }, async (app) => {
     await firstStart(app, "english");
     await taps(app, "verificatore", "slot_b", "tasto_9");
     assert.equal(await said(app), "b: 9");
     await app.key("8");
     await app.settle();
-    assert.equal(await said(app), "", "a typed key is echoed by the reader itself");
+    // The keypad is buttons, no text field: no reader echoes a typed key.
+    assert.equal(await said(app), "b: 98");
     assert.equal((await app.dump()).parts.Valore_schermo.text, "98");
     // As in the phone app: Backspace erases the last character, Delete
     // clears, Escape leaves the keypad as its ← does.

@@ -414,11 +414,12 @@ async function main() {
   const line = summary(total, failures, (Date.now() - started) / 1000);
   console.log("\n" + line);
   if (findingsFile) writeFileSync(findingsFile, findings(failures, line));
-  if (broke) {
-    console.log("the walk broke: see above");
-    process.exit(2);
-  }
-  process.exit(failures.length ? 1 : 0);
+  if (broke) console.log("the walk broke: see above");
+  // Ends once everything printed is out: into a pipe (the web test reads
+  // it so) the writes go on after console.log returns, and an exit at once
+  // would cut them off, the figure with them.
+  const status = broke ? 2 : failures.length ? 1 : 0;
+  process.stdout.write("", () => process.exit(status));
 }
 
 function usage(message) {

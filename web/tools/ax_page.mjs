@@ -108,11 +108,20 @@ export function cutTexts(_nodes, { limit = 40 } = {}) {
     for (let a = e; a; a = a.parentElement) if (a.inert) return true;
     return false;
   };
+  // Text kept for a screen reader alone (a live region clipped to nothing,
+  // the usual visually hidden box) is never drawn, so it cannot be cut.
+  const unseen = (e) => {
+    for (let a = e; a; a = a.parentElement) {
+      const b = a.getBoundingClientRect();
+      if (getComputedStyle(a).clipPath === "inset(50%)" && b.width <= 1 && b.height <= 1) return true;
+    }
+    return false;
+  };
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let t = walker.nextNode(); t && faults.length < limit; t = walker.nextNode()) {
     const words = t.textContent.trim();
     const e = t.parentElement;
-    if (words === "" || !e || inert(e) || !e.checkVisibility({ visibilityProperty: true, opacityProperty: true, contentVisibilityAuto: true })) continue;
+    if (words === "" || !e || inert(e) || unseen(e) || !e.checkVisibility({ visibilityProperty: true, opacityProperty: true, contentVisibilityAuto: true })) continue;
     for (let a = e; a; a = a.parentElement) remember(a);
     remember(document.scrollingElement);
     e.scrollIntoView({ block: "nearest", inline: "nearest" });
@@ -131,13 +140,21 @@ export function cutTexts(_nodes, { limit = 40 } = {}) {
     }
     let cut = "";
     let box = null;
+    let room = Infinity; // the height its scrollers can show at once
+    let shown = null; // where its nearest scroller shows it
     for (let a = e; a && a !== document.documentElement && !cut; a = a.parentElement) {
       const as = getComputedStyle(a);
       const b = a.getBoundingClientRect();
       const inner = { left: b.left + a.clientLeft, top: b.top + a.clientTop, right: b.left + a.clientLeft + a.clientWidth, bottom: b.top + a.clientTop + a.clientHeight };
       if (as.overflowX !== "visible" && (r.left < inner.left - T || r.right > inner.right + T)) cut = `is cut at the side of ${where(a)}`;
       const scrolls = as.overflowY === "auto" || as.overflowY === "scroll";
-      const fits = r.bottom - r.top <= inner.bottom - inner.top + T;
+      // A scroller's padding for what scrolls into view is the room a
+      // header that stays in place covers: a text taller than the rest is
+      // read by scrolling through it, as one taller than the scroller is.
+      const covered = scrolls ? parseFloat(as.scrollPaddingTop) || 0 : 0;
+      const fits = r.bottom - r.top <= inner.bottom - inner.top - covered + T;
+      if (scrolls) room = Math.min(room, inner.bottom - inner.top - covered + T);
+      if (scrolls && !shown) shown = { top: inner.top + covered, bottom: inner.bottom };
       if (!cut && as.overflowY !== "visible" && (!scrolls || fits) && (r.top < inner.top - T || r.bottom > inner.bottom + T)) cut = scrolls ? `cannot be scrolled into ${where(a)}` : `is cut by ${where(a)}`;
       if (!box && a !== document.body && drawsBox(a, as)) box = a;
     }
@@ -153,12 +170,16 @@ export function cutTexts(_nodes, { limit = 40 } = {}) {
         continue;
       }
     }
-    if (r.bottom - r.top <= innerHeight && (r.top < -T || r.bottom > innerHeight + T)) {
+    if (r.bottom - r.top <= Math.min(innerHeight, room) && (r.top < -T || r.bottom > innerHeight + T)) {
       fault(`cannot be scrolled into the window (at y = ${Math.round(r.top)} of ${innerHeight})`);
       continue;
     }
     const cx = Math.min(Math.max((r.left + r.right) / 2, 0), innerWidth - 1);
-    const cy = Math.min(Math.max((r.top + r.bottom) / 2, 0), innerHeight - 1);
+    // A text taller than its scroller shows at once is looked at in the
+    // part of it that shows.
+    const top = shown && r.bottom - r.top > room ? Math.max(r.top, shown.top) : r.top;
+    const bottom = shown && r.bottom - r.top > room ? Math.min(r.bottom, shown.bottom) : r.bottom;
+    const cy = Math.min(Math.max((top + bottom) / 2, 0), innerHeight - 1);
     const hit = document.elementFromPoint(cx, cy);
     // Covered: by an element whose own box is over the text's middle (a
     // glyph of a tall font reaching up over a line above it hit-tests there
@@ -204,6 +225,15 @@ export function lowContrast(_nodes) {
   const s0 = (e) => getComputedStyle(e);
   const out = [];
   const seen = new Set();
+  // Text kept for a screen reader alone (a live region clipped to nothing,
+  // the usual visually hidden box) is never drawn, so it cannot be cut.
+  const unseen = (e) => {
+    for (let a = e; a; a = a.parentElement) {
+      const b = a.getBoundingClientRect();
+      if (getComputedStyle(a).clipPath === "inset(50%)" && b.width <= 1 && b.height <= 1) return true;
+    }
+    return false;
+  };
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let t = walker.nextNode(); t; t = walker.nextNode()) {
     const words = t.textContent.trim();

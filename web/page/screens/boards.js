@@ -22,7 +22,7 @@ function board(v) {
       const slot = s.slots[decl.name];
       const part = s.parts[decl.caption];
       if (!slot || !part) return;
-      const key = part.text + "\u0000" + slot.words;
+      const key = part.text + "\u0000" + slot.words + "\u0000" + slot.pressable;
       if (key === last) return;
       last = key;
       b.classList.toggle("unknown", slot.fill === "unknown");
@@ -39,6 +39,12 @@ function board(v) {
         value.replaceChildren(tree && isMaths(tree) ? figure(tree, false) : tidy(part.text));
       }
       b.setAttribute("aria-label", slot.words);
+      // A slot holding the x opens no keypad: read as a slot that cannot be
+      // pressed, and left out of
+      // the Tab chain as a control that is unavailable.
+      if (slot.pressable === false) b.setAttribute("aria-disabled", "true");
+      else b.removeAttribute("aria-disabled");
+      b.tabIndex = slot.pressable === false ? -1 : 0;
     });
     row.append(b);
     if (i < 3) {
@@ -64,6 +70,8 @@ function verdict(v, name) {
     last = key;
     box.replaceChildren();
     box.className = "verdict";
+    box.removeAttribute("role");
+    box.removeAttribute("aria-label");
     if (!shown) return;
     const icon = { correct: "✓", wrong: "✗", impossible: "!" }[shown.kind] ?? "";
     if (shown.kind) box.classList.add(shown.kind);
@@ -71,6 +79,9 @@ function verdict(v, name) {
       h("div", { class: "verdict-proportion" }, ...shown.formulas.map((f) => figure(f))),
       h("div", { class: "verdict-line" }, h("span", { class: "verdict-icon", "aria-hidden": "true" }, icon), h("span", { class: "verdict-text" }, tidy(shown.sentence)))
     );
+    // Read whole, in the state's words: the proportion's signs and the
+    // icon are drawn, not read.
+    box.setAttribute("role", "img");
     box.setAttribute("aria-label", shown.words);
   });
   return box;

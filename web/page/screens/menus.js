@@ -4,13 +4,15 @@ import { h, figure } from "../view.js";
 import { page } from "./common.js";
 
 function menu(v) {
-  const motto = h("div", { class: "hero-formula", "aria-hidden": "true" });
+  // The motto is read as the state says it in words, not sign by sign.
+  const motto = h("div", { class: "hero-formula", role: "img" });
   let drawn = null;
   v.painters.push((s) => {
     const f = s.figures.motto;
-    if (!f || f.text === drawn) return;
-    drawn = f.text;
+    if (!f || f.text + "\u0000" + f.words === drawn) return;
+    drawn = f.text + "\u0000" + f.words;
     motto.replaceChildren(figure(f.tree));
+    motto.setAttribute("aria-label", f.words);
   });
   return page(
     v,
