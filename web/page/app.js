@@ -7,6 +7,7 @@ import { started, attach, developer } from "./boot.js";
 import { fit } from "./view.js";
 import { buildScreen, buildPanel, arranged, allArranged, loadArrangements, screens } from "./screens/index.js";
 import { picture } from "./picture.js";
+import { share } from "./share.js";
 
 const dom = {
   app: document.getElementById("app"),
@@ -309,6 +310,9 @@ const pageForCore = {
   },
   keepScreenBefore() {
     app.beforeReport = picture(dom.screen);
+  },
+  share(text, mathml) {
+    share(text, mathml, (line) => app.core.hostWarning(line));
   },
   sendReport(id, description) {
     const png = app.beforeReport || Promise.resolve(null);

@@ -2,7 +2,8 @@
 // keypad that fills their slots.
 import { h, tidy, setAttr, figure } from "../view.js";
 import { isMaths } from "../math.js";
-import { page } from "./common.js";
+import { page, optionalMath } from "./common.js";
+import { beside } from "./sharing.js";
 
 // The board a : b = c : d, each slot a button showing its value as maths,
 // or its letter, faint, while the state has it empty.
@@ -78,7 +79,8 @@ function verdict(v, name) {
 
 // A board screen: its instructions, the board with what goes under it in
 // the middle, and its one action (in its layout group) in thumb reach.
-function boardPage(v, under, group, primary) {
+function boardPage(v, under, group, primary, shareGroup) {
+  const action = v.group(group, "div", { class: "stack bottom" }, v.button(primary, "primary big"));
   return page(
     v,
     "titolo",
@@ -88,7 +90,7 @@ function boardPage(v, under, group, primary) {
     h("div", { class: "card board-card" }, board(v)),
     under,
     h("div", { class: "spacer" }),
-    v.group(group, "div", { class: "stack bottom" }, v.button(primary, "primary big"))
+    shareGroup ? h("div", { class: "stack bottom" }, beside(v, action, shareGroup)) : action
   );
 }
 
@@ -104,8 +106,12 @@ function solver(v) {
   return boardPage(v, xControls, "risolutore", "calcola");
 }
 
+// The verdict and the cross products it rests on, in one room kept while
+// there is none, so nothing moves when they come; the share control beside
+// VERIFICA once there is a verdict to share.
 function checker(v) {
-  return boardPage(v, verdict(v, "Risultato"), "verificatore", "verifica");
+  const under = h("div", { class: "verdict-room" }, verdict(v, "Risultato"), optionalMath(v, "Prodotti", "products"));
+  return boardPage(v, under, "verificatore", "verifica", "Condivisione");
 }
 
 function keypad(v) {
