@@ -38,6 +38,8 @@ function board(v) {
       } else {
         const tree = part.maths?.tree;
         value.replaceChildren(tree && isMaths(tree) ? figure(tree, false) : tidy(part.text));
+        // Smaller still where even that does not fit: whole, never cut.
+        v.fitters.push(value);
       }
       b.setAttribute("aria-label", slot.words);
     });
@@ -116,6 +118,14 @@ function checker(v) {
 
 function keypad(v) {
   const display = v.label("Valore_schermo", "output", "display");
+  // A long value is drawn smaller to fit the display, whole, never cut.
+  let shownText = null;
+  v.painters.push((s) => {
+    const t = s.parts.Valore_schermo?.text ?? "";
+    if (t === shownText) return;
+    shownText = t;
+    v.fitters.push(display);
+  });
   // Heard through the page's announcements, only under a pressed key.
   display.setAttribute("aria-live", "off");
   v.focusable("Valore_schermo", display);
