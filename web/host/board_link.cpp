@@ -26,6 +26,13 @@ BoardLink read_board_link(std::string_view parameter, std::string_view value) {
                                  parameter) != std::end(board_link_parameters);
     if (!known) return {std::nullopt, "the link's parameter is not one a board is read from"};
     const std::string quoted = "\"" + text::one_line(value, 60) + "\"";
+    if (parameter == "open") {
+        const std::optional<entry::BoardKind> empty = entry::board_kind_named(value);
+        if (!empty)
+            return {std::nullopt, "the link's open=" + quoted +
+                                      " is not a board (classic, continued or check)"};
+        return {entry::WrittenBoard{*empty, {}}, {}};
+    }
     std::optional<entry::WrittenBoard> board = entry::read_board(value);
     if (!board)
         return {std::nullopt, "the link's " + std::string(parameter) + "=" + quoted +

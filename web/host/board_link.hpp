@@ -4,7 +4,8 @@
 // continued one, ?v=2:3=4:6 the checker), and the installed app's share
 // target hands over what another app shared (?text=3 : 4 = x : 10), read as
 // the board its x make it. Every one is read by the core's one reader of a
-// written proportion, the one the phone app's --board uses.
+// written proportion, the one the phone app's --board uses. The installed
+// app's shortcuts open a board empty (?open=classic, ?open=check).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 namespace Orvanti::web {
 
 // The query's parameters a board is read from, in the order they are looked for.
-inline constexpr std::string_view board_link_parameters[] = {"p", "c", "v", "text"};
+inline constexpr std::string_view board_link_parameters[] = {"p", "c", "v", "text", "open"};
 
 struct BoardLink {
     std::optional<entry::WrittenBoard> board;

@@ -17,6 +17,7 @@ const dom = {
   bannerSpace: document.getElementById("banner-space"),
   interstitial: document.getElementById("interstitial"),
   closeAd: document.querySelector("[data-control=chiudi_annuncio]"),
+  closeWords: document.querySelector("[data-control=chiudi_annuncio] .close-words"),
   said: document.getElementById("said"),
 };
 
@@ -91,6 +92,7 @@ function sync() {
   document.documentElement.lang = state.language.tag;
   dom.banner.setAttribute("aria-label", state.names.ads ?? "");
   dom.closeAd.setAttribute("aria-label", state.names.close_ad ?? "");
+  if (dom.closeWords.textContent !== (state.names.close_ad ?? "")) dom.closeWords.textContent = state.names.close_ad ?? "";
   const opened = !app.view || app.view.layout.name !== state.screen;
   // A screen whose arrangement has not loaded yet is drawn once it has.
   if (opened && !arranged(state.screen) && !allArranged()) {

@@ -10,8 +10,9 @@ import { isMaths } from "../math.js";
 import { page } from "./common.js";
 
 // A row's label: the state's maths, or its text where it holds none.
-function entryLine(v, name, cls) {
-  return v.typeset(name, "entry-line " + cls, (m, t) => [isMaths(m.tree) ? figure(m.tree, false) : h("span", {}, t.trim())], true);
+// The result is set as the result screen sets it (a fraction full size).
+function entryLine(v, name, cls, display) {
+  return v.typeset(name, "entry-line " + cls, (m, t) => [isMaths(m.tree) ? figure(m.tree, display) : h("span", {}, t.trim())], true);
 }
 
 function rowsOf(layout) {
@@ -24,7 +25,7 @@ function history(v) {
     const b = v.button(control, "row entry");
     // The control's own caption is the proportion: it is drawn as maths
     // instead, and the result under it.
-    b.replaceChildren(entryLine(v, control + "_proporzione", "entry-proportion"), entryLine(v, control + "_risultato", "entry-result"));
+    b.replaceChildren(entryLine(v, control + "_proporzione", "entry-proportion", false), entryLine(v, control + "_risultato", "entry-result", true));
     for (const line of b.children) line.setAttribute("aria-hidden", "true");
     return v.group(group, "div", { class: "entry-row" }, b);
   });

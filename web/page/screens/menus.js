@@ -16,7 +16,8 @@ function menu(v) {
     v,
     null,
     "menu",
-    h("div", { class: "hero" }, v.focusable("titolo", v.label("titolo", "h1", "hero-title")), motto),
+    // The app's name under its motto, as the phone app sets them.
+    h("div", { class: "hero" }, motto, v.focusable("titolo", v.label("titolo", "h1", "hero-title"))),
     h("div", { class: "actions" }, v.button("risolutore", "primary big"), v.button("verificatore", "secondary big"), v.button("teoria", "secondary big"), v.button("cronologia", "secondary big"))
   );
 }
