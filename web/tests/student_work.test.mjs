@@ -5,6 +5,10 @@
 // boards a link, a shortcut or a shared text open.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { inflateSync } from "node:zlib";
+import { SITE } from "../tools/driver.mjs";
 import { withApp, firstStart, enter, taps, skipWeb, tidy } from "./helpers.mjs";
 
 const KEY = "proporzioni.history";
@@ -126,9 +130,17 @@ test("a damaged or foreign record is set aside with its bytes, said once, and th
     await t.test(what, () =>
       withApp({ lang: "en-US" }, async (app) => {
         await firstStart(app, "english");
-        // The history is read when it is first needed, so the record can be
-        // damaged now.
-        await app.page.evaluate(([k, v]) => localStorage.setItem(k, v), [KEY, bytes]);
+        // Damaged before the page's next load reads it (once: not again on
+        // a reload after).
+        await app.page.addInitScript(
+          ([k, v]) => {
+            if (sessionStorage.getItem("damaged")) return;
+            sessionStorage.setItem("damaged", "1");
+            localStorage.setItem(k, v);
+          },
+          [KEY, bytes]
+        );
+        await app.reload();
         await taps(app, "cronologia");
         assert.deepEqual((await app.dump()).history, []);
         const kept = await app.page.evaluate((k) => Object.keys(localStorage).filter((n) => n.startsWith(k + ".damaged-")).map((n) => [n, localStorage.getItem(n)]), KEY);
@@ -294,6 +306,7 @@ test("a link, a shortcut or a shared text opens its board filled once the first 
     ["text=" + encodeURIComponent("3 : 4 = x : 10"), "Risolutore_proporzioni_classiche", ["3", "4", "x", "10"]],
     ["text=" + encodeURIComponent("x : 9 = 12 : 30 → x = 18/5 = 3.6"), "Risolutore_proporzioni_classiche", ["x", "9", "12", "30"]],
     ["open=check", "Verificatore_proporzioni", ["a", "b", "c", "d"]],
+    ["open=classic", "Risolutore_proporzioni_classiche", ["a", "b", "c", "d"]],
   ];
   for (const [query, screen, values] of cases) {
     await t.test(query, () =>
@@ -330,5 +343,78 @@ test("a bad link opens the main menu and says why once in the host log", { skip:
         assert.ok(!lines[0].includes("\n"), "the link's text on one line");
       })
     );
+  }
+});
+
+// The pixels of an 8-bit RGB or RGBA PNG without interlacing, as [r, g, b, a].
+function pixels(file) {
+  const bytes = readFileSync(file);
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  for (let at = 8; at < bytes.length; ) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString("latin1", at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      assert.equal(body[8], 8, `${file}: 8 bits a channel`);
+      assert.equal(body[12], 0, `${file}: not interlaced`);
+      channels = { 2: 3, 6: 4 }[body[9]];
+      assert.ok(channels, `${file}: RGB or RGBA`);
+    } else if (type === "IDAT") data.push(body);
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; x++) {
+      const v = raw[y * (stride + 1) + 1 + x];
+      const a = x >= channels ? out[y * stride + x - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      out[y * stride + x] = (v + [0, a, b, Math.floor((a + b) / 2), paeth][filter]) & 255;
+    }
+  }
+  const at = (x, y) => {
+    const i = y * stride + x * channels;
+    return [out[i], out[i + 1], out[i + 2], channels === 4 ? out[i + 3] : 255];
+  };
+  return { width, height, at };
+}
+
+test("the installed app: its shortcuts open the solver and the checker, it takes shared text, its maskable icon keeps to the safe zone", { skip: skipWeb }, () => {
+  const manifest = JSON.parse(readFileSync(path.join(SITE, "manifest.webmanifest"), "utf8"));
+  assert.deepEqual(
+    manifest.shortcuts.map((s) => s.url),
+    ["./?open=classic", "./?open=check"]
+  );
+  for (const s of manifest.shortcuts) assert.ok(s.name && s.icons.every((i) => existsSync(path.join(SITE, i.src))), s.name);
+  assert.deepEqual(manifest.share_target, { action: "./", method: "GET", enctype: "application/x-www-form-urlencoded", params: { text: "text" } });
+  for (const icon of manifest.icons) {
+    const { width, height } = pixels(path.join(SITE, icon.src));
+    assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+  }
+  const maskable = manifest.icons.filter((i) => i.purpose.split(" ").includes("maskable"));
+  assert.ok(maskable.length > 0);
+  for (const icon of maskable) {
+    // Opaque to its edges, and nothing but its background outside the
+    // circle every launcher's mask keeps (four fifths of its width).
+    const { width, height, at } = pixels(path.join(SITE, icon.src));
+    const background = at(0, 0);
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const p = at(x, y);
+        assert.equal(p[3], 255, `${icon.src} is transparent at ${x}, ${y}`);
+        const r = Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2);
+        if (r > 0.4 * width) assert.deepEqual(p, background, `${icon.src} draws outside the safe zone at ${x}, ${y}`);
+      }
+    }
   }
 });
