@@ -29,8 +29,8 @@ BoardLink read_board_link(std::string_view parameter, std::string_view value) {
     if (parameter == "open") {
         const std::optional<entry::BoardKind> empty = entry::board_kind_named(value);
         if (!empty)
-            return {std::nullopt, "the link's open=" + quoted +
-                                      " is not a board (classic, continued or check)"};
+            return {std::nullopt,
+                    "the link's open=" + quoted + " is not a board (classic, continued or check)"};
         return {entry::WrittenBoard{*empty, {}}, {}};
     }
     std::optional<entry::WrittenBoard> board = entry::read_board(value);
