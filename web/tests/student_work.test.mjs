@@ -217,9 +217,21 @@ test("a check is shared through the share sheet in the shown language, confirmed
 test("without a share sheet the answer goes to the clipboard as text and MathML", { skip: skipWeb }, () =>
   withApp({ lang: "en-US" }, async (app) => {
     await app.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: app.origin });
+    // What the page puts on the clipboard, read as it is written: the
+    // clipboard itself is the machine's, which other browsers write too.
     await app.page.addInitScript(() => {
       delete Navigator.prototype.share;
       delete Navigator.prototype.canShare;
+      window.__copied = [];
+      const write = navigator.clipboard.write.bind(navigator.clipboard);
+      navigator.clipboard.write = async (items) => {
+        for (const item of items) {
+          const types = {};
+          for (const type of item.types) types[type] = await (await item.getType(type)).text();
+          window.__copied.push(types);
+        }
+        return write(items);
+      };
     });
     await firstStart(app, "english");
     await app.reload();
@@ -227,22 +239,23 @@ test("without a share sheet the answer goes to the clipboard as text and MathML"
     await taps(app, "condividi");
     const d = await app.dump();
     assert.equal(d.shared, "x : 9 = 12 : 30 → x = 18/5 = 3.6");
-    const clip = await app.page.evaluate(async () => {
-      const items = await navigator.clipboard.read();
-      const item = items[0];
-      const html = item.types.includes("text/html") ? await (await item.getType("text/html")).text() : "";
-      return { types: item.types, text: await (await item.getType("text/plain")).text(), html };
-    });
-    assert.equal(clip.text, d.shared);
-    assert.ok(clip.types.includes("text/html"), clip.types.join());
-    assert.match(clip.html, /<math[\s>]/);
+    const copied = async () => {
+      await app.page.waitForFunction((n) => window.__copied.length >= n, 1);
+      return app.page.evaluate(() => window.__copied.at(-1));
+    };
+    let clip = await copied();
+    assert.deepEqual(Object.keys(clip).sort(), ["text/html", "text/plain"]);
+    assert.equal(clip["text/plain"], d.shared);
+    assert.match(clip["text/html"], /^<math[\s>]/);
     assert.equal(d.parts.Conferma_condivisione.text, "Copied");
     // Shared again from the steps: the steps' formulas.
     await taps(app, "passaggi", "condividi");
     const steps = (await app.dump()).shared;
     assert.notEqual(steps, d.shared);
-    assert.equal(await app.page.evaluate(() => navigator.clipboard.readText()), steps);
-    assert.deepEqual(hostLines(app), []);
+    await app.page.waitForFunction(() => window.__copied.length >= 2);
+    clip = await app.page.evaluate(() => window.__copied.at(-1));
+    assert.equal(clip["text/plain"], steps);
+    assert.deepEqual(hostLines(app), [], "the browser took the copy");
   })
 );
 
