@@ -11,6 +11,8 @@
 
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/preferences.hpp"
+#include "core/history/history_file.hpp"
+#include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/screens/screen_state.hpp"
 #include "core/session/snapshot.hpp"
@@ -48,15 +50,18 @@ App& app() {
 }
 
 // `place` is the snapshot the page kept before a reload ("" for none): the
-// app starts where it was, or on its first screen when the text is no
-// snapshot of this version's.
-void start(emscripten::val page, bool developer, const std::string& place) {
+// app starts where it was, or, when the text is no snapshot of this
+// version's, on its first screen. `link` and `value`: the first of the
+// address's board parameters it has (board_link_parameters) and its value,
+// or two empty texts.
+void start(emscripten::val page, bool developer, const std::string& place,
+           const std::string& link, const std::string& value) {
     App& a = app();
     a.platform.reset();
     a.page = std::make_unique<JsPage>(std::move(page));
     a.platform = std::make_unique<WebPlatform>(*a.page);
     if (place.empty() || !session::restore_snapshot(*a.platform, place)) {
-        a.platform->start(developer);
+        a.platform->start(developer, read_board_link(link, value));
     } else if (developer) {
         a.platform->mount_overlay();
     }
@@ -74,6 +79,16 @@ std::string app_text(const std::string& key) {
     const localisation::Language* chosen =
         p == nullptr ? nullptr : localisation::Preferences::language(*p);
     return localisation::app_text(key, chosen != nullptr ? chosen->stored : "Italiano");
+}
+
+    a.platform->start(developer, read_board_link(link, value));
+}
+
+// The parameters a board is read from, for the page to look for.
+std::string board_parameters() {
+    text::json::Array out;
+    for (const std::string_view p : board_link_parameters) out.emplace_back(std::string(p));
+    return text::json::write(std::move(out));
 }
 
 // "" when the tap ran; otherwise why it did not. `typed` for a key of the
@@ -143,6 +158,24 @@ void set_field(const std::string& name, const std::string& text) {
     if (platform::Label* field = p->shown()->label(name)) field->set_text(text);
 }
 
+// What the dumps add: the history's entries on the history screen (else
+// null), and the last answer shared in the run (else null).
+std::string dump_extras() {
+    WebPlatform* p = app().platform.get();
+    if (p == nullptr) return "null";
+    const bool on_history = p->active_screen_name() == navigation::screen_names::Cronologia;
+    const auto& shared = p->last_shared();
+    return text::json::write(text::json::Object{
+        {"history",
+         on_history ? history::history_dump(p->session().history.entries()) : text::json::Value()},
+        {"shared", shared ? text::json::Value(shared->text) : text::json::Value()}});
+}
+
+// A warning of the page's own about the device (a share the browser refused).
+void host_warning(const std::string& line) {
+    if (app().platform) app().platform->host_warning(line);
+}
+
 void close_interstitial() {
     if (app().platform) app().platform->stand_in().close_interstitial();
 }
@@ -170,6 +203,9 @@ EMSCRIPTEN_BINDINGS(proporzioni) {
     emscripten::function("chrome", &chrome);
     emscripten::function("layoutState", &layout_state);
     emscripten::function("logError", &log_error);
+    emscripten::function("hostWarning", &host_warning);
+    emscripten::function("boardParameters", &board_parameters);
+    emscripten::function("dumpExtras", &dump_extras);
     emscripten::function("setField", &set_field);
     emscripten::function("closeInterstitial", &close_interstitial);
     emscripten::function("reportDone", &report_done);

@@ -42,6 +42,29 @@ EM_JS(int, js_storage_set, (const char* key, const char* value), {
     }
 });
 
+EM_JS(int, js_storage_remove, (const char* key), {
+    try {
+        window.localStorage.removeItem(UTF8ToString(key));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// Asks the browser to keep the site's storage under pressure (the history
+// lives there); the answer changes nothing the app does.
+EM_JS(void, js_persist_storage, (), {
+    try {
+        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    } catch (e) {
+    }
+});
+
+// The page shares the answer (the device's share sheet, else the clipboard).
+EM_JS(void, js_share, (const char* text, const char* mathml), {
+    if (Module.onShare) Module.onShare(UTF8ToString(text), UTF8ToString(mathml));
+});
+
 EM_JS(char*, js_language, (), {
     const value = navigator.language || "";
     const size = lengthBytesUTF8(value) + 1;
@@ -88,6 +111,18 @@ std::optional<std::string> storage_get(const std::string& key) {
 
 bool storage_set(const std::string& key, const std::string& value) {
     return js_storage_set(key.c_str(), value.c_str()) != 0;
+}
+
+bool storage_remove(const std::string& key) {
+    return js_storage_remove(key.c_str()) != 0;
+}
+
+void persist_storage() {
+    js_persist_storage();
+}
+
+void share(const std::string& text, const std::string& mathml) {
+    js_share(text.c_str(), mathml.c_str());
 }
 
 std::string language() {

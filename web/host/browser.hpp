@@ -1,9 +1,9 @@
 #pragma once
 // The few browser facilities the web host uses, each a thin call into the
-// page's JavaScript: the console, timers, the clock, localStorage, the
-// device language and window.open. A failure inside the browser (storage
-// full or forbidden) comes back as a result, never as a JavaScript
-// exception thrown through the module.
+// page's JavaScript: the console, timers, the clock, localStorage and its
+// persistence, the device language, window.open and the page's share. A
+// failure inside the browser (storage full or forbidden) comes back as a
+// result, never as a JavaScript exception thrown through the module.
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +24,14 @@ double now_ms();
 std::optional<std::string> storage_get(const std::string& key);
 // False when the browser refused the write.
 bool storage_set(const std::string& key, const std::string& value);
+
+// False when the browser refused.
+bool storage_remove(const std::string& key);
+// navigator.storage.persist(), asked without waiting for the answer.
+void persist_storage();
+
+// Hands an answer to the page to share: its text, and the same as MathML.
+void share(const std::string& text, const std::string& mathml);
 
 // navigator.language, e.g. "fr-FR"; empty when the browser gives none.
 std::string language();

@@ -63,6 +63,8 @@ bool web_address(const std::string& url) {
 WebPlatform::WebPlatform(Page& page)
     : HostBase(store_, history_store_),
       page_(page),
+      history_store_([this](const std::string& line) { host_warning(line); },
+                     [this] { history_kept(); }),
       ads_([this] { page_.changed(); },
            [this](const std::function<void()>& work) { from_browser(work); }) {}
 
@@ -70,9 +72,30 @@ WebPlatform::~WebPlatform() {
     end_session();
 }
 
-void WebPlatform::start(bool developer) {
+void WebPlatform::start(bool developer, const BoardLink& link) {
     if (developer) mount_overlay();
-    open_first(navigation::screen_names::Menu_Principale);
+    if (!link.why.empty()) host_warning(link.why + ": the main menu opens instead");
+    open_first(navigation::screen_names::Menu_Principale, link.board);
+}
+
+void WebPlatform::host_warning(const std::string& line) {
+    browser::console(browser::Level::Warning, host_category, line);
+}
+
+// The page shares it inside the tap that asked, while the browser still
+// counts the tap as the student's (a share sheet or the clipboard needs
+// that); a share the browser then refuses is a host warning of the page's.
+bool WebPlatform::deliver_share(const platform::SharedAnswer& answer) {
+    browser::share(answer.text, answer.mathml);
+    return true;
+}
+
+// Asked once a run, the first time the history holds something: a student
+// who has kept nothing has nothing to lose.
+void WebPlatform::history_kept() {
+    if (persistence_asked_ || session().history.entries().empty()) return;
+    persistence_asked_ = true;
+    browser::persist_storage();
 }
 
 std::unique_ptr<screens::HostedScreen> WebPlatform::build(const screens::ScreenLayout& layout,

@@ -5,16 +5,19 @@
 // the device language is navigator.language, the developer log is the
 // console (category "proporzioni.dev"), the stopwatch is performance.now(),
 // frames are animation frames, and the ad SDK and the report service are
-// the web app's own stand-ins. The page is told what changed through a Page.
+// the web app's own stand-ins; the history is kept in localStorage, and an
+// answer is shared through the page (the device's share sheet, else the
+// clipboard). The page is told what changed through a Page.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "core/platform/history_store.hpp"
 #include "core/platform/preference_overlay.hpp"
 #include "core/session/host_base.hpp"
+#include "web/host/board_link.hpp"
 #include "web/host/web_ads.hpp"
+#include "web/host/web_history_store.hpp"
 #include "web/host/web_screen.hpp"
 
 namespace Orvanti::web {
@@ -57,10 +60,15 @@ class WebPlatform final : public session::HostBase {
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    void start(bool developer);
+    // `link` is the board the page's address names, if any: it opens filled
+    // once the first start's questions are answered; a link that names
+    // none is said once in the host's log and the main menu opens.
+    void start(bool developer, const BoardLink& link = {});
     WebScreen* shown() const { return static_cast<WebScreen*>(navigator().screen()); }
     WebScreen* panel() const { return static_cast<WebScreen*>(navigator().overlay()); }
     WebAdStandIn& stand_in() { return ads_; }
+    // A warning of the host's own (category "proporzioni.host").
+    void host_warning(const std::string& line);
 
     // A tap on a control of the shown screen, or of the developer panel.
     platform::Outcome tap(const std::string& control, bool on_panel, screens::Input input);
@@ -92,9 +100,9 @@ class WebPlatform final : public session::HostBase {
     void want_frame() override { page_.want_frame(); }
     void preferences_not_saved() override;
     void keep_screen_before_report() override { page_.keep_screen_before(); }
-    // The page offers no share control yet, so nothing reaches the clipboard
-    // or the browser's share sheet from here.
-    bool deliver_share(const platform::SharedAnswer&) override { return false; }
+    bool deliver_share(const platform::SharedAnswer& answer) override;
+    // A store's save put entries in the browser's storage.
+    void history_kept();
 
     // Runs work that arrives from the browser (a timer, an answer) inside
     // the handler boundary, then performs the loads it requested.
@@ -102,9 +110,8 @@ class WebPlatform final : public session::HostBase {
 
     Page& page_;
     LocalStorageStore store_;
-    // The page keeps no history yet: its storage comes with the web's
-    // history screen.
-    platform::NoHistoryStore history_store_;
+    WebHistoryStore history_store_;
+    bool persistence_asked_ = false;
     WebAdStandIn ads_;
     std::map<int, std::function<void(bool)>> reports_;
     int next_report_ = 1;

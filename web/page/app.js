@@ -9,6 +9,7 @@ import { buildScreen, buildPanel, arranged, allArranged, loadArrangements, scree
 import { picture } from "./picture.js";
 import { Place } from "./place.js";
 import { watchUpdates } from "./update.js";
+import { share } from "./share.js";
 
 const dom = {
   app: document.getElementById("app"),
@@ -18,6 +19,7 @@ const dom = {
   bannerSpace: document.getElementById("banner-space"),
   interstitial: document.getElementById("interstitial"),
   closeAd: document.querySelector("[data-control=chiudi_annuncio]"),
+  closeWords: document.querySelector("[data-control=chiudi_annuncio] .close-words"),
   said: document.getElementById("said"),
 };
 
@@ -93,6 +95,7 @@ function sync() {
   dom.banner.setAttribute("aria-label", state.names.ads ?? "");
   dom.interstitial.setAttribute("aria-label", state.names.ads ?? "");
   dom.closeAd.setAttribute("aria-label", state.names.close_ad ?? "");
+  if (dom.closeWords.textContent !== (state.names.close_ad ?? "")) dom.closeWords.textContent = state.names.close_ad ?? "";
   const opened = !app.view || app.view.layout.name !== state.screen;
   // A screen whose arrangement has not loaded yet is drawn once it has.
   if (opened && !arranged(state.screen) && !allArranged()) {
@@ -349,6 +352,9 @@ const pageForCore = {
   },
   keepScreenBefore() {
     app.beforeReport = picture(dom.screen);
+  },
+  share(text, mathml) {
+    share(text, mathml, (line) => app.core.hostWarning(line));
   },
   sendReport(id, description) {
     const png = app.beforeReport || Promise.resolve(null);

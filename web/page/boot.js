@@ -14,7 +14,8 @@ const compiled = WebAssembly.compileStreaming(fetch(url, { credentials: "same-or
     .then((bytes) => WebAssembly.compile(bytes))
 );
 
-export const developer = new URLSearchParams(location.search).has("developer");
+const query = new URLSearchParams(location.search);
+export const developer = query.has("developer");
 
 let page = null;
 const held = { changed: false, frame: false, logs: [] };
@@ -42,6 +43,11 @@ const forCore = {
   },
 };
 
+// An answer to share comes from a tap, so the page is attached by then.
+function onShare(text, mathml) {
+  if (page) page.share(text, mathml);
+}
+
 function onLog(level, category, line) {
   if (page) page.onLog(level, category, line);
   else held.logs.push([level, category, line]);
@@ -65,12 +71,30 @@ function keptPlace() {
   }
 }
 
-// The core, its session started on the first screen, or where it was
-// before a reload.
+// The board the address names (a teacher's link, the installed app's
+// shortcuts, a text shared with it): the first of the parameters the core
+// reads a board from, handed over as it stands; the core reads it.
+function boardLink(core) {
+  for (const name of JSON.parse(core.boardParameters())) {
+    if (query.has(name)) return [name, query.get(name)];
+  }
+  return ["", ""];
+}
+
+// The core, its session started on the first screen (or the board a link
+// names), or where it was before a reload.
 export const started = import("./proporzioni.js")
-  .then(({ default: createProporzioni }) => createProporzioni({ onLog, instantiateWasm }))
+  .then(({ default: createProporzioni }) => createProporzioni({ onLog, onShare, instantiateWasm }))
   .then((core) => {
-    core.start(forCore, developer, keptPlace());
+    const [link, value] = boardLink(core);
+    core.start(forCore, developer, keptPlace(), link, value);
+    // Opened once: a reload of the page does not open the link's board again
+    // over what the student did since.
+    if (link) {
+      const clean = new URL(location.href);
+      for (const name of JSON.parse(core.boardParameters())) clean.searchParams.delete(name);
+      history.replaceState(history.state, "", clean);
+    }
     return core;
   });
 

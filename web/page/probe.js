@@ -120,12 +120,15 @@ probe.dump = () => {
   const errors = app.errors.slice(probe.errorsDumped);
   probe.errorsDumped = app.errors.length;
   const banner = document.getElementById("banner");
+  const extras = JSON.parse(app.core.dumpExtras());
   return {
     chrome: { banner: shown(banner) ? rect(banner) : null, interstitial: app.chrome.interstitialShown },
     controls: sorted(controls),
     errors,
+    ...(extras.history ? { history: extras.history } : {}),
     parts: sorted(parts),
     screen: state.screen,
+    shared: extras.shared,
     state,
     tap_ms: probe.tapMs,
     window: [innerWidth, innerHeight],

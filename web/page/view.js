@@ -26,10 +26,12 @@ export function tidy(text) {
 // reads, one layout for all of them rather than one a box.
 export function fit(boxes) {
   for (const box of boxes) box.style.fontSize = "";
-  const sizes = boxes.map((box) => [box.clientWidth, box.scrollWidth]);
+  // The box's own size, as its style sets it, scaled down: a box whose
+  // class sets a size of its own (the keypad's display) keeps it as the base.
+  const sizes = boxes.map((box) => [box.clientWidth, box.scrollWidth, parseFloat(getComputedStyle(box).fontSize)]);
   boxes.forEach((box, i) => {
-    const [room, need] = sizes[i];
-    if (room > 0 && need > room) box.style.fontSize = `${Math.floor((100 * room) / need)}%`;
+    const [room, need, size] = sizes[i];
+    if (room > 0 && need > room) box.style.fontSize = `${Math.floor((10 * size * room) / need) / 10}px`;
   });
 }
 

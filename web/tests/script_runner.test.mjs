@@ -105,7 +105,7 @@ test("a failing line stops the run with exit 1; a covered control is not reached
   const [line] = covered.lines;
   assert.equal(line.screen, "Risolutore_proporzioni_continue");
   assert.equal(line.chrome.interstitial, true);
-  assert.deepEqual(Object.keys(line).sort(), ["chrome", "controls", "errors", "parts", "screen", "state", "tap_ms", "window"]);
+  assert.deepEqual(Object.keys(line).sort(), ["chrome", "controls", "errors", "parts", "screen", "shared", "state", "tap_ms", "window"]);
   assert.deepEqual(line.errors, []);
   assert.equal(line.state.screen, line.screen);
   assert.deepEqual(line.window, [390, 844]);

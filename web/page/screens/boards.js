@@ -2,7 +2,8 @@
 // keypad that fills their slots.
 import { h, tidy, setAttr, figure } from "../view.js";
 import { isMaths } from "../math.js";
-import { page } from "./common.js";
+import { page, optionalMath } from "./common.js";
+import { beside } from "./sharing.js";
 
 // The board a : b = c : d, each slot a button showing its value as maths,
 // or its letter, faint, while the state has it empty.
@@ -37,6 +38,8 @@ function board(v) {
       } else {
         const tree = part.maths?.tree;
         value.replaceChildren(tree && isMaths(tree) ? figure(tree, false) : tidy(part.text));
+        // Smaller still where even that does not fit: whole, never cut.
+        v.fitters.push(value);
       }
       b.setAttribute("aria-label", slot.words);
       // A slot holding the x opens no keypad: read as a slot that cannot be
@@ -89,7 +92,8 @@ function verdict(v, name) {
 
 // A board screen: its instructions, the board with what goes under it in
 // the middle, and its one action (in its layout group) in thumb reach.
-function boardPage(v, under, group, primary) {
+function boardPage(v, under, group, primary, shareGroup) {
+  const action = v.group(group, "div", { class: "stack bottom" }, v.button(primary, "primary big"));
   return page(
     v,
     "titolo",
@@ -99,7 +103,7 @@ function boardPage(v, under, group, primary) {
     h("div", { class: "card board-card" }, board(v)),
     under,
     h("div", { class: "spacer" }),
-    v.group(group, "div", { class: "stack bottom" }, v.button(primary, "primary big"))
+    shareGroup ? h("div", { class: "stack bottom" }, beside(v, action, shareGroup)) : action
   );
 }
 
@@ -115,12 +119,24 @@ function solver(v) {
   return boardPage(v, xControls, "risolutore", "calcola");
 }
 
+// The verdict and the cross products it rests on, in one room kept while
+// there is none, so nothing moves when they come; the share control beside
+// VERIFICA once there is a verdict to share.
 function checker(v) {
-  return boardPage(v, verdict(v, "Risultato"), "verificatore", "verifica");
+  const under = h("div", { class: "verdict-room" }, verdict(v, "Risultato"), optionalMath(v, "Prodotti", "products"));
+  return boardPage(v, under, "verificatore", "verifica", "Condivisione");
 }
 
 function keypad(v) {
   const display = v.label("Valore_schermo", "output", "display");
+  // A long value is drawn smaller to fit the display, whole, never cut.
+  let shownText = null;
+  v.painters.push((s) => {
+    const t = s.parts.Valore_schermo?.text ?? "";
+    if (t === shownText) return;
+    shownText = t;
+    v.fitters.push(display);
+  });
   // Heard through the page's announcements, only under a pressed key.
   display.setAttribute("aria-live", "off");
   v.focusable("Valore_schermo", display);

@@ -14,3 +14,13 @@ export function header(v, titleName) {
 export function page(v, titleName, cls, ...content) {
   return h("div", { class: "page " + cls }, header(v, titleName), h("div", { class: "content" }, ...content));
 }
+
+// A label of maths shown only while the logic writes something in it.
+export function optionalMath(v, name, cls) {
+  const e = v.math(name, cls);
+  v.painters.push((s) => {
+    const empty = (s.parts[name]?.text ?? "") === "";
+    if (e.hidden !== empty) e.hidden = empty;
+  });
+  return e;
+}

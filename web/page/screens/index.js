@@ -12,7 +12,7 @@ let complete = false;
 // Loads the arrangements that do not come with the page; resolves once
 // every screen has its own.
 export function loadArrangements() {
-  others ??= Promise.all([import("./boards.js"), import("./results.js"), import("./settings.js")]).then((modules) => {
+  others ??= Promise.all([import("./boards.js"), import("./results.js"), import("./settings.js"), import("./history.js")]).then((modules) => {
     for (const m of modules) Object.assign(ARRANGEMENTS, m.ARRANGEMENTS);
     complete = true;
   });

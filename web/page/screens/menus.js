@@ -18,8 +18,9 @@ function menu(v) {
     v,
     null,
     "menu",
-    h("div", { class: "hero" }, v.focusable("titolo", v.label("titolo", "h1", "hero-title")), motto),
-    h("div", { class: "actions" }, v.button("risolutore", "primary big"), v.button("verificatore", "secondary big"), v.button("teoria", "secondary big"))
+    // The app's name under its motto, as the phone app sets them.
+    h("div", { class: "hero" }, motto, v.focusable("titolo", v.label("titolo", "h1", "hero-title"))),
+    h("div", { class: "actions" }, v.button("risolutore", "primary big"), v.button("verificatore", "secondary big"), v.button("teoria", "secondary big"), v.button("cronologia", "secondary big"))
   );
 }
 
@@ -39,7 +40,15 @@ function choice(v, control) {
 }
 
 function solverMenu(v) {
-  return page(v, "titolo", "choices", v.label("sottotitolo", "p", "muted center"), h("div", { class: "actions" }, choice(v, "classica"), choice(v, "continua")));
+  return page(
+    v,
+    "titolo",
+    "choices",
+    v.label("sottotitolo", "p", "muted center"),
+    h("div", { class: "actions" }, choice(v, "classica"), choice(v, "continua")),
+    h("div", { class: "spacer" }),
+    h("div", { class: "stack bottom" }, v.button("cronologia", "secondary big"))
+  );
 }
 
 function theory(v) {

@@ -2,7 +2,8 @@
 // the two theory pages.
 import { h, tidy, setAttr, figure } from "../view.js";
 import { formulas, isMaths, endingFraction } from "../math.js";
-import { page } from "./common.js";
+import { page, optionalMath } from "./common.js";
+import { beside } from "./sharing.js";
 
 // Three lines of the logic drawn as one value, as the state gives it on
 // the central line: "x =" level with the bar of a built-up fraction, or the
@@ -55,12 +56,14 @@ function result(v) {
     h("div", { class: "spacer" }),
     v.math("Proporzione", "proportion"),
     h("div", { class: "card result-card" }, fraction(v, "x1_numeratore", "x1_centrale", "x1_denominatore", "big")),
+    // A continued proportion's other root, under its answer.
+    optionalMath(v, "Altra_radice", "other-root"),
     h("div", { class: "spacer" }),
     h(
       "div",
       { class: "stack bottom" },
       v.group("Pulsanti_risultati", "div", { class: "segmented", role: "group" }, toggle("risultati_interi", "Immagine_risultati_interi"), toggle("risultati_decimali", "Immagine_risultati_decimali")),
-      v.button("passaggi", "primary big")
+      beside(v, v.button("passaggi", "primary big"))
     )
   );
 }
@@ -68,7 +71,7 @@ function result(v) {
 function steps(v) {
   const step = (n) =>
     h("section", { class: "step" }, h("div", { class: "step-head" }, h("span", { class: "step-number", "aria-hidden": "true" }, String(n)), v.label("Commento_" + n, "h2", "step-title")), h("div", { class: "card step-card" }, fraction(v, "Numeratore_" + n, "Centrale_" + n, "Denominatore_" + n)));
-  return page(v, "titolo", "steps", h("div", { class: "spacer" }), v.math("Proporzione", "proportion"), step(1), step(2), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, v.button("risultato", "primary big")));
+  return page(v, "titolo", "steps", h("div", { class: "spacer" }), v.math("Proporzione", "proportion"), step(1), step(2), h("div", { class: "spacer" }), h("div", { class: "stack bottom" }, beside(v, v.button("risultato", "primary big"))));
 }
 
 // A formula line may hold two formulas apart by a wide gap: each on its own.
