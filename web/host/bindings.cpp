@@ -81,9 +81,6 @@ std::string app_text(const std::string& key) {
     return localisation::app_text(key, chosen != nullptr ? chosen->stored : "Italiano");
 }
 
-    a.platform->start(developer, read_board_link(link, value));
-}
-
 // The parameters a board is read from, for the page to look for.
 std::string board_parameters() {
     text::json::Array out;
