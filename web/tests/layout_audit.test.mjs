@@ -80,7 +80,22 @@ function audit() {
     if (shown(banner) && r.bottom > banner.getBoundingClientRect().top + 0.5) faults.push(`${where(name)} is under the banner`);
     const label = e.getAttribute("aria-label") || "";
     if (!/[\p{L}\p{N}]/u.test(label)) faults.push(`${where(name)} is named "${label}"`);
-    boxes.push([name, r.left, r.top + screen.scrollTop, r.right, r.bottom + screen.scrollTop]);
+    // In the coordinates of the screen's content, unscrolled. A header that
+    // stays in place (sticky) is taken where it stands with nothing
+    // scrolled: content scrolled under it is covered, not overlapping.
+    const sticky = (() => {
+      for (let a = e; a && a !== screen; a = a.parentElement) if (getComputedStyle(a).position === "sticky") return true;
+      return false;
+    })();
+    if (sticky) {
+      const kept = screen.scrollTop;
+      screen.scrollTop = 0;
+      const s = e.getBoundingClientRect();
+      screen.scrollTop = kept;
+      boxes.push([name, s.left, s.top, s.right, s.bottom]);
+    } else {
+      boxes.push([name, r.left, r.top + screen.scrollTop, r.right, r.bottom + screen.scrollTop]);
+    }
   }
   for (let i = 0; i < boxes.length; i++)
     for (let j = i + 1; j < boxes.length; j++) {

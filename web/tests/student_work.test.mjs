@@ -113,9 +113,11 @@ test("the history keeps every kind newest first, reopens a board and outlives a 
     d = await app.dump();
     assert.deepEqual(d.history, []);
     assert.equal(d.parts.vuota_testo.visible, true);
+    // The reload keeps the place: the history screen again, still empty.
     await app.reload();
-    await taps(app, "cronologia");
-    assert.deepEqual((await app.dump()).history, []);
+    d = await app.dump();
+    assert.equal(d.screen, "Cronologia");
+    assert.deepEqual(d.history, []);
     assert.deepEqual(hostLines(app), []);
   })
 );
