@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "build_settings.hpp"
-#include "core/navigation/screen_names.hpp"
 
 namespace Orvanti::app {
 
@@ -45,18 +44,7 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
     engine_ = std::make_unique<QQmlApplicationEngine>();
     // The module's qmldir sits at qrc:/Proporzioni/ (Qt 6.4 does not look there itself).
     engine_->addImportPath(QStringLiteral("qrc:/"));
-    // The window's type is loaded first; then the menu's (and the types it
-    // uses) on the engine's loader thread, while this thread builds the
-    // window: the menu, the screen a set-up device opens on, is then built
-    // from a type that is ready. The engine keeps the types it has loaded,
-    // so the window's load below finds its own, and the menu's build waits
-    // for what is still loading.
-    const QUrl main_file(QStringLiteral("qrc:/Proporzioni/qml/Main.qml"));
-    const QQmlComponent window_type(engine_.get(), main_file, QQmlComponent::PreferSynchronous);
-    first_screen_type_ = std::make_unique<QQmlComponent>(
-        engine_.get(), QtPlatform::screen_file(navigation::screen_names::Menu_Principale),
-        QQmlComponent::Asynchronous);
-    engine_->load(main_file);
+    engine_->load(QUrl(QStringLiteral("qrc:/Proporzioni/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) {
         error_ = "the main window could not be loaded";
         return;
@@ -102,7 +90,6 @@ AppSession::AppSession(const AppOptions& options, QObject* parent)
 AppSession::~AppSession() {
     if (bridge_) bridge_->set_platform(nullptr);
     platform_.reset();  // the screens go while the engine is still there
-    first_screen_type_.reset();
     engine_.reset();
     QmlBridge::install(nullptr);
 }
@@ -110,7 +97,6 @@ AppSession::~AppSession() {
 void AppSession::start() {
     if (bridge_->developer()) platform_->mount_developer_panel();
     platform_->start(options_.board);
-    first_screen_type_.reset();  // the platform holds the types it builds from
     // Reports that an earlier run (or another instance) left waiting go
     // without waiting for a new one; the tool runs send nothing.
     if (!options_.selftest && !options_.store_screenshots)

@@ -4,7 +4,6 @@
 // app's main() and the UI tests both start the app through it.
 #include <QObject>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
 #include <memory>
 
@@ -49,8 +48,6 @@ class AppSession final : public QObject {
     std::unique_ptr<QmlBridge> bridge_;
     std::unique_ptr<ReportOutbox> outbox_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    // The first screen's type, loading while the window is built.
-    std::unique_ptr<QQmlComponent> first_screen_type_;
     QQuickWindow* window_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
 };

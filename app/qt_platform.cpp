@@ -26,6 +26,11 @@ QString qt_path(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
 
+QUrl screen_file(const std::string& screen) {
+    return QUrl(
+        QStringLiteral("qrc:/Proporzioni/qml/screens/%1.qml").arg(QString::fromStdString(screen)));
+}
+
 // Building ahead begins this long after the first frame, when a run that
 // ends at its first frame has ended; and in a pause of the student's this
 // long, when no frame comes to start the next screen.
@@ -99,11 +104,6 @@ void QtPlatform::busy() {
 // An idle scene presents no frame of its own: a waiting task asks for one.
 void QtPlatform::want_frame() {
     if (setup_.window != nullptr) setup_.window->update();
-}
-
-QUrl QtPlatform::screen_file(std::string_view screen) {
-    return QUrl(QStringLiteral("qrc:/Proporzioni/qml/screens/%1.qml")
-                    .arg(QString::fromUtf8(screen.data(), static_cast<qsizetype>(screen.size()))));
 }
 
 void QtPlatform::start(std::optional<entry::WrittenBoard> board) {

@@ -52,8 +52,6 @@ class QtPlatform final : public QObject, public session::HostBase {
     };
 
     explicit QtPlatform(const Setup& setup);
-    // The file a screen is built from.
-    static QUrl screen_file(std::string_view screen);
     // Tears the session down (its screens, its ad handles) while Qt is still there.
     ~QtPlatform() override;
 
