@@ -142,14 +142,32 @@ function sync() {
   // One layout for all of it: the writes of the fitting first, then the
   // reads, then the scroll position and the focus, which read a clean page.
   fit(boxes);
-  const head = app.view.root.querySelector(".header");
-  if (head) dom.screen.style.setProperty("--header-height", `${head.offsetHeight}px`);
+  if (opened) watchHeader(app.view);
   if (opened && app.scrolled) {
     dom.screen.scrollTop = 0;
     app.scrolled = false;
   }
   if (focus) focus.focus({ preventScroll: true });
   if (app.place) app.place.shown(state.screen);
+}
+
+// The shown screen's header height, for what scrolls into view to stop
+// below it: told by the browser after its own layout, never measured in a
+// tap (which would lay the page out once more).
+const headers = new ResizeObserver((entries) => {
+  for (const e of entries) {
+    const view = watched.get(e.target);
+    view.headerHeight = e.borderBoxSize[0].blockSize;
+    if (view === app.view) dom.screen.style.setProperty("--header-height", `${view.headerHeight}px`);
+  }
+});
+const watched = new WeakMap(); // header -> its view
+function watchHeader(view) {
+  if (view.headerHeight !== undefined) dom.screen.style.setProperty("--header-height", `${view.headerHeight}px`);
+  const head = view.root.querySelector(".header");
+  if (!head || watched.has(head)) return;
+  watched.set(head, view);
+  headers.observe(head);
 }
 
 // Whether an element is drawn (no hidden group holds it).
@@ -384,8 +402,6 @@ async function start() {
     scale();
     if (!app.view) return;
     fit([...app.view.maths]);
-    const head = app.view.root.querySelector(".header");
-    if (head) dom.screen.style.setProperty("--header-height", `${head.offsetHeight}px`);
     app.view.fittedFor = app.windowSize;
   });
   // The core started while the page's scripts loaded (boot.js).
@@ -419,7 +435,7 @@ async function start() {
       flush();
       watchUpdates({
         words: (key) => app.core.appText(key),
-        keepPlace: () => app.place.shown(app.state.screen),
+        keepPlace: () => app.place.keep(),
         say: sayNow,
       });
     };

@@ -20,18 +20,24 @@ export class Place {
     this.state = state; // () => [screen state, chrome], as last drawn
     this.leaving = false; // our own history.back() is under way
     this.kept = null; // the snapshot last written
+    this.writing = false; // a write is waiting for the page to be idle
     addEventListener("popstate", () => this.popped());
+    // A reload, a closed tab, a phone putting the page away: what is not
+    // written yet is written now.
+    addEventListener("pagehide", () => this.keep());
+    document.addEventListener("visibilitychange", () => {
+      if (document.visibilityState === "hidden") this.keep();
+    });
   }
 
   // After every change the page drew: the snapshot kept, the entry above
   // the page's there exactly while the app is away from the main menu.
   shown(screen) {
-    try {
-      const place = this.core.snapshot();
-      if (place !== this.kept) sessionStorage.setItem(PLACE_KEY, place);
-      this.kept = place;
-    } catch {
-      // Storage full or refused: a reload starts on the first screen.
+    // Written once the tap's frame is out, while the page is idle (and at
+    // once when the page is put away), so no tap waits for it.
+    if (!this.writing) {
+      this.writing = true;
+      requestIdleCallback(() => this.keep(), { timeout: 200 });
     }
     const above = history.state && history.state.proporzioni === true;
     if (screen !== HOME && !above && !this.leaving) {
@@ -40,6 +46,17 @@ export class Place {
       // Home by the app's own controls: the next Back leaves.
       this.leaving = true;
       history.back();
+    }
+  }
+
+  keep() {
+    this.writing = false;
+    try {
+      const place = this.core.snapshot();
+      if (place !== this.kept) sessionStorage.setItem(PLACE_KEY, place);
+      this.kept = place;
+    } catch {
+      // Storage full or refused: a reload starts on the first screen.
     }
   }
 
