@@ -78,6 +78,9 @@ ScreenPage {
         Layout.minimumHeight: lineHeight + 2 * ring
         Layout.preferredHeight: Layout.minimumHeight
         Layout.maximumHeight: Math.max(contentHeight + 2 * ring, Layout.minimumHeight)
+        // A short list starts under the title, as a list does: what it
+        // leaves goes below it, down to the clearing control.
+        Layout.alignment: Qt.AlignTop
         // Room inside the clip for a focused row's ring.
         readonly property int ring: Theme.focusGap + Theme.focusWidth
         leftMargin: ring
