@@ -76,7 +76,9 @@ function scale() {
   const root = document.documentElement;
   root.style.setProperty("--scale", s.toFixed(3));
   root.classList.toggle("tablet", Math.min(innerWidth, innerHeight) >= 600);
-  root.classList.toggle("wide", innerWidth > innerHeight);
+  // Two columns side by side need the room for two: a window wider than
+  // tall but narrower than a phone turned (a large zoom) keeps one.
+  root.classList.toggle("wide", innerWidth > innerHeight && innerWidth >= 480);
   root.classList.toggle("compact", innerHeight < 500);
 }
 
