@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "core/history/history_file.hpp"
 #include "core/localisation/app_words.hpp"
 #include "core/localisation/preferences.hpp"
-#include "core/history/history_file.hpp"
 #include "core/navigation/screen_names.hpp"
 #include "core/screens/screen_layout.hpp"
 #include "core/screens/screen_state.hpp"
@@ -54,8 +54,8 @@ App& app() {
 // version's, on its first screen. `link` and `value`: the first of the
 // address's board parameters it has (board_link_parameters) and its value,
 // or two empty texts.
-void start(emscripten::val page, bool developer, const std::string& place,
-           const std::string& link, const std::string& value) {
+void start(emscripten::val page, bool developer, const std::string& place, const std::string& link,
+           const std::string& value) {
     App& a = app();
     a.platform.reset();
     a.page = std::make_unique<JsPage>(std::move(page));
