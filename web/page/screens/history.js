@@ -27,6 +27,16 @@ function history(v) {
     // instead, and the result under it.
     b.replaceChildren(entryLine(v, control + "_proporzione", "entry-proportion", false), entryLine(v, control + "_risultato", "entry-result", true));
     for (const line of b.children) line.setAttribute("aria-hidden", "true");
+    // A check's verdict coloured as the checker colours it, as the state says.
+    const result = b.lastChild;
+    let verdict = null;
+    v.painters.push((s) => {
+      const now = (s.rows ?? []).find((r) => r.control === control)?.verdict ?? "";
+      if (now === verdict) return;
+      if (verdict) result.classList.remove("verdict-" + verdict);
+      if (now) result.classList.add("verdict-" + now);
+      verdict = now;
+    });
     return v.group(group, "div", { class: "entry-row" }, b);
   });
   const list = v.group("voci", "div", { class: "entries" }, ...rows);
