@@ -386,15 +386,13 @@ json::Value ScreenState::to_json() const {
 }
 
 void ScreenStateMaker::tapping(const Navigator& navigator, const session::Session& session,
-                               const platform::Platform& platform, std::string_view control,
-                               Input input) {
+                               const platform::Platform& platform, std::string_view control) {
     // No state was made since this screen opened: what the tap changes is
     // judged against the screen as it stands now.
     if (navigator.opened_count() != screen_serial_) {
         screen_serial_ = navigator.opened_count();
         live_ = live_words(describe(navigator, session, platform));
     }
-    input_ = input;
     control_ = control;
     // What was said after the last tap is not said again after this one.
     announcement_.text.clear();

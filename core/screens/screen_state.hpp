@@ -35,8 +35,8 @@ namespace Orvanti::screens {
 class Navigator;
 
 // How a tap reached the app: pressed (a pointer, a screen reader's press,
-// Space or Enter on a focused control), or typed on a keyboard, which a
-// screen reader echoes itself.
+// Space or Enter on a focused control), or typed on a keyboard. Hosts say
+// which; nothing the state says depends on it.
 enum class Input { Pressed, Typed };
 
 // Maths as a screen draws it and a screen reader says it.
@@ -164,13 +164,12 @@ ScreenState layout_state(const ScreenLayout& layout, const session::Session& ses
 // Builds the shown screen's state, and keeps what an announcement is
 // judged against: the words of the live parts as the state was last made
 // on the same screen (or, when none was made since the screen opened, as
-// they stood before the tap), and how the last tap came.
+// they stood before the tap), and the control of the last tap.
 class ScreenStateMaker {
   public:
-    // A tap of `control` is about to run on what `navigator` shows, by
-    // this input.
+    // A tap of `control` is about to run on what `navigator` shows.
     void tapping(const Navigator& navigator, const session::Session& session,
-                 const platform::Platform& platform, std::string_view control, Input input);
+                 const platform::Platform& platform, std::string_view control);
     ScreenState make(const Navigator& navigator, const session::Session& session,
                      const platform::Platform& platform);
 
@@ -182,7 +181,6 @@ class ScreenStateMaker {
     std::uint64_t screen_serial_ = 0;
     std::vector<std::pair<std::string, std::string>> live_;
     Announcement announcement_;
-    Input input_ = Input::Pressed;
     std::string control_;  // the control of the last tap, until a state is made
 };
 

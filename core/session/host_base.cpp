@@ -52,13 +52,13 @@ void HostBase::mount_overlay() {
     navigator().mount_overlay();
 }
 
-platform::Outcome HostBase::tap(std::string_view control, screens::Input input) {
-    states_.tapping(navigator(), *session_, *this, control, input);
+platform::Outcome HostBase::tap(std::string_view control, screens::Input /*input*/) {
+    states_.tapping(navigator(), *session_, *this, control);
     return navigator().tap(control);
 }
 
 platform::Outcome HostBase::tap_overlay(std::string_view control) {
-    states_.tapping(navigator(), *session_, *this, control, screens::Input::Pressed);
+    states_.tapping(navigator(), *session_, *this, control);
     return navigator().tap_overlay(control);
 }
 

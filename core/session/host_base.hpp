@@ -55,8 +55,9 @@ class HostBase : public platform::Platform, protected screens::ScreenFactory {
     // Mounts the developer panel, which outlives every screen load.
     void mount_overlay();
     // A tap on a control of the shown screen, or of the developer panel;
-    // `input` says how it came (a key typed on a keyboard is not announced
-    // again, a reader echoes it).
+    // `input` says how it came (pressed, or its key typed); what is said
+    // after it is the same either way: the keypad's display is no text
+    // field a reader would echo, so its change is said after every key.
     platform::Outcome tap(std::string_view control, screens::Input input = screens::Input::Pressed);
     platform::Outcome tap_overlay(std::string_view control);
 

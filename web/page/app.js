@@ -276,7 +276,7 @@ function changed() {
 // ---- Taps and keys ---------------------------------------------------------------
 
 // `event` is what made the tap (a click, a key), `typed` whether a key of
-// the keyboard did, which a screen reader echoes itself.
+// the keyboard did (the core is told; what it says is the same either way).
 function tap(control, onPanel, typed, event) {
   if (app.observer) app.observer.tapping(control, event);
   // A tap that fails is in the developer log and the console (the core

@@ -10,7 +10,7 @@ import Proporzioni
 // →, Backspace for ⌫), Delete clears as C does and Escape goes back as ←
 // does. The display has the focus, so that keys type on it and Enter is →;
 // a screen reader reads it as the slot it fills ("b: 9"), and hears it as
-// it changes under a pressed key (a typed one it echoes itself).
+// it changes under every key, pressed or typed.
 ScreenPage {
 
     GridLayout {
