@@ -20,8 +20,12 @@ ScreenPage {
         Layout.fillWidth: true
     }
     // The verdict and the cross products it rests on, in one room.
+    // A layout fills the height it is given unless told not to: this room
+    // keeps its own height, and the spacers share the rest, so the board
+    // stands where the solvers' boards stand.
     ColumnLayout {
         Layout.fillWidth: true
+        Layout.fillHeight: false
         Layout.preferredHeight: Math.max(Theme.verdictHeight, implicitHeight)
         spacing: Theme.gap
         VerdictView {
