@@ -28,33 +28,36 @@ async function throttle(app, rate) {
 }
 
 // Milliseconds from navigation start to the first frame shown: for the
-// app, once the menu is drawn (a message posted from the animation frame
-// after it arrives once that frame is out); for the blank page, the same
-// way from its first frame. Page and blank page take turns, each run a
-// pair, so that the machine's noise falls on both alike; the ratio is
-// taken pair by pair. "#bare" keeps the runner's probe off the page.
+// app, the first frame that shows the menu (the kept drawing of it, or the
+// app's own view where none was kept), and the app's own first frame, from
+// which its controls act (a message posted from the animation frame after
+// each arrives once that frame is out); for the blank page, the same way
+// from its first frame. Page and blank page take turns, each run a pair,
+// so that the machine's noise falls on both alike; the ratios are taken
+// pair by pair. "#bare" keeps the runner's probe off the page.
 async function startPairs(app, rate) {
-  const load = async (url, mark) => {
+  const load = async (url, marks) => {
     const page = await app.context.newPage();
     const cdp = await app.context.newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate });
-    if (mark === "first") await page.addInitScript(BLANK_MARK);
+    if (marks[0] === "first") await page.addInitScript(BLANK_MARK);
     await page.goto(url);
     // Nothing is asked of the page while it starts: the runner's own script
     // would run in its frames and delay them.
     await new Promise((r) => setTimeout(r, 1500));
-    await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, mark, { polling: 20 });
-    const t = await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
+    await page.waitForFunction((ms) => ms.every((m) => performance.getEntriesByName(m).length > 0), marks, { polling: 20 });
+    const t = await page.evaluate((ms) => ms.map((m) => performance.getEntriesByName(m)[0].startTime), marks);
     await page.close();
     return t;
   };
+  const blankPage = async () => (await load(`${app.origin}/${BLANK}#bare`, ["first"]))[0];
   const pairs = [];
   for (let i = 0; i < RUNS; i++) {
     const first = i % 2 === 0;
-    const blank1 = first ? null : await load(`${app.origin}/${BLANK}#bare`, "first");
-    const page = await load(`${app.url}#bare`, "proporzioni-first-frame");
-    const blank = first ? await load(`${app.origin}/${BLANK}#bare`, "first") : blank1;
-    pairs.push({ page, blank, ratio: page / blank });
+    const blank1 = first ? null : await blankPage();
+    const [shown, ready] = await load(`${app.url}#bare`, ["proporzioni-first-frame", "proporzioni-ready"]);
+    const blank = first ? await blankPage() : blank1;
+    pairs.push({ shown, ready, blank, shownRatio: shown / blank, readyRatio: ready / blank });
   }
   return pairs;
 }
@@ -163,9 +166,13 @@ try {
   for (const rate of measuring("start") ? [4, 1] : []) {
     const pairs = await startPairs(app, rate);
     const at = (k) => median(pairs.map((p) => p[k]));
+    const worst = (k) => Math.max(...pairs.map((p) => p[k])).toFixed(0);
     const budget = rate === 4 ? " (budget 2.5x)" : "";
     console.log(
-      `start to the menu's first frame shown at ${rate}x CPU throttling, ${RUNS} pairs: app ${at("page").toFixed(0)} ms, same-origin blank page ${at("blank").toFixed(0)} ms; ratio ${at("ratio").toFixed(2)}x${budget} (median of the pairs' ratios; worst app ${Math.max(...pairs.map((p) => p.page)).toFixed(0)} ms)`
+      `start to the menu's first frame shown at ${rate}x CPU throttling, ${RUNS} pairs: app ${at("shown").toFixed(0)} ms, same-origin blank page ${at("blank").toFixed(0)} ms; ratio ${at("shownRatio").toFixed(2)}x${budget} (median of the pairs' ratios; worst app ${worst("shown")} ms)`
+    );
+    console.log(
+      `  start to the app's own first frame (ready to act) at ${rate}x: app ${at("ready").toFixed(0)} ms; ratio ${at("readyRatio").toFixed(2)}x the blank page (worst app ${worst("ready")} ms)`
     );
   }
   await app.close();
