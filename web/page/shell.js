@@ -18,14 +18,20 @@
   // The page's sizing for its window: the type scale, and the classes the
   // arrangements read. Done here, once before the first paint, and on every
   // change of the window's size.
+  // The window's size is read once, before the writes: a read after them
+  // would lay the page out again.
+  let width = 0;
+  let height = 0;
   function scale() {
-    const s = Math.max(1, Math.min(1.6, innerWidth / 390, innerHeight / 844));
+    width = innerWidth;
+    height = innerHeight;
+    const s = Math.max(1, Math.min(1.6, width / 390, height / 844));
     root.style.setProperty("--scale", s.toFixed(3));
-    root.classList.toggle("tablet", Math.min(innerWidth, innerHeight) >= 600);
+    root.classList.toggle("tablet", Math.min(width, height) >= 600);
     // Two columns side by side need the room for two: a window wider than
     // tall but narrower than a phone turned (a large zoom) keeps one.
-    root.classList.toggle("wide", innerWidth > innerHeight && innerWidth >= 480);
-    root.classList.toggle("compact", innerHeight < 500);
+    root.classList.toggle("wide", width > height && width >= 480);
+    root.classList.toggle("compact", height < 500);
   }
   scale();
   addEventListener("resize", scale);
@@ -34,7 +40,7 @@
   // and scripts, whose names change with their contents (and with the
   // contents of everything they import) in every build.
   const build = [...document.querySelectorAll("head link[rel=stylesheet], head script[src]")].map((e) => e.getAttribute("href") ?? e.getAttribute("src")).join(" ");
-  const size = () => `${innerWidth}x${innerHeight}@${devicePixelRatio}`;
+  const size = () => `${width}x${height}@${devicePixelRatio}`;
   const sizing = () => `${root.style.getPropertyValue("--scale")} ${["tablet", "wide", "compact"].filter((c) => root.classList.contains(c)).join(" ")}`;
 
   const shell = {
