@@ -100,7 +100,7 @@ function sync() {
     return;
   }
   if (opened && !present(state.screen)) return;
-  // The kept drawing of the menu (shell.js) gives way to the app's own
+  // The kept drawing of the menu, which shell.js put up, gives way to the app's own
   // view in this same task: no frame shows both, or neither.
   if (shell.kept) {
     shell.kept.remove();
@@ -158,7 +158,7 @@ function sync() {
 // ---- The kept menu ---------------------------------------------------------------
 
 // The main menu as shown, kept for the next start to draw before the core
-// is up (shell.js): written while the page is idle, never in a tap, and
+// is up, by shell.js: written while the page is idle, never in a tap, and
 // only when it differs from what is kept. The student's own input is never
 // in it (the menu has none). The developer's page (its panel above the
 // screen) keeps nothing.
@@ -471,16 +471,16 @@ async function start() {
   attach(pageForCore);
   // A first start opens on a screen whose arrangement comes later.
   if (!arranged(app.core.screenName())) await loadArrangements();
-  const keptShown = shell.kept !== null;
   sync();
   runKeptTap();
   // The first screen is drawn: a message posted from the next animation
   // frame arrives once that frame is out, the app's first. Where the kept
-  // menu showed, its first frame was the page's (shell.js marked it).
+  // menu showed first, the page's first frame was that one, which shell.js
+  // marked.
   requestAnimationFrame(() => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => {
-      if (!keptShown) performance.mark("proporzioni-first-frame");
+      if (performance.getEntriesByName("proporzioni-first-frame").length === 0) performance.mark("proporzioni-first-frame");
       performance.mark("proporzioni-ready");
       app.firstFrame = true;
       loadArrangements().then(warm);

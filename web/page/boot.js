@@ -53,19 +53,9 @@ function onLog(level, category, line) {
   else held.logs.push([level, category, line]);
 }
 
-// Where the kept menu shows (shell.js), its first frame comes before the
-// core's start, which would hold that frame back: the module is
-// instantiated once the frame is out (the compile goes on meanwhile). The
-// shell runs as the page's body ends, which this module may come before.
-function menuDrawn() {
-  if (self.proporzioniShell) return self.proporzioniShell.drawn;
-  if (document.readyState !== "loading") return Promise.resolve();
-  return new Promise((r) => document.addEventListener("DOMContentLoaded", r, { once: true })).then(menuDrawn);
-}
-
 function instantiateWasm(imports, receive) {
-  Promise.all([compiled, menuDrawn()])
-    .then(([module]) => WebAssembly.instantiate(module, imports))
+  compiled
+    .then((module) => WebAssembly.instantiate(module, imports))
     .then((instance) => receive(instance))
     .catch((e) => console.error("[proporzioni.host] the app's module does not start: " + e.message));
   return {};

@@ -9,7 +9,10 @@
 //
 // A classic script, not a module, so that it runs where it stands in the
 // body, before the first paint; what the app's modules need of it is on
-// `self.proporzioniShell`.
+// `self.proporzioniShell`. It adds the app's scripts to the page: at once
+// when no kept menu shows, else once the kept menu's first frame is out, so
+// that nothing of theirs (each response, each compile, the core's start)
+// comes before that frame.
 (() => {
   const KEY = "proporzioni-shell";
   const PLACE_KEY = "proporzioni-place"; // place.js's, for a reload
@@ -37,9 +40,24 @@
   addEventListener("resize", scale);
 
   // What the drawing depends on besides the window: the page's style sheets
-  // and scripts, whose names change with their contents (and with the
-  // contents of everything they import) in every build.
-  const build = [...document.querySelectorAll("head link[rel=stylesheet], head script[src]")].map((e) => e.getAttribute("href") ?? e.getAttribute("src")).join(" ");
+  // and this script, whose names change with their contents in every build
+  // (this one's with the names of the app's scripts it adds, which change
+  // with everything they import, the core included).
+  const build = [...document.querySelectorAll("head link[rel=stylesheet]"), document.currentScript].map((e) => e.getAttribute("href") ?? e.getAttribute("src")).join(" ");
+
+  // The app: the core's WebAssembly (compiled while it downloads, boot.js),
+  // its script, and the page's modules, which the app's first screen needs.
+  const APP = [
+    ["link", { rel: "preload", href: "proporzioni.wasm", as: "fetch", type: "application/wasm", crossOrigin: "anonymous" }],
+    ["link", { rel: "modulepreload", href: "proporzioni.js" }],
+    // Started on its own, ahead of the page's modules.
+    ["script", { type: "module", src: "boot.js" }],
+    ...["view.js", "math.js", "picture.js", "place.js", "screens/index.js", "screens/common.js", "screens/menus.js"].map((href) => ["link", { rel: "modulepreload", href }]),
+    ["script", { type: "module", src: "app.js" }],
+  ];
+  function loadApp() {
+    for (const [tag, attrs] of APP) document.head.append(Object.assign(document.createElement(tag), attrs));
+  }
   const size = () => `${width}x${height}@${devicePixelRatio}`;
   const sizing = () => `${root.style.getPropertyValue("--scale")} ${["tablet", "wide", "compact"].filter((c) => root.classList.contains(c)).join(" ")}`;
 
@@ -52,10 +70,7 @@
     kept: null,
     // The controls tapped on the kept menu, in order.
     taps: [],
-    // Settles once the kept menu's first frame is out (with its fonts), or
-    // at once when none shows: the core starts after it.
-    drawn: Promise.resolve(),
-  };
+    };
   self.proporzioniShell = shell;
 
   function read() {
@@ -93,7 +108,10 @@
 
   const record = read();
   const view = record && parse(record.markup);
-  if (!view) return;
+  if (!view) {
+    loadApp();
+    return;
+  }
 
   root.lang = record.lang;
   // The banner's strip stays free as it was (the ad itself comes with the app).
@@ -123,23 +141,29 @@
   // loaded, the next frame. A message posted from the animation frame
   // arrives once that frame is out.
   const fonts = record.markup.includes("<math") ? document.fonts.load('1em "ProporzioniMath"').catch(() => null) : Promise.resolve();
-  shell.drawn = new Promise((done) => {
-    // A page opened out of sight draws no frame until shown: the core does
-    // not wait for it.
-    const hidden = () => {
-      if (document.visibilityState === "hidden") done();
-    };
-    document.addEventListener("visibilitychange", hidden);
-    hidden();
-    fonts.then(() =>
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => {
-          performance.mark("proporzioni-first-frame");
-          done();
-        };
-        channel.port2.postMessage(0);
-      })
-    );
-  });
+  let loaded = false;
+  const load = () => {
+    if (loaded) return;
+    loaded = true;
+    document.removeEventListener("visibilitychange", hidden);
+    loadApp();
+  };
+  // A page opened out of sight draws no frame until shown: the app does not
+  // wait for it.
+  const hidden = () => {
+    if (document.visibilityState === "hidden") load();
+  };
+  document.addEventListener("visibilitychange", hidden);
+  hidden();
+  fonts.then(() =>
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        // Unless the app's own view came first (a page shown only later).
+        if (shell.kept) performance.mark("proporzioni-first-frame");
+        load();
+      };
+      channel.port2.postMessage(0);
+    })
+  );
 })();
