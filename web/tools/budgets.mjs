@@ -5,7 +5,9 @@
 // to the new screen's first frame (throttled), and the page's memory after
 // a 2,000-tap random walk against its figure after 500.
 //
-//   node web/tools/budgets.mjs [--runs N] [--taps N] [--only size|start|taps|memory]
+//   node web/tools/budgets.mjs [--runs N] [--taps N] [--only size|start|taps|memory] [--site DIR]
+//
+// --site measures another build of the site (to set two side by side).
 import { mkdtempSync, rmSync, cpSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -17,6 +19,7 @@ const opt = (name, fallback) => (args.includes(name) ? Number(args[args.indexOf(
 const RUNS = opt("--runs", 7);
 const TAPS = opt("--taps", 2000);
 const ONLY = args.includes("--only") ? args[args.indexOf("--only") + 1] : null;
+const FROM = args.includes("--site") ? path.resolve(args[args.indexOf("--site") + 1]) : SITE;
 const measuring = (what) => ONLY === null || ONLY === what;
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const kb = (n) => (n / 1024).toFixed(1) + " KB";
@@ -148,10 +151,10 @@ async function memory(app) {
 const profile = mkdtempSync(path.join(tmpdir(), "proporzioni-budget-"));
 // The site with the blank page beside it, served from the same origin.
 const site = mkdtempSync(path.join(tmpdir(), "proporzioni-budget-site-"));
-cpSync(SITE, site, { recursive: true });
+cpSync(FROM, site, { recursive: true });
 writeFileSync(path.join(site, BLANK), BLANK_PAGE);
 try {
-  const s = sentSizes(SITE);
+  const s = sentSizes(FROM);
   if (measuring("size")) console.log(`size: whole app ${kb(s.total.gzip)} with gzip (budget 400 KB), ${kb(s.total.br)} with brotli; proporzioni.wasm ${kb(s.by["proporzioni.wasm"].gzip)} / ${kb(s.by["proporzioni.wasm"].br)}, proporzioni.js ${kb(s.by["proporzioni.js"].gzip)}, math.woff2 ${kb(s.by["math.woff2"].plain)}`);
 
   // A profile past the first start, so that the app opens on the menu.
