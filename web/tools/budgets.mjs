@@ -48,8 +48,11 @@ async function startPairs(app, rate) {
     // Nothing is asked of the page while it starts: the runner's own script
     // would run in its frames and delay them.
     await new Promise((r) => setTimeout(r, 1500));
-    await page.waitForFunction((ms) => ms.every((m) => performance.getEntriesByName(m).length > 0), marks, { polling: 20 });
-    const t = await page.evaluate((ms) => ms.map((m) => performance.getEntriesByName(m)[0].startTime), marks);
+    const marked = (ms) => ms.every((m) => performance.getEntriesByName(m).length > 0);
+    await page.waitForFunction(marked, marks.slice(0, 1), { polling: 20 });
+    // A build from before the kept menu marks no "ready": its first frame was the app's own.
+    await page.waitForFunction(marked, marks, { polling: 20, timeout: 5000 }).catch(() => {});
+    const t = await page.evaluate((ms) => ms.map((m) => performance.getEntriesByName(m)[0]?.startTime ?? performance.getEntriesByName(ms[0])[0].startTime), marks);
     await page.close();
     return t;
   };
