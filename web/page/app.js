@@ -100,8 +100,8 @@ function sync() {
     return;
   }
   if (opened && !present(state.screen)) return;
-  // The kept drawing of the menu, which shell.js put up, gives way to the app's own
-  // view in this same task: no frame shows both, or neither.
+  // The kept drawing of the menu, which shell.js put up, gives way to the
+  // app's own view in this same task: no frame shows both, or neither.
   if (shell.kept) {
     shell.kept.remove();
     shell.kept = null;

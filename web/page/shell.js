@@ -20,9 +20,8 @@
 
   // The page's sizing for its window: the type scale, and the classes the
   // arrangements read. Done here, once before the first paint, and on every
-  // change of the window's size.
-  // The window's size is read once, before the writes: a read after them
-  // would lay the page out again.
+  // change of the window's size. The size is read once, before the writes:
+  // a read after them would lay the page out again.
   let width = 0;
   let height = 0;
   function scale() {
@@ -70,7 +69,7 @@
     kept: null,
     // The controls tapped on the kept menu, in order.
     taps: [],
-    };
+  };
   self.proporzioniShell = shell;
 
   function read() {
