@@ -70,17 +70,12 @@ function fail(message) {
 
 // ---- Drawing ------------------------------------------------------------------
 
-function scale() {
-  app.windowSize = `${innerWidth}x${innerHeight}`;
-  const s = Math.max(1, Math.min(1.6, innerWidth / 390, innerHeight / 844));
-  const root = document.documentElement;
-  root.style.setProperty("--scale", s.toFixed(3));
-  root.classList.toggle("tablet", Math.min(innerWidth, innerHeight) >= 600);
-  // Two columns side by side need the room for two: a window wider than
-  // tall but narrower than a phone turned (a large zoom) keeps one.
-  root.classList.toggle("wide", innerWidth > innerHeight && innerWidth >= 480);
-  root.classList.toggle("compact", innerHeight < 500);
-}
+// The page's sizing for the window (its scale, the classes the
+// arrangements read) is shell.js's, done before the first paint and on
+// every resize; the page keeps the size its maths were fitted for.
+const shell = self.proporzioniShell;
+const windowSize = () => `${innerWidth}x${innerHeight}`;
+app.windowSize = windowSize();
 
 // Brings the page up to the core's state at once, inside the event that
 // changed it, laid out once at its end (the maths fitted, the focus and the
@@ -105,6 +100,12 @@ function sync() {
     return;
   }
   if (opened && !present(state.screen)) return;
+  // The kept drawing of the menu, which shell.js put up, gives way to the
+  // app's own view in this same task: no frame shows both, or neither.
+  if (shell.kept) {
+    shell.kept.remove();
+    shell.kept = null;
+  }
   const had = document.activeElement;
   const boxes = app.view.paint(state);
   // Drawn at another window size: all its maths is fitted again.
@@ -151,6 +152,55 @@ function sync() {
   }
   if (focus) focus.focus({ preventScroll: true });
   if (app.place) app.place.shown(state.screen);
+  if (state.screen === MENU && !chrome.interstitialShown) keepMenu();
+}
+
+// ---- The kept menu ---------------------------------------------------------------
+
+// The main menu as shown, kept for the next start to draw before the core
+// is up, by shell.js: written while the page is idle, never in a tap, and
+// only when it differs from what is kept. The student's own input is never
+// in it (the menu has none). The developer's page (its panel above the
+// screen) keeps nothing.
+const MENU = "Menu_Principale";
+let keeping = false;
+let keptRecord = null;
+function keepMenu() {
+  if (keeping || app.developer) return;
+  keeping = true;
+  requestIdleCallback(() => {
+    keeping = false;
+    if (app.dirty || !app.view || app.state.screen !== MENU || app.chrome.interstitialShown) return;
+    // The record is for this window only: a menu drawn at another size
+    // (a resize not fitted yet) is not kept.
+    if (app.view.fittedFor !== windowSize()) return;
+    const focused = app.view.root.contains(document.activeElement) ? document.activeElement : null;
+    const copy = app.view.root.cloneNode(true);
+    copy.classList.remove("stashed");
+    // The page's policy refuses style attributes in markup: the fitted
+    // sizes of the maths go as data, which shell.js sets as style.
+    for (const e of [copy, ...copy.querySelectorAll("[style]")]) {
+      if (!e.hasAttribute("style")) continue;
+      e.dataset.keptStyle = e.getAttribute("style");
+      e.removeAttribute("style");
+    }
+    const record = JSON.stringify({
+      build: shell.build,
+      size: shell.size(),
+      sizing: shell.sizing(),
+      lang: document.documentElement.lang,
+      banner: app.chrome.bannerShown || app.chrome.bannerRequested,
+      markup: copy.outerHTML,
+      focus: focused ? (focused.dataset.part ?? focused.dataset.control ?? null) : null,
+    });
+    if (record === keptRecord) return;
+    try {
+      localStorage.setItem(shell.KEY, record);
+      keptRecord = record;
+    } catch {
+      // Storage full or refused: the next start draws the menu once the core is up.
+    }
+  });
 }
 
 // The shown screen's header height, for what scrolls into view to stop
@@ -399,9 +449,8 @@ function onLog(level, category, line) {
 }
 
 async function start() {
-  scale();
   addEventListener("resize", () => {
-    scale();
+    app.windowSize = windowSize();
     if (!app.view) return;
     fit([...app.view.maths]);
     app.view.fittedFor = app.windowSize;
@@ -423,12 +472,16 @@ async function start() {
   // A first start opens on a screen whose arrangement comes later.
   if (!arranged(app.core.screenName())) await loadArrangements();
   sync();
+  runKeptTap();
   // The first screen is drawn: a message posted from the next animation
-  // frame arrives once that frame is out, the app's first.
+  // frame arrives once that frame is out, the app's first. Where the kept
+  // menu showed first, the page's first frame was that one, which shell.js
+  // marked.
   requestAnimationFrame(() => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => {
-      performance.mark("proporzioni-first-frame");
+      if (performance.getEntriesByName("proporzioni-first-frame").length === 0) performance.mark("proporzioni-first-frame");
+      performance.mark("proporzioni-ready");
       app.firstFrame = true;
       loadArrangements().then(warm);
       // Reports that could not go earlier go now, and once the page is online.
@@ -443,6 +496,17 @@ async function start() {
     };
     channel.port2.postMessage(0);
   });
+}
+
+// A tap on the kept menu before the app was up runs now, on the app's own
+// menu, in the task that drew it: the last one only, as the student saw the
+// menu stay put and tapped again (each tap run in turn would land the later
+// ones on the screens the earlier opened, which the student never saw).
+function runKeptTap() {
+  const control = shell.taps.at(-1);
+  shell.taps.length = 0;
+  if (!control || !app.state || app.state.screen !== MENU || app.chrome.interstitialShown || !app.view.controls.has(control)) return;
+  tap(control, false, false, null);
 }
 
 // For the script runner's probe: what a check from outside may read.

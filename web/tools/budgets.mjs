@@ -5,7 +5,9 @@
 // to the new screen's first frame (throttled), and the page's memory after
 // a 2,000-tap random walk against its figure after 500.
 //
-//   node web/tools/budgets.mjs [--runs N] [--taps N] [--only size|start|taps|memory]
+//   node web/tools/budgets.mjs [--runs N] [--taps N] [--only size|start|taps|memory] [--site DIR]
+//
+// --site measures another build of the site (to set two side by side).
 import { mkdtempSync, rmSync, cpSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -17,6 +19,7 @@ const opt = (name, fallback) => (args.includes(name) ? Number(args[args.indexOf(
 const RUNS = opt("--runs", 7);
 const TAPS = opt("--taps", 2000);
 const ONLY = args.includes("--only") ? args[args.indexOf("--only") + 1] : null;
+const FROM = args.includes("--site") ? path.resolve(args[args.indexOf("--site") + 1]) : SITE;
 const measuring = (what) => ONLY === null || ONLY === what;
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const kb = (n) => (n / 1024).toFixed(1) + " KB";
@@ -28,33 +31,39 @@ async function throttle(app, rate) {
 }
 
 // Milliseconds from navigation start to the first frame shown: for the
-// app, once the menu is drawn (a message posted from the animation frame
-// after it arrives once that frame is out); for the blank page, the same
-// way from its first frame. Page and blank page take turns, each run a
-// pair, so that the machine's noise falls on both alike; the ratio is
-// taken pair by pair. "#bare" keeps the runner's probe off the page.
+// app, the first frame that shows the menu (the kept drawing of it, or the
+// app's own view where none was kept), and the app's own first frame, from
+// which its controls act (a message posted from the animation frame after
+// each arrives once that frame is out); for the blank page, the same way
+// from its first frame. Page and blank page take turns, each run a pair,
+// so that the machine's noise falls on both alike; the ratios are taken
+// pair by pair. "#bare" keeps the runner's probe off the page.
 async function startPairs(app, rate) {
-  const load = async (url, mark) => {
+  const load = async (url, marks) => {
     const page = await app.context.newPage();
     const cdp = await app.context.newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate });
-    if (mark === "first") await page.addInitScript(BLANK_MARK);
+    if (marks[0] === "first") await page.addInitScript(BLANK_MARK);
     await page.goto(url);
     // Nothing is asked of the page while it starts: the runner's own script
     // would run in its frames and delay them.
     await new Promise((r) => setTimeout(r, 1500));
-    await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, mark, { polling: 20 });
-    const t = await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
+    const marked = (ms) => ms.every((m) => performance.getEntriesByName(m).length > 0);
+    await page.waitForFunction(marked, marks.slice(0, 1), { polling: 20 });
+    // A build from before the kept menu marks no "ready": its first frame was the app's own.
+    await page.waitForFunction(marked, marks, { polling: 20, timeout: 5000 }).catch(() => {});
+    const t = await page.evaluate((ms) => ms.map((m) => performance.getEntriesByName(m)[0]?.startTime ?? performance.getEntriesByName(ms[0])[0].startTime), marks);
     await page.close();
     return t;
   };
+  const blankPage = async () => (await load(`${app.origin}/${BLANK}#bare`, ["first"]))[0];
   const pairs = [];
   for (let i = 0; i < RUNS; i++) {
     const first = i % 2 === 0;
-    const blank1 = first ? null : await load(`${app.origin}/${BLANK}#bare`, "first");
-    const page = await load(`${app.url}#bare`, "proporzioni-first-frame");
-    const blank = first ? await load(`${app.origin}/${BLANK}#bare`, "first") : blank1;
-    pairs.push({ page, blank, ratio: page / blank });
+    const blank1 = first ? null : await blankPage();
+    const [shown, ready] = await load(`${app.url}#bare`, ["proporzioni-first-frame", "proporzioni-ready"]);
+    const blank = first ? await blankPage() : blank1;
+    pairs.push({ shown, ready, blank, shownRatio: shown / blank, readyRatio: ready / blank });
   }
   return pairs;
 }
@@ -145,10 +154,10 @@ async function memory(app) {
 const profile = mkdtempSync(path.join(tmpdir(), "proporzioni-budget-"));
 // The site with the blank page beside it, served from the same origin.
 const site = mkdtempSync(path.join(tmpdir(), "proporzioni-budget-site-"));
-cpSync(SITE, site, { recursive: true });
+cpSync(FROM, site, { recursive: true });
 writeFileSync(path.join(site, BLANK), BLANK_PAGE);
 try {
-  const s = sentSizes(SITE);
+  const s = sentSizes(FROM);
   if (measuring("size")) console.log(`size: whole app ${kb(s.total.gzip)} with gzip (budget 400 KB), ${kb(s.total.br)} with brotli; proporzioni.wasm ${kb(s.by["proporzioni.wasm"].gzip)} / ${kb(s.by["proporzioni.wasm"].br)}, proporzioni.js ${kb(s.by["proporzioni.js"].gzip)}, math.woff2 ${kb(s.by["math.woff2"].plain)}`);
 
   // A profile past the first start, so that the app opens on the menu.
@@ -163,9 +172,13 @@ try {
   for (const rate of measuring("start") ? [4, 1] : []) {
     const pairs = await startPairs(app, rate);
     const at = (k) => median(pairs.map((p) => p[k]));
+    const worst = (k) => Math.max(...pairs.map((p) => p[k])).toFixed(0);
     const budget = rate === 4 ? " (budget 2.5x)" : "";
     console.log(
-      `start to the menu's first frame shown at ${rate}x CPU throttling, ${RUNS} pairs: app ${at("page").toFixed(0)} ms, same-origin blank page ${at("blank").toFixed(0)} ms; ratio ${at("ratio").toFixed(2)}x${budget} (median of the pairs' ratios; worst app ${Math.max(...pairs.map((p) => p.page)).toFixed(0)} ms)`
+      `start to the menu's first frame shown at ${rate}x CPU throttling, ${RUNS} pairs: app ${at("shown").toFixed(0)} ms, same-origin blank page ${at("blank").toFixed(0)} ms; ratio ${at("shownRatio").toFixed(2)}x${budget} (median of the pairs' ratios; worst app ${worst("shown")} ms)`
+    );
+    console.log(
+      `  start to the app's own first frame (ready to act) at ${rate}x: app ${at("ready").toFixed(0)} ms; ratio ${at("readyRatio").toFixed(2)}x the blank page (worst app ${worst("ready")} ms)`
     );
   }
   await app.close();
