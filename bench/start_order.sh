@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Writes app/start_order.txt, the order in which the app's link lays out the
 # code and the constant data its start uses: the functions of the app that
-# run from the process's start to the menu's first frame (offscreen, on a
-# device that has been set up, as bench/app_figures.sh starts it), then the
-# constant data that run reads. Laid out together, they fill a few dozen
-# pages instead of touching one in every 64 KiB the kernel maps around a
-# fault. Run it again after a change to what the start runs; a name the
-# link no longer finds is passed over, so a stale list costs memory, never
-# a build. Needs valgrind (its callgrind lists the functions).
+# run from the process's start to the menu's first frame (offscreen, and in
+# a window under Xvfb where there is one, on a device that has been set up,
+# as bench/app_figures.sh starts it), then the constant data the offscreen
+# run reads. Laid out together, they fill a few dozen pages instead of
+# touching one in every 64 KiB the kernel maps around a fault. Run it again
+# after a change to what the start runs; a name the link no longer finds is
+# passed over, so a stale list costs memory, never a build. Needs valgrind
+# (its callgrind lists the functions).
 #   bash bench/start_order.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
-cmake --build --preset default --target proporzioni proporzioni_start_reads >/dev/null
+cmake --build --preset default --target proporzioni proporzioni_start_reads \
+    proporzioni_first_swap >/dev/null
 app="$PWD/build/default/app/proporzioni"
+first_swap="$PWD/build/default/bench/first_swap/libproporzioni_first_swap.so"
 reads="$PWD/build/default/bench/start_reads/libproporzioni_start_reads.so"
 
 work="$(mktemp -d)"
@@ -26,18 +29,32 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="proporzioni.*.info=false"
 unset QT_QUICK_BACKEND QSG_RENDER_LOOP
 
-valgrind --tool=callgrind --demangle=no --dump-instr=no --compress-strings=no \
-    --compress-pos=no --callgrind-out-file="$work/calls.out" \
-    "$app" --script "$work/empty.txt" >/dev/null 2>&1
+calls=(valgrind --tool=callgrind --demangle=no --dump-instr=no --compress-strings=no
+       --compress-pos=no)
+"${calls[@]}" --callgrind-out-file="$work/calls.out" "$app" --script "$work/empty.txt" \
+    >/dev/null 2>&1
+# The window's start too, under an X server, up to its first buffer swap
+# (bench/first_swap): the few functions that only a window runs.
+if command -v Xvfb >/dev/null 2>&1; then
+    exec {display_fd}<> <(:)
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+    read -r -t 15 -u "$display_fd" display || { echo "Xvfb did not start" >&2; exit 1; }
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb LD_PRELOAD="$first_swap" \
+        "${calls[@]}" --callgrind-out-file="$work/calls.out.window" "$app" >/dev/null 2>&1
+    kill "$xvfb_pid"
+fi
 rodata="$(readelf -SW "$app" | awk '$2 == ".rodata" { print $4 ":" $6 }')"
 START_READS_RODATA="$rodata" START_READS_OUT="$work/reads.txt" LD_PRELOAD="$reads" \
     "$app" --script "$work/empty.txt" >/dev/null 2>&1
 nm -S "$app" >"$work/symbols.txt"
 
-python3 - "$app" "$work/calls.out" "$work/reads.txt" "$work/symbols.txt" >app/start_order.txt <<'PY'
+python3 - "$app" "$work/reads.txt" "$work/symbols.txt" "$work"/calls.out* \
+    >app/start_order.txt <<'PY'
 import bisect, re, sys
 
-app, calls, reads, symbols = sys.argv[1:]
+app, reads, symbols, *calls = sys.argv[1:]
 functions, data = set(), []
 for line in open(symbols):
     fields = line.split()
@@ -52,14 +69,16 @@ starts = [d[0] for d in data]
 
 # callgrind names a function once per object it runs in; a second copy of
 # a name carries a suffix ('2).
-ran, obj = set(), None
-for line in open(calls):
-    if line.startswith("ob="):
-        obj = line[3:].strip()
-    elif line.startswith("fn=") and obj == app:
-        name = re.sub(r"'\d+$", "", line[3:].strip())
-        if name in functions:
-            ran.add(name)
+ran = set()
+for run in calls:
+    obj = None
+    for line in open(run):
+        if line.startswith("ob="):
+            obj = line[3:].strip()
+        elif line.startswith("fn=") and obj == app:
+            name = re.sub(r"'\d+$", "", line[3:].strip())
+            if name in functions:
+                ran.add(name)
 
 read = set()
 for line in open(reads):
