@@ -177,11 +177,6 @@ FocusScope {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
-
     RowLayout {
         id: header
         anchors.top: parent.top
