@@ -15,6 +15,8 @@ import Proporzioni
 // title, the keypad's display, the result's answer) and never rests on
 // nothing: when the logic hides the item that has it, it moves on to the
 // next control (or the one `focusAfter` names).
+// The page draws no background of its own: the window's colour is the
+// same, and a rectangle more is one more material the first frame sets up.
 // A screen is built once and shown again for later visits: before each,
 // the host calls resetAsFresh(), which forgets where the focus was and
 // signals `resetting`, for a screen to put back what it keeps of its own.
