@@ -46,8 +46,13 @@ if command -v Xvfb >/dev/null 2>&1; then
     kill "$xvfb_pid"
 fi
 rodata="$(readelf -SW "$app" | awk '$2 == ".rodata" { print $4 ":" $6 }')"
-START_READS_RODATA="$rodata" START_READS_OUT="$work/reads.txt" LD_PRELOAD="$reads" \
-    "$app" --script "$work/empty.txt" >/dev/null 2>&1
+# A read another thread makes while a page is open for one of its own is
+# missed: three runs, taken together.
+for run in 1 2 3; do
+    START_READS_RODATA="$rodata" START_READS_OUT="$work/reads.$run" LD_PRELOAD="$reads" \
+        "$app" --script "$work/empty.txt" >/dev/null 2>&1
+done
+cat "$work"/reads.? >"$work/reads.txt"
 nm -S "$app" >"$work/symbols.txt"
 
 python3 - "$app" "$work/reads.txt" "$work/symbols.txt" "$work"/calls.out* \
