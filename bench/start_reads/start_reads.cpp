@@ -111,7 +111,8 @@ void write_marks() {
     FILE* out = std::fopen(std::getenv("START_READS_OUT"), "w");
     if (out == nullptr) return;
     for (std::uintptr_t i = 0; i < end - first; ++i)
-        if (marks[i] != 0) std::fprintf(out, "%lx\n", static_cast<unsigned long>(first - load_base + i));
+        if (marks[i] != 0)
+            std::fprintf(out, "%lx\n", static_cast<unsigned long>(first - load_base + i));
     std::fclose(out);
 }
 
@@ -119,9 +120,10 @@ void write_marks() {
 
 // QBackingStore::flush(const QRegion&, QWindow*, const QPoint&): the first
 // frame reaching the offscreen screen.
-extern "C" void _ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint(void* self, const void* region,
-                                                                     void* window,
-                                                                     const void* offset) {
+extern "C" void _ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint(void* self,
+                                                                      const void* region,
+                                                                      void* window,
+                                                                      const void* offset) {
     using Flush = void (*)(void*, const void*, void*, const void*);
     static const auto flush = reinterpret_cast<Flush>(
         dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
