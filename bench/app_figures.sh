@@ -95,6 +95,15 @@ apps=()
 if [ -n "$before" ]; then apps+=("$before"); fi
 apps+=("$app")
 
+# The order the link lays out the start in (app/start_order.txt) goes stale
+# as the code it names changes (the QML's compiled bindings are named by
+# their place in their file): said here, beside the figures it moves.
+stale="$(nm "$app" | awk '{ print $NF }' | sort -u |
+         comm -13 - <(grep -v '^#' app/start_order.txt | sort -u) | wc -l)"
+if [ "$stale" -gt 0 ]; then
+    echo "app/start_order.txt: $stale names not in the app (bash bench/start_order.sh makes it again)"
+fi
+
 echo "== cold start to the first frame and peak memory ($runs runs each, in turn)"
 python3 "$work/pairs.py" "$runs" offscreen "$first_swap" "$work/empty.txt" "$floor" "${apps[@]}"
 

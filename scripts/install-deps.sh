@@ -6,6 +6,9 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
           # The twin the solve benchmarks are measured against.
           libpari-dev
           clang libclang-rt-14-dev clang-format clang-tidy python3 locales
+          # The app's link, which lays out what its start uses first, and
+          # what lists that (bench/start_order.sh).
+          lld valgrind
           # The phone app: Qt 6.4 with the QML runtime modules, which the -dev
           # packages do not pull in, the QML linter, a font with every
           # symbol the app writes and its italics (the letters of its maths),

@@ -45,25 +45,29 @@ Window {
             Layout.fillHeight: true
         }
         // The banner's strip is kept from the first frame on, before an ad
-        // fills it: the screen above never moves when one arrives.
+        // fills it: the screen above never moves when one arrives. The
+        // banner itself is made once one has loaded, which is never before
+        // the first frame.
         Item {
             objectName: "bannerStrip"
             visible: !QmlBridge.capturing
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? QmlBridge.bannerHeight : 0
-            Rectangle {
-                objectName: "banner"
+            Loader {
                 anchors.fill: parent
-                visible: QmlBridge.bannerShown
-                color: Theme.banner
-                // The stand-in's mark is drawn, not read: a reader has nothing
-                // to do with the banner.
-                Text {
-                    anchors.centerIn: parent
-                    text: "AD"
-                    color: Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
+                active: QmlBridge.bannerShown
+                sourceComponent: Rectangle {
+                    objectName: "banner"
+                    color: Theme.banner
+                    // The stand-in's mark is drawn, not read: a reader has nothing
+                    // to do with the banner.
+                    Text {
+                        anchors.centerIn: parent
+                        text: "AD"
+                        color: Theme.textMuted
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                    }
                 }
             }
         }

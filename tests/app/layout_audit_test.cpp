@@ -83,8 +83,10 @@ bool in_words(const QString& name) {
 
 // The ring a control draws around itself while it has the keyboard's focus.
 const QQuickItem* focus_ring(const QQuickItem* control) {
+    // The ring is made while the control has the focus: what its loader holds.
     for (const QQuickItem* child : control->childItems())
-        if (QString(child->metaObject()->className()).startsWith("FocusRing")) return child;
+        if (QString(child->metaObject()->className()).startsWith("FocusRing"))
+            return child->property("item").value<QQuickItem*>();
     return nullptr;
 }
 

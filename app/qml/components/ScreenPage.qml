@@ -15,6 +15,9 @@ import Proporzioni
 // title, the keypad's display, the result's answer) and never rests on
 // nothing: when the logic hides the item that has it, it moves on to the
 // next control (or the one `focusAfter` names).
+// The page's background is drawn as the controls' rounded rectangles are
+// (antialiased), one kind of material fewer for the first frame to set up
+// on a GPU; its colour is the window's, so its edges blend into the same.
 // A screen is built once and shown again for later visits: before each,
 // the host calls resetAsFresh(), which forgets where the focus was and
 // signals `resetting`, for a screen to put back what it keeps of its own.
@@ -180,6 +183,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: Theme.background
+        antialiasing: true
     }
 
     RowLayout {
