@@ -12,6 +12,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "app/screen_state_scope.hpp"
 #include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 
@@ -140,6 +141,9 @@ ScreenItems& QtPlatform::create(const screens::ScreenLayout& layout, bool overla
     // layouts place what shows then); one built ahead is hidden at once,
     // before anything can draw it.
     root->setParentItem(overlay ? setup_.overlay_area : setup_.screen_area);
+    // Its items read the state through it: only the shown screen's hear of
+    // a change.
+    new ScreenStateHolder(root);
     component->completeCreate();
     if (hidden) root->setVisible(false);
     building_ = nullptr;
@@ -179,6 +183,9 @@ void QtPlatform::opened(const screens::ScreenLayout& layout) {
     // While the interstitial shows, the keyboard is its own: the screen
     // takes the keys once it has closed.
     const bool ad_shown = ads_ != nullptr && ads_->interstitial_shown();
+    // Its items draw its state before it takes the focus: whether a slot
+    // takes the focus is the state's.
+    emit screenShowing();
     if (!ad_shown) focus_shown_screen();
     setup_.window->update();
     busy();

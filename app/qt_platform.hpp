@@ -109,6 +109,8 @@ class QtPlatform final : public QObject, public session::HostBase {
     // A frame was presented and the deferred tasks waiting for it have run.
     void framePresented();
     void screenOpened(const QString& name);
+    // A screen has opened and is about to take the focus.
+    void screenShowing();
     // A part of the shown screen or of the panel changed what it shows.
     void partChanged();
     // A preference was set (saved or not): what the screens draw may follow it.
