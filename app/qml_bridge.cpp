@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/json_variant.hpp"
 #include "app/qt_ad_stand_in.hpp"
 #include "app/qt_platform.hpp"
 #include "app/screen_state_scope.hpp"
@@ -88,10 +87,9 @@ void QmlBridge::refresh() {
     if (!stale_) return;
     stale_ = false;
     state_ = platform_ != nullptr ? platform_->screen_state() : screens::ScreenState{};
-    auto json = std::make_shared<const text::json::Value>(state_.to_json());
-    if (state_json_ && *json == *state_json_ && !state_js_.isUndefined()) return;
-    state_json_ = std::move(json);
-    if (engine_) state_js_ = engine_->toScriptValue(to_variant(*state_json_));
+    text::json::Value json = state_.to_json();
+    if (made_ && json == made_->json()) return;
+    made_ = std::make_shared<const MadeState>(std::move(json));
     unheard_ = true;
 }
 
@@ -106,12 +104,12 @@ void QmlBridge::flush() {
 }
 
 void QmlBridge::tell_shown() {
-    if (platform_ == nullptr || state_js_.isUndefined()) return;
+    if (platform_ == nullptr || !made_) return;
     for (const QmlScreen* screen : {platform_->current_screen(), platform_->panel()})
         if (screen != nullptr)
             if (ScreenStateHolder* holder = ScreenStateHolder::of(screen->root()))
-                holder->set(state_js_, state_json_);
-    if (window_state_) window_state_->set(state_js_, state_json_);
+                holder->set(made_);
+    if (window_state_) window_state_->set(made_);
 }
 
 const screens::ScreenState& QmlBridge::screen_state() {
@@ -121,7 +119,7 @@ const screens::ScreenState& QmlBridge::screen_state() {
 
 QJSValue QmlBridge::screen_state_js() {
     refresh();
-    return state_js_;
+    return made_ ? made_->value(engine_) : QJSValue();
 }
 
 void QmlBridge::tap(QQuickItem* source, const QString& control, bool typed) {

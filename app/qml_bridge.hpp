@@ -24,6 +24,7 @@ namespace Orvanti::app {
 
 class QtAdStandIn;
 class QtPlatform;
+class MadeState;
 class ScreenStateHolder;
 class StateFlusher;
 
@@ -111,8 +112,7 @@ class QmlBridge final : public QObject {
     void tell_shown();
 
     screens::ScreenState state_;
-    std::shared_ptr<const text::json::Value> state_json_;
-    QJSValue state_js_;
+    std::shared_ptr<const MadeState> made_;
     bool stale_ = true;     // the screen changed since the state was made
     bool unheard_ = false;  // QML has not been told of the state made last
     int tapping_ = 0;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "app/math_view.hpp"
 #include "app/screen_state_scope.hpp"
 #include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
@@ -216,7 +217,9 @@ void QtPlatform::build_ahead() {
         try {
             // A screen built for each visit is not kept: seen once here, it is
             // remembered as such and built at its visits.
-            if (!create(*layout, false, true).reusable()) kept_[layout->name] = nullptr;
+            ScreenItems& items = create(*layout, false, true);
+            prepare_maths(items.root());
+            if (!items.reusable()) kept_[layout->name] = nullptr;
         } catch (const std::exception& e) {
             // Kept as a failure: the load of that screen reports it.
             host_warning("cannot build " + layout->name + " ahead: " + e.what());
@@ -228,6 +231,22 @@ void QtPlatform::build_ahead() {
         if (!building_ahead()) setup_.engine->collectGarbage();
         quiet_.start();
         return;
+    }
+}
+
+// Each size and pair of fonts the screen's maths is drawn in, once a run.
+void QtPlatform::prepare_maths(QQuickItem* root) {
+    if (root == nullptr) return;
+    std::vector<QQuickItem*> todo{root};
+    while (!todo.empty()) {
+        QQuickItem* it = todo.back();
+        todo.pop_back();
+        if (const auto* view = qobject_cast<const MathView*>(it)) {
+            const auto key = std::make_tuple(view->pixel_size(), view->font_family().toStdString(),
+                                             view->text_family().toStdString());
+            if (maths_prepared_.insert(key).second) view->prepare();
+        }
+        for (QQuickItem* child : it->childItems()) todo.push_back(child);
     }
 }
 

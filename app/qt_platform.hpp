@@ -21,7 +21,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "app/history_file_store.hpp"
 #include "app/qml_screen.hpp"
@@ -152,6 +154,8 @@ class QtPlatform final : public QObject, public session::HostBase {
     void busy();
     bool frame_owed() const { return shown_sync_.load() < owed_sync_; }
     void build_ahead();
+    // Loads the fonts the maths of a screen built ahead draws with.
+    void prepare_maths(QQuickItem* root);
     QImage grab_without_chrome();
 
     Setup setup_;
@@ -165,6 +169,7 @@ class QtPlatform final : public QObject, public session::HostBase {
     QImage screen_before_report_;
     const screens::ScreenLayout* building_ = nullptr;
     bool build_ahead_ = true;
+    std::set<std::tuple<qreal, std::string, std::string>> maths_prepared_;
     bool presented_ = false;      // a first frame has been presented
     bool ahead_started_ = false;  // and the moment after it has passed
     QTimer ahead_start_;          // that moment

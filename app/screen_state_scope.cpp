@@ -1,11 +1,21 @@
 #include "app/screen_state_scope.hpp"
 
-#include <QJSEngine>
+#include "app/json_variant.hpp"
 
 namespace Orvanti::app {
 
+const QJSValue& MadeState::value(QJSEngine* engine) const {
+    if (value_.isUndefined() && engine != nullptr)
+        value_ = engine->toScriptValue(to_variant(json_));
+    return value_;
+}
+
 ScreenStateHolder::ScreenStateHolder(QQuickItem* root) : QObject(root) {
-    if (QJSEngine* engine = qjsEngine(root)) value_ = engine->newObject();
+    if (QJSEngine* engine = qjsEngine(root)) empty_ = engine->newObject();
+}
+
+QJSValue ScreenStateHolder::value() const {
+    return state_ ? state_->value(qjsEngine(parent())) : empty_;
 }
 
 ScreenStateHolder* ScreenStateHolder::of(const QQuickItem* root) {
@@ -19,11 +29,9 @@ ScreenStateHolder* ScreenStateHolder::above(const QQuickItem* item) {
     return nullptr;
 }
 
-void ScreenStateHolder::set(const QJSValue& value,
-                            const std::shared_ptr<const text::json::Value>& json) {
-    if (json == json_ || (json && json_ && *json == *json_)) return;
-    json_ = json;
-    value_ = value;
+void ScreenStateHolder::set(const std::shared_ptr<const MadeState>& state) {
+    if (state == state_ || (state && state_ && state->json() == state_->json())) return;
+    state_ = state;
     emit changed();
 }
 

@@ -8,6 +8,7 @@
 // re-evaluates none.
 #include <QtQml/qqmlregistration.h>
 
+#include <QJSEngine>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,22 @@
 #include "core/text/json.hpp"
 
 namespace Orvanti::app {
+
+// A state the core made, as the screens' items read it: its JSON, and that
+// JSON as a JavaScript value, made the first time an item reads it (most
+// states a tap makes reach no item: the screen shown again has the one it had).
+class MadeState {
+  public:
+    explicit MadeState(text::json::Value json) : json_(std::move(json)) {}
+
+    const text::json::Value& json() const { return json_; }
+    // The value in `engine`, the one engine every item of the app shares.
+    const QJSValue& value(QJSEngine* engine) const;
+
+  private:
+    text::json::Value json_;
+    mutable QJSValue value_;
+};
 
 // The state one screen (or the window) shows, a child of its root item.
 class ScreenStateHolder final : public QObject {
@@ -32,18 +49,17 @@ class ScreenStateHolder final : public QObject {
     // parents, or null.
     static ScreenStateHolder* above(const QQuickItem* item);
 
-    const QJSValue& value() const { return value_; }
-    // The state made last, `json` as the core wrote it and `value` as
-    // JavaScript: told to the screen's items only when it differs from the
-    // one they have.
-    void set(const QJSValue& value, const std::shared_ptr<const text::json::Value>& json);
+    QJSValue value() const;
+    // The state made last: told to the screen's items only when it differs
+    // from the one they have.
+    void set(const std::shared_ptr<const MadeState>& state);
 
   signals:
     void changed();
 
   private:
-    QJSValue value_;
-    std::shared_ptr<const text::json::Value> json_;
+    std::shared_ptr<const MadeState> state_;
+    QJSValue empty_;
 };
 
 class ScreenStateAttached final : public QObject {
