@@ -15,6 +15,8 @@
 #include <QQuickItem>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "core/text/json.hpp"
 
@@ -30,6 +32,8 @@ class MadeState {
     const text::json::Value& json() const { return json_; }
     // The value in `engine`, the one engine every item of the app shares.
     const QJSValue& value(QJSEngine* engine) const;
+    // One member of it alone, undefined when the state has none.
+    QJSValue member(QJSEngine* engine, std::string_view name) const;
 
   private:
     text::json::Value json_;
@@ -50,12 +54,19 @@ class ScreenStateHolder final : public QObject {
     static ScreenStateHolder* above(const QQuickItem* item);
 
     QJSValue value() const;
+    QJSValue member(std::string_view name) const;
     // The state made last: told to the screen's items only when it differs
-    // from the one they have.
+    // from the one they have. The focus and the announcement change alone
+    // more often than not (back on a board, the focus is on the slot just
+    // filled; a key pressed is said): a change of theirs alone is told to
+    // their readers alone.
     void set(const std::shared_ptr<const MadeState>& state);
 
   signals:
+    // Something other than the focus or the announcement changed.
     void changed();
+    void focusChanged();
+    void announcementChanged();
 
   private:
     std::shared_ptr<const MadeState> state_;
@@ -65,7 +76,11 @@ class ScreenStateHolder final : public QObject {
 class ScreenStateAttached final : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
+    // The whole state; its focus and announcement are read apart, below,
+    // since the value is not told of their changes alone.
     Q_PROPERTY(QJSValue value READ value NOTIFY valueChanged)
+    Q_PROPERTY(QJSValue focus READ focus NOTIFY focusChanged)
+    Q_PROPERTY(QJSValue announcement READ announcement NOTIFY announcementChanged)
 
   public:
     explicit ScreenStateAttached(QObject* attachee);
@@ -73,18 +88,23 @@ class ScreenStateAttached final : public QObject {
     // An empty object until the item's screen is known: every field read
     // from it is absent, as on a screen that shows nothing of it.
     QJSValue value();
+    QJSValue focus() { return member("focus"); }
+    QJSValue announcement() { return member("announcement"); }
 
   signals:
     void valueChanged();
+    void focusChanged();
+    void announcementChanged();
 
   private:
     // Finds the holder again: the item may have been moved under another
     // screen (or under one at all) since it was created.
     void resolve();
+    QJSValue member(std::string_view name);
 
     QPointer<QQuickItem> item_;
     QPointer<ScreenStateHolder> holder_;
-    QMetaObject::Connection heard_;
+    std::vector<QMetaObject::Connection> heard_;
     QJSValue empty_;
 };
 
