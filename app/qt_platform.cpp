@@ -218,6 +218,12 @@ void QtPlatform::build_ahead() {
             // A screen built for each visit is not kept: seen once here, it is
             // remembered as such and built at its visits.
             ScreenItems& items = create(*layout, false, true);
+            // Drawn now from its layout's state (its texts in the stored
+            // language, its controls' words, its figures), so its first
+            // visit redraws only what that visit changed.
+            if (ScreenStateHolder* holder = ScreenStateHolder::of(items.root()))
+                holder->set(std::make_shared<const MadeState>(
+                    screens::layout_state(*layout, session(), *this).to_json()));
             prepare_maths(items.root());
             if (!items.reusable()) kept_[layout->name] = nullptr;
         } catch (const std::exception& e) {
