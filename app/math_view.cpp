@@ -1,9 +1,12 @@
 #include "app/math_view.hpp"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "app/math_tree.hpp"
+#include "core/presentation/typesetter.hpp"
 
 namespace Orvanti::app {
 
@@ -61,23 +64,44 @@ void MathView::relayout() {
 }
 
 void MathView::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::TextAntialiasing);
     // Drawn from the top left, at the scale the label chose, centred in the
     // item when the item is larger.
     painter->translate((width() - layout_.width * draw_scale_) / 2,
                        (height() - layout_.height * draw_scale_) / 2);
     painter->scale(draw_scale_, draw_scale_);
+    draw(painter, layout_);
+}
+
+void MathView::draw(QPainter* painter, const MathLayout& layout) const {
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setPen(color_);
-    for (const MathLayout::Glyphs& g : layout_.glyphs) {
+    for (const MathLayout::Glyphs& g : layout.glyphs) {
         painter->setFont(g.font);
         painter->drawText(g.baseline, g.text);
     }
-    for (const QRectF& r : layout_.rules) painter->fillRect(r, color_);
-    for (const MathLayout::Stroke& s : layout_.strokes) {
+    for (const QRectF& r : layout.rules) painter->fillRect(r, color_);
+    for (const MathLayout::Stroke& s : layout.strokes) {
         painter->setPen(QPen(color_, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->drawLine(s.line);
     }
+}
+
+void MathView::prepare() const {
+    using presentation::MathKind;
+    using presentation::MathNode;
+    // A proportion with its x, a root with a coefficient, a fraction, a
+    // power and words: every font and size the setter picks.
+    MathNode sample{MathKind::Row, "", 0, {}, {}};
+    for (const char* text : {"x : 9 = 12 : 30", "2√3 ∙ 3/4 − 1E-05"})
+        sample.children.push_back(presentation::typeset(text));
+    sample.children.push_back({MathKind::Text, "Proporzione", 0, {}, {}});
+    const MathLayout layout = lay_out(sample, pixel_size_, fonts_);
+    QImage image(std::max(1, static_cast<int>(layout.width)),
+                 std::max(1, static_cast<int>(layout.height)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(&painter, layout);
 }
 
 }  // namespace Orvanti::app

@@ -1,5 +1,5 @@
 #pragma once
-// One maths tree from the typesetter (QmlBridge.math, QmlBridge.builtUp)
+// One maths tree from the typesetter (as the screen state gives it)
 // drawn as MathLayout sets it, as one painted item: a formula costs one
 // item however many pieces it has. It draws at `drawScale` of its natural
 // size, which a label sets to fit the formula into its room.
@@ -49,6 +49,12 @@ class MathView : public QQuickPaintedItem {
 
     void paint(QPainter* painter) override;
 
+    // Sets and paints, off screen, a formula with each kind of piece in
+    // this view's fonts and size, so that the fonts it will draw with are
+    // loaded: a screen built ahead then draws its first maths without
+    // loading any (the first load of a font was most of a first visit).
+    void prepare() const;
+
   signals:
     void treeChanged();
     void layoutChanged();
@@ -57,6 +63,7 @@ class MathView : public QQuickPaintedItem {
 
   private:
     void relayout();
+    void draw(QPainter* painter, const MathLayout& layout) const;
 
     QVariantMap tree_;
     presentation::MathNode node_;

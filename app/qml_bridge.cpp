@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/json_variant.hpp"
 #include "app/qt_ad_stand_in.hpp"
 #include "app/qt_platform.hpp"
+#include "app/screen_state_scope.hpp"
 #include "core/history/cronologia.hpp"
 
 namespace Orvanti::app {
@@ -57,18 +57,22 @@ QmlBridge* QmlBridge::create(QQmlEngine* engine, QJSEngine*) {
 void QmlBridge::set_platform(QtPlatform* platform) {
     if (platform_ != nullptr) disconnect(platform_, nullptr, this, nullptr);
     delete flusher_;
+    delete window_state_;
     platform_ = platform;
     if (platform_ != nullptr) {
         connect(platform_, &QtPlatform::partChanged, this, &QmlBridge::mark_changed);
         connect(platform_, &QtPlatform::preferenceSet, this, &QmlBridge::mark_changed);
-        // A screen opened outside a tap (the first one, a deferred task's) is
-        // drawn from its state at once.
-        connect(platform_, &QtPlatform::screenOpened, this, [this] {
+        // A screen that opens is drawn from its state before it takes the
+        // focus, which follows the state (a slot that holds the x takes
+        // none), whether a tap opened it or not (the first screen, a
+        // deferred task's).
+        connect(platform_, &QtPlatform::screenShowing, this, [this] {
             stale_ = true;
-            if (tapping_ == 0) flush();
+            flush();
         });
         if (QQuickWindow* window = platform_->window()) {
             flusher_ = new StateFlusher([this] { flush(); }, window->contentItem());
+            window_state_ = new ScreenStateHolder(window->contentItem());
         }
     }
     mark_changed();
@@ -84,17 +88,28 @@ void QmlBridge::refresh() {
     stale_ = false;
     state_ = platform_ != nullptr ? platform_->screen_state() : screens::ScreenState{};
     text::json::Value json = state_.to_json();
-    if (json == state_json_ && !state_js_.isUndefined()) return;
-    state_json_ = std::move(json);
-    if (engine_) state_js_ = engine_->toScriptValue(to_variant(state_json_));
+    if (made_ && json == made_->json()) return;
+    made_ = std::make_shared<const MadeState>(std::move(json));
     unheard_ = true;
 }
 
 void QmlBridge::flush() {
     refresh();
+    // A screen built anew shows the state the one before it showed (the
+    // history's, opened again) and still has to hear of it.
+    tell_shown();
     if (!unheard_) return;
     unheard_ = false;
     emit screenStateChanged();
+}
+
+void QmlBridge::tell_shown() {
+    if (platform_ == nullptr || !made_) return;
+    for (const QmlScreen* screen : {platform_->current_screen(), platform_->panel()})
+        if (screen != nullptr)
+            if (ScreenStateHolder* holder = ScreenStateHolder::of(screen->root()))
+                holder->set(made_);
+    if (window_state_) window_state_->set(made_);
 }
 
 const screens::ScreenState& QmlBridge::screen_state() {
@@ -104,7 +119,7 @@ const screens::ScreenState& QmlBridge::screen_state() {
 
 QJSValue QmlBridge::screen_state_js() {
     refresh();
-    return state_js_;
+    return made_ ? made_->value(engine_) : QJSValue();
 }
 
 void QmlBridge::tap(QQuickItem* source, const QString& control, bool typed) {

@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVariantList>
+#include <memory>
 
 #include "core/screens/screen_state.hpp"
 #include "core/text/json.hpp"
@@ -23,6 +24,8 @@ namespace Orvanti::app {
 
 class QtAdStandIn;
 class QtPlatform;
+class MadeState;
+class ScreenStateHolder;
 class StateFlusher;
 
 class QmlBridge final : public QObject {
@@ -104,13 +107,17 @@ class QmlBridge final : public QObject {
     bool developer_;
     bool dark_;
     bool capturing_ = false;
+    // Tells the shown screen's items (and the panel's, and the window's)
+    // of the state made last.
+    void tell_shown();
+
     screens::ScreenState state_;
-    text::json::Value state_json_;
-    QJSValue state_js_;
+    std::shared_ptr<const MadeState> made_;
     bool stale_ = true;     // the screen changed since the state was made
     bool unheard_ = false;  // QML has not been told of the state made last
     int tapping_ = 0;
     QPointer<StateFlusher> flusher_;
+    QPointer<ScreenStateHolder> window_state_;
 };
 
 }  // namespace Orvanti::app

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "app/math_view.hpp"
+#include "app/screen_state_scope.hpp"
 #include "core/localisation/languages.hpp"
 #include "core/navigation/screen_names.hpp"
 
@@ -140,6 +142,9 @@ ScreenItems& QtPlatform::create(const screens::ScreenLayout& layout, bool overla
     // layouts place what shows then); one built ahead is hidden at once,
     // before anything can draw it.
     root->setParentItem(overlay ? setup_.overlay_area : setup_.screen_area);
+    // Its items read the state through it: only the shown screen's hear of
+    // a change.
+    new ScreenStateHolder(root);
     component->completeCreate();
     if (hidden) root->setVisible(false);
     building_ = nullptr;
@@ -179,6 +184,9 @@ void QtPlatform::opened(const screens::ScreenLayout& layout) {
     // While the interstitial shows, the keyboard is its own: the screen
     // takes the keys once it has closed.
     const bool ad_shown = ads_ != nullptr && ads_->interstitial_shown();
+    // Its items draw its state before it takes the focus: whether a slot
+    // takes the focus is the state's.
+    emit screenShowing();
     if (!ad_shown) focus_shown_screen();
     setup_.window->update();
     busy();
@@ -209,7 +217,15 @@ void QtPlatform::build_ahead() {
         try {
             // A screen built for each visit is not kept: seen once here, it is
             // remembered as such and built at its visits.
-            if (!create(*layout, false, true).reusable()) kept_[layout->name] = nullptr;
+            ScreenItems& items = create(*layout, false, true);
+            // Drawn now from its layout's state (its texts in the stored
+            // language, its controls' words, its figures), so its first
+            // visit redraws only what that visit changed.
+            if (ScreenStateHolder* holder = ScreenStateHolder::of(items.root()))
+                holder->set(std::make_shared<const MadeState>(
+                    screens::layout_state(*layout, session(), *this).to_json()));
+            prepare_maths(items.root());
+            if (!items.reusable()) kept_[layout->name] = nullptr;
         } catch (const std::exception& e) {
             // Kept as a failure: the load of that screen reports it.
             host_warning("cannot build " + layout->name + " ahead: " + e.what());
@@ -221,6 +237,22 @@ void QtPlatform::build_ahead() {
         if (!building_ahead()) setup_.engine->collectGarbage();
         quiet_.start();
         return;
+    }
+}
+
+// Each size and pair of fonts the screen's maths is drawn in, once a run.
+void QtPlatform::prepare_maths(QQuickItem* root) {
+    if (root == nullptr) return;
+    std::vector<QQuickItem*> todo{root};
+    while (!todo.empty()) {
+        QQuickItem* it = todo.back();
+        todo.pop_back();
+        if (const auto* view = qobject_cast<const MathView*>(it)) {
+            const auto key = std::make_tuple(view->pixel_size(), view->font_family().toStdString(),
+                                             view->text_family().toStdString());
+            if (maths_prepared_.insert(key).second) view->prepare();
+        }
+        for (QQuickItem* child : it->childItems()) todo.push_back(child);
     }
 }
 

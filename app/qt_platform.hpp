@@ -21,7 +21,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "app/history_file_store.hpp"
 #include "app/qml_screen.hpp"
@@ -109,6 +111,8 @@ class QtPlatform final : public QObject, public session::HostBase {
     // A frame was presented and the deferred tasks waiting for it have run.
     void framePresented();
     void screenOpened(const QString& name);
+    // A screen has opened and is about to take the focus.
+    void screenShowing();
     // A part of the shown screen or of the panel changed what it shows.
     void partChanged();
     // A preference was set (saved or not): what the screens draw may follow it.
@@ -150,6 +154,8 @@ class QtPlatform final : public QObject, public session::HostBase {
     void busy();
     bool frame_owed() const { return shown_sync_.load() < owed_sync_; }
     void build_ahead();
+    // Loads the fonts the maths of a screen built ahead draws with.
+    void prepare_maths(QQuickItem* root);
     QImage grab_without_chrome();
 
     Setup setup_;
@@ -163,6 +169,7 @@ class QtPlatform final : public QObject, public session::HostBase {
     QImage screen_before_report_;
     const screens::ScreenLayout* building_ = nullptr;
     bool build_ahead_ = true;
+    std::set<std::tuple<qreal, std::string, std::string>> maths_prepared_;
     bool presented_ = false;      // a first frame has been presented
     bool ahead_started_ = false;  // and the moment after it has passed
     QTimer ahead_start_;          // that moment

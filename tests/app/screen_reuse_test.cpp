@@ -8,12 +8,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <string>
 #include <vector>
 
 #include "app/automation/item_facts.hpp"
 #include "app/automation/screen_dump.hpp"
+#include "app/screen_state_scope.hpp"
 #include "tests/app/app_fixture.hpp"
 
 namespace Orvanti::app::testing {
@@ -156,6 +158,50 @@ TEST_F(AppTest, AControlOfAKeptScreenDoesNothingWhileAnotherScreenShows) {
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(run({"wait"}), 0);
     EXPECT_EQ(screen(), "Menu_risolutore");
+    EXPECT_TRUE(errors.empty());
+}
+
+// Each screen's items read the state of their own screen: a kept screen's
+// hear nothing while others show (with every screen kept, a tap would
+// otherwise re-evaluate them all), and keep the state of their last visit.
+TEST_F(AppTest, AKeptScreensItemsHearNothingOfTheShownScreensState) {
+    start();
+    const auto shown_item = [this](const QString& name) -> QQuickItem* {
+        std::vector<QQuickItem*> items;
+        collect(session->window().contentItem(), items);
+        for (QQuickItem* it : items)
+            if (it->objectName() == name && on_screen(it)) return it;
+        return nullptr;
+    };
+    const auto state_of = [](QQuickItem* item) {
+        return qobject_cast<ScreenStateAttached*>(
+            qmlAttachedPropertiesObject<ScreenStateScope>(item, false));
+    };
+    ASSERT_EQ(run({"wait"}), 0);
+    QQuickItem* menu_settings = shown_item("impostazioni");
+    ASSERT_NE(menu_settings, nullptr);
+    ASSERT_EQ(run({"tap risolutore"}), 0);
+    QQuickItem* shown_back = shown_item("indietro");
+    ASSERT_NE(shown_back, nullptr);
+    ASSERT_FALSE(on_screen(menu_settings)) << "the main menu is kept hidden";
+    ScreenStateAttached* hidden = state_of(menu_settings);
+    ScreenStateAttached* shown = state_of(shown_back);
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_NE(shown, nullptr);
+    int heard = 0;
+    QObject::connect(hidden, &ScreenStateAttached::valueChanged, [&heard] { ++heard; });
+
+    ASSERT_EQ(run({"tap classica", "tap posiziona_x", "tap x_a", "tap indietro"}), 0);
+    EXPECT_EQ(screen(), "Menu_risolutore");
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(hidden->value().property("screen").toString(), "Menu_Principale");
+    EXPECT_EQ(shown->value().property("screen").toString(), "Menu_risolutore");
+    EXPECT_EQ(accessible_name(menu_settings), "Impostazioni");
+
+    ASSERT_EQ(run({"tap indietro"}), 0);
+    EXPECT_EQ(screen(), "Menu_Principale");
+    EXPECT_EQ(hidden->value().property("screen").toString(), "Menu_Principale");
+    EXPECT_EQ(accessible_name(menu_settings), "Impostazioni");
     EXPECT_TRUE(errors.empty());
 }
 

@@ -9,7 +9,7 @@ import Proporzioni
 Item {
     id: note
     property string part
-    readonly property var said: QmlBridge.screenState.announcement ?? null
+    readonly property var said: ScreenState.announcement ?? null
     readonly property string text: said && said.part === part ? said.text : ""
     readonly property real serial: said ? said.serial : 0
     anchors.fill: parent

@@ -22,7 +22,7 @@ GridLayout {
     }
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: QmlBridge.screenState.names?.board ?? ""
+    Accessible.name: ScreenState.value.names?.board ?? ""
 
     component Sign: PartText {
         font.family: Theme.mathFontFamily

@@ -7,7 +7,7 @@ import Proporzioni
 // after the caption.
 TapButton {
     id: choice
-    readonly property var figure: QmlBridge.screenState.figures?.[control] ?? null
+    readonly property var figure: ScreenState.value.figures?.[control] ?? null
     Accessible.description: figure ? figure.words : ""
     captionItem.font.bold: true
     captionItem.verticalAlignment: Text.AlignBottom

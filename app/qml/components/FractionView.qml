@@ -20,7 +20,7 @@ Item {
     // The central line, as the logic writes it.
     property string value
     objectName: centralName
-    readonly property var typeset: QmlBridge.screenState.parts?.[centralName]?.maths ?? null
+    readonly property var typeset: ScreenState.value.parts?.[centralName]?.maths ?? null
     readonly property var tree: typeset ? typeset.tree : ({kind: "row"})
 
     readonly property real fit: drawn.naturalWidth <= 0 ? 1 : Math.max(minimumScale, Math.min(1,

@@ -29,7 +29,7 @@ ScreenPage {
                 control: modelData.control
                 caption: modelData.caption
                 checkable: true
-                selected: QmlBridge.screenState.controls?.[control]?.checked === true
+                selected: ScreenState.value.controls?.[control]?.checked === true
                 trailing: selected ? "✓" : ""
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -14,7 +14,7 @@ Item {
     property color color: Theme.text
     property int horizontalAlignment: Text.AlignHCenter
     property real minimumScale: 0.4
-    readonly property var typeset: QmlBridge.screenState.parts?.[objectName]?.maths ?? null
+    readonly property var typeset: ScreenState.value.parts?.[objectName]?.maths ?? null
     // What is drawn: the part's tree, or one a screen gives.
     property var tree: typeset ? typeset.tree : ({kind: "row"})
 

@@ -45,7 +45,7 @@ ScreenPage {
         Layout.preferredWidth: Math.max(implicitWidth, Theme.maxContentWidth / 2)
         Layout.maximumWidth: parent ? parent.width : implicitWidth
         captionItem.text: captionItem.value + "  "
-                          + (QmlBridge.screenState.controls?.indietro?.words ?? "")
+                          + (ScreenState.value.controls?.indietro?.words ?? "")
     }
     Spacer {}
 }

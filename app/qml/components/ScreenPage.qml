@@ -28,9 +28,9 @@ FocusScope {
     property string titleName: "titolo"
     property bool hasBack: true
     property bool hasSettings: false
-    readonly property var keyRoles: QmlBridge.screenState.keys ?? ({})
+    readonly property var keyRoles: ScreenState.value.keys ?? ({})
     // Looked up again only when the state names another part.
-    readonly property string focusName: QmlBridge.screenState.focus ?? ""
+    readonly property string focusName: ScreenState.focus ?? ""
     readonly property Item initialFocus: QmlBridge.named(page, focusName)
     // The item to focus once `lost`, which had the focus, has been hidden;
     // null for the next control after it.
@@ -59,7 +59,7 @@ FocusScope {
     // after the interstitial: the item that had it last, else the first,
     // as the state names it now (the screen may have opened this moment).
     function restoreFocus() {
-        const first = QmlBridge.named(page, QmlBridge.screenState.focus ?? "")
+        const first = QmlBridge.named(page, ScreenState.focus ?? "")
         const it = page.focusHere && page.focusHere.visible ? page.focusHere : first
         ;(it || page).forceActiveFocus()
     }

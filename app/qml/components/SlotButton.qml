@@ -18,7 +18,7 @@ Item {
     // The slot's letter in a : b = c : d, where the board sets it.
     property string letter
     // Empty, x or a value, and the slot's name in words ("b: 9").
-    readonly property var slotState: QmlBridge.screenState.slots?.[control] ?? null
+    readonly property var slotState: ScreenState.value.slots?.[control] ?? null
     readonly property bool unknown: slotState !== null && slotState.fill === "unknown"
     readonly property bool empty: slotState === null || slotState.fill === "empty"
     readonly property bool down: tapper.pressed

@@ -100,7 +100,7 @@ Item {
     // A glyph caption ("←", "√", "x → a") is named in words of the shown
     // language, as the screen's state names the control; a drawn caption
     // may add to the label, the name is the label's.
-    Accessible.name: QmlBridge.screenState.controls?.[control]?.words ?? ""
+    Accessible.name: ScreenState.value.controls?.[control]?.words ?? ""
     Accessible.onPressAction: button.activate()
     Accessible.onToggleAction: button.activate()
 }

@@ -12,8 +12,8 @@ Item {
     id: view
     property string value
     // The verdict as the core reads this label; null while it is empty.
-    readonly property var shown: QmlBridge.screenState.verdict?.part === objectName
-                                 ? QmlBridge.screenState.verdict : null
+    readonly property var shown: ScreenState.value.verdict?.part === objectName
+                                 ? ScreenState.value.verdict : null
     // Which verdict the label shows; "" for none.
     readonly property string verdict: shown ? shown.kind : ""
     readonly property color color: verdict === "correct" ? Theme.correct

@@ -8,7 +8,7 @@ import Proporzioni
 TapButton {
     id: toggle
     property string image
-    readonly property bool chosen: QmlBridge.screenState.controls?.[control]?.checked === true
+    readonly property bool chosen: ScreenState.value.controls?.[control]?.checked === true
     kind: "quiet"
     checkable: true
     selected: chosen

@@ -21,7 +21,7 @@ ScreenPage {
     component Cell: HistoryEntry {
         property var names: null
         property var row: null
-        shown: names !== null && (QmlBridge.screenState.parts?.[names.group]?.visible ?? false)
+        shown: names !== null && (ScreenState.value.parts?.[names.group]?.visible ?? false)
         group: names ? names.group : ""
         control: names ? names.control : ""
         proportion: names ? names.caption : ""
@@ -119,7 +119,7 @@ ScreenPage {
                 return line.view.rows[line.index * line.view.perLine + column] ?? null
             }
             function row(column) {
-                return QmlBridge.screenState.rows?.[line.index * line.view.perLine + column] ?? null
+                return ScreenState.value.rows?.[line.index * line.view.perLine + column] ?? null
             }
             width: view.width - 2 * view.ring
             spacing: Theme.gap

@@ -42,7 +42,7 @@ ScreenPage {
                     fontSizeMode: Text.Fit
                     minimumPixelSize: Theme.fontBody
                     wrapMode: Text.NoWrap
-                    Accessible.name: QmlBridge.screenState.parts?.Valore_schermo?.words ?? ""
+                    Accessible.name: ScreenState.value.parts?.Valore_schermo?.words ?? ""
                     Accessible.ignored: false
                 }
                 Announcement {

@@ -28,7 +28,7 @@ ScreenPage {
             spacing: Theme.gapLarge
             // The motto, set as the maths of every other screen is.
             MathLabel {
-                readonly property var motto: QmlBridge.screenState.figures?.motto ?? null
+                readonly property var motto: ScreenState.value.figures?.motto ?? null
                 width: hero.width
                 tree: motto ? motto.tree : ({kind: "row"})
                 pixelSize: Theme.fontDisplay

@@ -7,7 +7,7 @@ import Proporzioni
 Rectangle {
     id: panel
     Accessible.role: Accessible.Grouping
-    Accessible.name: QmlBridge.screenState.names?.panel ?? ""
+    Accessible.name: ScreenState.value.names?.panel ?? ""
     width: parent ? parent.width : 0
     implicitHeight: controls.implicitHeight + 2 * Theme.gap
     height: implicitHeight

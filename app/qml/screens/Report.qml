@@ -66,7 +66,7 @@ ScreenPage {
                     }
                     // Ctrl+Enter sends (the control the screen's state gives
                     // it); Enter alone starts a new line.
-                    const send = QmlBridge.screenState.keys?.send ?? ""
+                    const send = ScreenState.value.keys?.send ?? ""
                     if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                             && (event.modifiers & Qt.ControlModifier) && send !== "") {
                         QmlBridge.tap(this, send, true)
