@@ -41,44 +41,56 @@ Item {
         border.color: view.verdict === "" ? Theme.border : view.color
         border.width: view.verdict === "" ? 1 : 2
 
-        RowLayout {
+        // The proportion above its sentence, both centred in the verdict's
+        // colour, the icon at the head of the sentence's line, as the web
+        // page draws it; on a phone turned (little height) side by side.
+        GridLayout {
             id: content
-            anchors.fill: parent
-            anchors.margins: Theme.gapLarge
-            spacing: Theme.gapLarge
-            Rectangle {
-                visible: view.verdict !== ""
-                Layout.alignment: Qt.AlignVCenter
-                implicitWidth: Theme.touch
-                implicitHeight: Theme.touch
-                radius: width / 2
-                color: view.color
-                Text {
-                    anchors.centerIn: parent
-                    text: view.verdict === "correct" ? "✓" : view.verdict === "wrong" ? "✗" : "!"
-                    color: view.iconInk
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
+            readonly property real room: card.width - 2 * Theme.gapLarge
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, room)
+            flow: Theme.wide && Theme.compact ? GridLayout.LeftToRight : GridLayout.TopToBottom
+            rows: Theme.wide && Theme.compact ? 1 : view.maths.length + 1
+            columnSpacing: Theme.gapLarge
+            rowSpacing: Theme.gap
+            Repeater {
+                // Each formula with the verdict's colour (a delegate reads
+                // only what its model hands it).
+                model: view.maths.map(tree => ({tree: tree, ink: view.color}))
+                MathLabel {
+                    required property var modelData
+                    Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                    Layout.fillWidth: !(Theme.wide && Theme.compact)
+                    tree: modelData.tree
+                    color: modelData.ink
+                    pixelSize: Theme.fontLarge
+                    Accessible.ignored: true
                 }
             }
-            ColumnLayout {
-                Layout.fillWidth: true
+            RowLayout {
+                id: line
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                Layout.maximumWidth: content.room
                 spacing: Theme.gap
-                Repeater {
-                    model: view.maths
-                    MathLabel {
-                        required property var modelData
-                        Layout.fillWidth: true
-                        tree: modelData
-                        horizontalAlignment: Text.AlignLeft
-                        pixelSize: Theme.fontLarge
-                        Accessible.ignored: true
+                Rectangle {
+                    visible: view.verdict !== ""
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitWidth: Math.round(Theme.fontLarge * 1.6)
+                    implicitHeight: implicitWidth
+                    radius: width / 2
+                    color: view.color
+                    Text {
+                        anchors.centerIn: parent
+                        text: view.verdict === "correct" ? "✓" : view.verdict === "wrong" ? "✗" : "!"
+                        color: view.iconInk
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontLarge
+                        font.weight: Font.ExtraBold
                     }
                 }
                 Text {
                     visible: text !== ""
-                    Layout.fillWidth: true
+                    Layout.maximumWidth: content.room - (view.verdict !== "" ? Math.round(Theme.fontLarge * 1.6) + Theme.gap : 0)
                     // The sentence as written, its mark ("✓", "X") drawn as the icon.
                     text: view.sentence
                     wrapMode: Text.Wrap
