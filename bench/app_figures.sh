@@ -28,13 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # A device that has been set up: the app opens on the menu.
-mkdir -p "$work/config/Proporzioni"
-chmod 700 "$work"
-printf '[General]\nlingua=Italiano\nconsenso=Nega\n' >"$work/config/Proporzioni/proporzioni.ini"
-: >"$work/empty.txt"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work"
-export QT_LOGGING_RULES="proporzioni.*.info=false"
-unset QT_QUICK_BACKEND QSG_RENDER_LOOP
+source bench/set_up_device.sh
 
 # Each run is one whole process, the app's and the floor's in turn, so a
 # drift of the machine's speed moves both; the ratios are taken pair by

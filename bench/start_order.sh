@@ -21,13 +21,8 @@ reads="$PWD/build/default/bench/start_reads/libproporzioni_start_reads.so"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config/Proporzioni"
-chmod 700 "$work"
-printf '[General]\nlingua=Italiano\nconsenso=Nega\n' >"$work/config/Proporzioni/proporzioni.ini"
-: >"$work/empty.txt"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work"
-export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="proporzioni.*.info=false"
-unset QT_QUICK_BACKEND QSG_RENDER_LOOP
+source bench/set_up_device.sh
+export QT_QPA_PLATFORM=offscreen
 
 calls=(valgrind --tool=callgrind --demangle=no --dump-instr=no --compress-strings=no
        --compress-pos=no)

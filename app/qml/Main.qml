@@ -108,7 +108,7 @@ Window {
             // reach the dialog.
             ModalDialog {
                 anchors.fill: parent
-                name: QmlBridge.screenState.names?.ads ?? ""
+                name: ScreenState.value.names?.ads ?? ""
                 Accessible.role: Accessible.Dialog
                 Accessible.name: name
                 // Every key is the ad's while it shows: Escape closes it, and
@@ -125,7 +125,7 @@ Window {
                 TapButton {
                     objectName: "chiudi_annuncio"
                     Component.onCompleted: forceActiveFocus()
-                    readonly property string word: QmlBridge.screenState.names?.close_ad ?? ""
+                    readonly property string word: ScreenState.value.names?.close_ad ?? ""
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: Math.max(0, (QmlBridge.bannerHeight - height) / 2)
